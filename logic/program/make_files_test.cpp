@@ -32,8 +32,10 @@ struct Made {
 
 // A main procedure 1 calling procedure 2 and the menu bar 3; 2 reads
 // table 7, whose classes need those of table 8.
+enum class Kind { kMain, kReorg, kDeveloperMenu };
+
 std::vector<Made> generate(const std::vector<std::pair<std::string, std::string>>& options,
-                           int64_t cls, bool reorg = false) {
+                           int64_t cls, Kind kind = Kind::kMain) {
   engine::Engine eng;
   Run run(eng);
   EmitCapture& capture = run.capture_output();
@@ -50,8 +52,24 @@ std::vector<Made> generate(const std::vector<std::pair<std::string, std::string>
   f.assertz(fact("ij_object_dependency", {atom("pobj2"), Term::list({atom("pobj2_aux")}), Term::list({num(7), num(8)})}));
   f.assertz(fact("ij_table_def", {num(7), atom("dbcORDERS"), atom("supcORDERS"), Term::list({num(8)})}));
   f.assertz(fact("ij_table_def", {num(8), atom("dbcCUSTOMER"), atom("supcCUSTOMER"), Term::list({})}));
-  if (reorg) {
+  if (kind == Kind::kReorg) {
     f.assertz(fact("reorg_pgm_i", {atom("rgz")}));
+    gen_reorg_make(run, 0);
+  } else if (kind == Kind::kDeveloperMenu) {
+    // The procedures' program file lists procedure 1 (of the other kinds
+    // there is none); its record is read by number.
+    int next = 0;
+    run.stand_in_host("i_stqnprgs", 3, [&next](Run&, std::span<Term> a) {
+      next = 0;
+      return a[1].as_int() == 1;
+    });
+    run.stand_in_host("i_nxqnprgs", 7, [&next](Run&, std::span<Term> a) {
+      if (next++ > 0) return false;
+      a[3] = num(1);
+      a[4] = Term::atom("Obj1");
+      return true;
+    });
+    run.stand_in_host("i_clqnprgs", 2, [](Run&, std::span<Term>) { return true; });
     gen_reorg_make(run, 0);
   } else {
     gen_make_file(run, 0, cls, 1);
@@ -82,18 +100,19 @@ TEST(MakeFiles, GnuMakeRunsEveryForm) {
     const char* name;
     std::vector<std::pair<std::string, std::string>> options;
     int64_t cls;
-    bool reorg;
+    Kind kind;
     const char* file;
   } cases[] = {
-      {"plain", {}, 1, false, "aobj1.mak"},
-      {"package", {{"PACKAGE", "com.demo.sample"}}, 1, false, "aobj1.mak"},
-      {"servlet with blanks", {{"SERVLET_DIR", "srv dir\\web"}, {"CLIENT_STATIC_DIR", "static dir"}}, 13, false, "hobj1.mak"},
-      {"servlet without static folder", {{"SERVLET_DIR", "srv"}}, 13, false, "hobj1.mak"},
-      {"reorganisation with RED_MAK", {{"RED_MAK", "YES"}}, 1, true, "Reorganization.mak"},
+      {"plain", {}, 1, Kind::kMain, "aobj1.mak"},
+      {"package", {{"PACKAGE", "com.demo.sample"}}, 1, Kind::kMain, "aobj1.mak"},
+      {"servlet with blanks", {{"SERVLET_DIR", "srv dir\\web"}, {"CLIENT_STATIC_DIR", "static dir"}}, 13, Kind::kMain, "hobj1.mak"},
+      {"servlet without static folder", {{"SERVLET_DIR", "srv"}}, 13, Kind::kMain, "hobj1.mak"},
+      {"reorganisation with RED_MAK", {{"RED_MAK", "YES"}}, 1, Kind::kReorg, "Reorganization.mak"},
+      {"developer menu", {{"MENU_MAK", "NO"}, {"PACKAGE", "com.demo"}}, 1, Kind::kDeveloperMenu, "developermenu.mak"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<Made> made = generate(c.options, c.cls, c.reorg);
+    const std::vector<Made> made = generate(c.options, c.cls, c.kind);
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0].name, c.file);
     const fs::path dir = fs::temp_directory_path() / ("qn_make_" + std::to_string(::getpid()));
@@ -137,7 +156,7 @@ TEST(MakeFiles, GnuMakeRunsEveryForm) {
 }
 
 TEST(MakeFiles, NamesOnceAndCaseOfClassesKept) {
-  const std::vector<Made> made = generate({{"RED_MAK", "YES"}}, 1, true);
+  const std::vector<Made> made = generate({{"RED_MAK", "YES"}}, 1, Kind::kReorg);
   ASSERT_EQ(made.size(), 1u);
   const auto& l = made[0].lines;
   const auto at = [&](const std::string& s) { return std::find(l.begin(), l.end(), s) - l.begin(); };
@@ -153,6 +172,18 @@ TEST(MakeFiles, NamesOnceAndCaseOfClassesKept) {
   EXPECT_EQ(std::count(m.begin(), m.end(), "dbcCUSTOMER.class : dbcCUSTOMER.java"), 1);
   EXPECT_EQ(std::count(m.begin(), m.end(), "aobj1.class : aobj1.java"), 1);
   EXPECT_EQ(std::count(m.begin(), m.end(), "bobj3.class : bobj3.java"), 1);
+
+  // The developer menu lists the programs of the program files with what
+  // they call; its own class lies beside the model, outside the package.
+  const std::vector<Made> menu = generate({{"MENU_MAK", "NO"}, {"PACKAGE", "com.demo"}}, 1,
+                                          Kind::kDeveloperMenu);
+  ASSERT_EQ(menu.size(), 1u);
+  const auto& d = menu[0].lines;
+  for (const char* line : {"       com/demo/aobj1.class \\", "       com/demo/pobj2.class \\",
+                        "       com/demo/dbcCUSTOMER.class \\", "       developermenu.class \\",
+                        "developermenu.class : developermenu.java",
+                        "com/demo/aobj1.class : com/demo/aobj1.java"})
+    EXPECT_EQ(std::count(d.begin(), d.end(), std::string(line)), 1) << line;
 }
 
 }  // namespace
