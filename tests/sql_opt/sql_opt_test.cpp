@@ -1,27 +1,24 @@
 // The statements the optimised-command and stored-procedure rules write,
-// run by PostgreSQL 15 in a cluster of this program's own (initdb into the
-// scratch folder, a unix socket only, stopped at the end; as nobody when
-// run as root). A missing server or client library fails, naming the
-// Debian package.
+// run by PostgreSQL 15 (the throw-away cluster of tests/sql_check/). The
+// optimised statements are taken from what the generator writes for the
+// procedure cases of logic/program/testdata/ and run over seeded tables:
+// each must do what the row-by-row loop it replaces would have done. A
+// missing server or client library fails, naming the Debian package.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
-#ifndef QN_NO_LIBPQ
-#include <libpq-fe.h>
-#endif
-
 #include "engine/engine.h"
+#include "logic/core/golden.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
 #include "logic/sql/optimised_statements.h"
 #include "logic/sql/stored_procs.h"
 #include "logic/sql/table_locks.h"
+#include "tests/sql_check/sql_check.h"
 
 namespace qn::logic {
 namespace {
@@ -29,99 +26,155 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Term;
 
-#ifndef QN_NO_LIBPQ
+const fs::path kCases = fs::path(QN_SOURCE_DIR) / "logic/program/testdata";
 
-// The PostgreSQL programs: the version 15 folder of the Debian package.
-fs::path pg_bin() {
-  for (const char* d : {"/usr/lib/postgresql/15/bin"}) {
-    if (fs::exists(fs::path(d) / "initdb") && fs::exists(fs::path(d) / "pg_ctl")) return d;
+// The SQL statements (Java string literals of DELETE, SELECT, INSERT, LOCK,
+// UNLOCK and CALL) in the files a procedure case generates, in order.
+std::vector<std::string> generated_statements(const std::string& name) {
+  const golden::Outcome out = golden::run_case(kCases / name);
+  EXPECT_EQ(out.error, "") << name;
+  static const std::regex kLiteral(R"re("\{?((?:DELETE|SELECT|INSERT|LOCK|UNLOCK|CALL) [^"]*?)\}?")re");
+  std::vector<std::string> found;
+  for (const golden::File& f : out.files) {
+    for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), kLiteral);
+         it != std::sregex_iterator(); ++it) {
+      found.push_back((*it)[1]);
+    }
   }
-  return {};
+  return found;
 }
 
-class Cluster : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    const fs::path bin = pg_bin();
-    if (bin.empty()) return;
-    const char* tmp = std::getenv("TMPDIR");
-    dir_ = fs::path(tmp ? tmp : "/tmp") / "pg";
-    fs::create_directories(dir_);
-    // The server refuses to run as root: the cluster is nobody's then.
-    prefix_ = "";
-    if (::geteuid() == 0) {
-      std::system(("chown -R nobody " + dir_.string()).c_str());
-      prefix_ = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
-    }
-    const std::string data = (dir_ / "data").string();
-    if (run(prefix_ + (bin / "initdb").string() + " -D " + data +
-            " --auth=trust --no-sync -U postgres >" + (dir_ / "initdb.log").string() + " 2>&1") !=
-        0) {
-      return;
-    }
-    if (run(prefix_ + (bin / "pg_ctl").string() + " -D " + data + " -w -l " +
-            (dir_ / "server.log").string() + " -o \"-c listen_addresses='' -k " + dir_.string() +
-            " -F\" start >/dev/null 2>&1") != 0) {
-      return;
-    }
-    started_ = true;
-    conn_ = PQconnectdb(("host=" + dir_.string() + " user=postgres dbname=postgres").c_str());
+// The one statement that starts with a prefix.
+std::string statement(const std::vector<std::string>& all, const std::string& prefix) {
+  std::vector<std::string> hits;
+  for (const std::string& s : all) {
+    if (s.starts_with(prefix)) hits.push_back(s);
   }
-  static void TearDownTestSuite() {
-    if (conn_) PQfinish(conn_);
-    conn_ = nullptr;
-    if (started_) {
-      run(prefix_ + (pg_bin() / "pg_ctl").string() + " -D " + (dir_ / "data").string() +
-          " -m fast -w stop >/dev/null 2>&1");
-    }
-    started_ = false;
-  }
-  void SetUp() override {
-    ASSERT_FALSE(pg_bin().empty())
-        << "PostgreSQL 15 is missing: install the Debian package postgresql";
-    ASSERT_TRUE(started_) << "the test cluster did not start; see " << dir_;
-    ASSERT_EQ(PQstatus(conn_), CONNECTION_OK) << PQerrorMessage(conn_);
-  }
-  static int run(const std::string& cmd) { return std::system(cmd.c_str()); }
+  EXPECT_EQ(hits.size(), 1u) << prefix;
+  return hits.empty() ? "" : hits.front();
+}
 
-  // Runs a script; the error text, "" when it succeeded.
-  static std::string exec(const std::string& sql) {
-    PGresult* r = PQexec(conn_, sql.c_str());
-    const auto s = PQresultStatus(r);
-    std::string err =
-        (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK) ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    return err;
-  }
-  // Prepares a statement with n parameters; the error text, "" when it succeeded.
-  static std::string prepare(const std::string& name, const std::string& sql, int n) {
-    PGresult* r = PQprepare(conn_, name.c_str(), sql.c_str(), n, nullptr);
-    std::string err = PQresultStatus(r) == PGRES_COMMAND_OK ? "" : PQresultErrorMessage(r);
-    PQclear(r);
-    return err;
-  }
-
-  static inline fs::path dir_;
-  static inline std::string prefix_;
-  static inline bool started_ = false;
-  static inline PGconn* conn_ = nullptr;
-};
-
-// The JDBC markers "?" as PostgreSQL's $1, $2 ...; Count their number.
-std::string numbered_markers(const std::string& text, int& count) {
-  std::string sql;
-  count = 0;
+// The "?" markers bound to literal values, in order.
+std::string bind(const std::string& text, const std::vector<std::string>& values) {
+  std::string out;
+  size_t n = 0;
   for (char c : text) {
     if (c == '?') {
-      sql += "$" + std::to_string(++count);
+      EXPECT_LT(n, values.size()) << text;
+      out += n < values.size() ? values[n] : "NULL";
+      ++n;
     } else {
-      sql += c;
+      out += c;
     }
   }
-  return sql;
+  EXPECT_EQ(n, values.size()) << text;
+  return out;
 }
 
-// A run whose options come from a map.
+// The sample's tables, as the generated statements name their columns.
+const std::vector<std::string> kTables{
+    "CREATE TABLE INVLINE (InvId integer, LineNo integer, ProdId integer, Qty integer, "
+    "PRIMARY KEY (InvId, LineNo))",
+    "CREATE TABLE PRODUCT (ProdId integer PRIMARY KEY, ProdDsc varchar(40))",
+    "CREATE TABLE HISTLINE (HInvId integer, HLine integer, HQty integer, "
+    "PRIMARY KEY (HInvId, HLine))",
+};
+
+// 50 rows a table: line n of invoice n % 5 + 1, quantity (7 n) % 23 + 1.
+struct Line {
+  int inv, line, qty;
+};
+std::vector<Line> seeded_lines() {
+  std::vector<Line> rows;
+  for (int n = 1; n <= 50; ++n) rows.push_back({n % 5 + 1, n, 7 * n % 23 + 1});
+  return rows;
+}
+std::vector<std::string> seed() {
+  std::vector<std::string> s = kTables;
+  for (const Line& l : seeded_lines()) {
+    s.push_back("INSERT INTO INVLINE VALUES (" + std::to_string(l.inv) + ", " +
+                std::to_string(l.line) + ", " + std::to_string(l.line) + ", " +
+                std::to_string(l.qty) + ")");
+    s.push_back("INSERT INTO PRODUCT VALUES (" + std::to_string(l.line) + ", 'p" +
+                std::to_string(l.line) + "')");
+  }
+  return s;
+}
+
+void expect_ran(const sqlcheck::ScriptResult& r, const std::vector<std::string>& statements) {
+  ASSERT_EQ(r.setup_error, "") << "PostgreSQL 15 is needed: install the Debian packages "
+                                  "postgresql and libpq-dev";
+  for (size_t i = 0; i < r.errors.size(); ++i) EXPECT_EQ(r.errors[i], "") << statements[i];
+}
+
+constexpr int kInvoice = 3;
+
+// The optimised DELETE with a condition leaves exactly the rows the
+// condition excludes; the one without locks the table in a transaction
+// and leaves none.
+TEST(OptimisedStatementsRun, DeleteLeavesTheExcludedRows) {
+  const auto generated = generated_statements("proc_optdelete");
+  const std::string some = statement(generated, "DELETE FROM INVLINE");
+  const std::string all = statement(generated, "DELETE FROM PRODUCT");
+  const std::string lock = statement(generated, "LOCK TABLE");
+  EXPECT_NE(some.find("WHERE"), std::string::npos) << some;
+  EXPECT_EQ(all, "DELETE FROM PRODUCT");
+
+  std::vector<std::string> run = seed();
+  run.push_back(bind(some, {std::to_string(kInvoice)}));
+  for (const std::string& s : {std::string("BEGIN"), lock, all, std::string("COMMIT")}) {
+    run.push_back(s);
+  }
+  const auto r = sqlcheck::postgres_script(
+      run, "SELECT InvId || '/' || LineNo FROM INVLINE UNION ALL SELECT 'product ' || ProdId "
+           "FROM PRODUCT ORDER BY 1");
+  expect_ran(r, run);
+  std::vector<std::string> want;
+  for (const Line& l : seeded_lines()) {
+    if (l.inv != kInvoice) want.push_back(std::to_string(l.inv) + "/" + std::to_string(l.line));
+  }
+  std::sort(want.begin(), want.end());
+  std::vector<std::string> got = r.rows;
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, want);
+}
+
+// The optimised group's SUM and COUNT equal the loop's own adding up.
+TEST(OptimisedStatementsRun, GroupSumAndCount) {
+  const std::string select = statement(generated_statements("proc_optgroup"), "SELECT SUM(");
+  int sum = 0, count = 0;
+  for (const Line& l : seeded_lines()) {
+    if (l.inv == kInvoice) {
+      sum += l.qty;
+      ++count;
+    }
+  }
+  const std::vector<std::string> run = seed();
+  const auto r = sqlcheck::postgres_script(run, bind(select, {std::to_string(kInvoice)}));
+  expect_ran(r, run);
+  EXPECT_EQ(r.rows, std::vector<std::string>{std::to_string(sum) + "|" + std::to_string(count)})
+      << select;
+}
+
+// The optimised copy inserts what copying the rows one by one would.
+TEST(OptimisedStatementsRun, CopyInsertsWhatARowByRowCopyWould) {
+  const std::string copy = statement(generated_statements("proc_optcopy"), "INSERT INTO HISTLINE");
+  std::vector<std::string> run = seed();
+  run.push_back(bind(copy, {std::to_string(kInvoice)}));
+  const auto r =
+      sqlcheck::postgres_script(run, "SELECT HInvId, HLine, HQty FROM HISTLINE ORDER BY HLine");
+  expect_ran(r, run);
+  std::vector<std::string> want;
+  for (const Line& l : seeded_lines()) {
+    if (l.inv == kInvoice) {
+      want.push_back(std::to_string(l.inv) + "|" + std::to_string(l.line) + "|" +
+                     std::to_string(l.qty));
+    }
+  }
+  EXPECT_EQ(r.rows, want) << copy;
+}
+
+// A run whose data store's DBMS is DTASRC's.
 struct Rules {
   explicit Rules(std::string source) : run(eng), dtasrc(std::move(source)) {
     eng.consult_text("model_num_i(5). model_i(1, 1005).", false);
@@ -137,61 +190,54 @@ struct Rules {
   std::string dtasrc;
 };
 
-TEST_F(Cluster, LockTableRunsInATransaction) {
-  ASSERT_EQ(exec("CREATE TABLE IF NOT EXISTS customer (id integer)"), "");
+TEST(OptimisedStatementsRun, LockTableRunsInATransaction) {
   for (const char* dtasrc : {"7", "5", "4"}) {  // oracle (NOWAIT), db2, as400
     SCOPED_TRACE(dtasrc);
     Rules r(dtasrc);
     const auto text = lock_table_text(r.run, atom("customer"), atom("customer"));
     ASSERT_TRUE(text);
-    EXPECT_EQ(exec("BEGIN; " + *text + "; COMMIT"), "") << *text;
+    const std::vector<std::string> run{"CREATE TABLE customer (id integer)", "BEGIN", *text,
+                                       "COMMIT"};
+    expect_ran(sqlcheck::postgres_script(run, ""), run);
   }
 }
 
-// CALL NAME ( ?, ?) against a procedure of two INOUT parameters; the JDBC
-// markers become $1, $2 and there are as many as parameters.
-TEST_F(Cluster, CallsPrepare) {
-  ASSERT_EQ(exec("CREATE OR REPLACE PROCEDURE calc(INOUT a numeric, INOUT b text) LANGUAGE plpgsql "
-                 "AS $$ BEGIN a := a + 1; b := b || 'x'; END $$"),
-            "");
+// CALL NAME ( ?, ?) against a procedure of two INOUT parameters, one
+// marker a parameter; and the CALL the stored-procedure case writes.
+TEST(OptimisedStatementsRun, CallsPrepare) {
+  const sqlcheck::Schema two_inout{
+      {"CREATE PROCEDURE calc(INOUT a numeric, INOUT b text) LANGUAGE plpgsql "
+       "AS $$ BEGIN a := a + 1; b := b || 'x'; END $$"}};
   const Term args = *engine::parse_term("[t('&A', 23), t(',', 7), t('&B', 23), t(')', 4)]");
-  int n = 0;
   for (const char* dtasrc : {"3", "5", "1", "7"}) {  // access, db2, qedbase, oracle
     SCOPED_TRACE(dtasrc);
     Rules r(dtasrc);
     const SpCall call = sp_call_text(r.run, "calc", args);
-    int marker = 0;
-    const std::string sql = numbered_markers(call.text, marker);
-    EXPECT_EQ(marker, static_cast<int>(call.parameters.size()));
-    EXPECT_EQ(prepare("call" + std::to_string(++n), sql, marker), "") << call.text;
+    EXPECT_EQ(std::count(call.text.begin(), call.text.end(), '?'),
+              static_cast<std::ptrdiff_t>(call.parameters.size()));
+    EXPECT_EQ(sqlcheck::postgres_verdict(two_inout, call.text), "") << call.text;
   }
+  const sqlcheck::Schema totals{
+      {"CREATE PROCEDURE CUSTTOTALS(INOUT c integer, INOUT t integer) LANGUAGE plpgsql "
+       "AS $$ BEGIN t := c * 2; END $$"}};
+  const std::string call = statement(generated_statements("proc_spcall"), "CALL CUSTTOTALS");
+  EXPECT_EQ(sqlcheck::postgres_verdict(totals, call), "") << call;
 }
 
-// The optimised copy's INSERT ... SELECT with a condition on a variable.
-TEST_F(Cluster, InsertSelectPrepares) {
-  ASSERT_EQ(exec("CREATE TABLE IF NOT EXISTS invline (invid integer, lineno integer, price numeric)"),
-            "");
-  ASSERT_EQ(exec("CREATE TABLE IF NOT EXISTS hist (hid integer, hline integer)"), "");
+// The copy's INSERT ... SELECT with a condition on a variable.
+TEST(OptimisedStatementsRun, InsertSelectPrepares) {
+  const sqlcheck::Schema schema{{"CREATE TABLE invline (invid integer, lineno integer, price numeric)",
+                                 "CREATE TABLE hist (hid integer, hline integer)"}};
   Rules r("7");
   std::vector<Term> params;
   const std::string text = insert_select_text(
       r.run, atom("hist"), {atom("hid"), atom("hline")}, {atom("invid"), atom("lineno")},
       *engine::parse_term("[c([t(invid, 2), t('>', 10), t('&First', 23)], [])]"),
       *engine::parse_term("[invline]"), params);
-  int markers = 0;
-  const std::string sql = numbered_markers(text, markers);
-  EXPECT_EQ(markers, 1);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '?'), 1);
   EXPECT_EQ(params.size(), 1u);
-  EXPECT_EQ(prepare("copy", sql, markers), "") << text;
+  EXPECT_EQ(sqlcheck::postgres_verdict(schema, text), "") << text;
 }
-
-#else
-
-TEST(Cluster, ClientLibrary) {
-  FAIL() << "the PostgreSQL client library is missing: install the Debian package libpq-dev";
-}
-
-#endif
 
 }  // namespace
 }  // namespace qn::logic
