@@ -1,31 +1,240 @@
+/*
+               File: hcustomers
+        Description: Customer list on the web
+             Author: Quenora Java Generator version 619
+       Generated on: <when>
+       Program type: Main program
+         Connection: Explicit (dbms)
+        Target DBMS: qedbase
+   Operating System: Neither specified nor inferred.
+ Main access method: qndata
+    Use ODBC Access: Yes
+*/
 import com.quenora.*;
 import com.quenora.db.driver.*;
 import com.quenora.distributed.*;
 import com.quenora.webpanels.*;
 import java.sql.*;
-public final class hcustomers
+public final class hcustomers extends QNWebPanel
 {
+   /* Program does not have any parameters */
    public static void main(String args[])
    {
-      PrivateUtilities.msg("Object not currently supported web - Customers ");
+      Application.setCurrentLocation( "" );
+      Application.init(QNcfg.class);
+      hcustomers pgm = new hcustomers (-1);
+      Application.realMainProgram = pgm;
+      pgm.execute( args);
+      QNWebPanel.copyFiles();
    }
 
-   public hcustomers(int remoteHandle, ModelContext context)
+   public void execute(String args[])
    {
+      execute_int();
+   }
+
+   public hcustomers()
+   {
+      super();
    }
 
    public hcustomers(int remoteHandle)
    {
+      super(remoteHandle, new ModelContext( hcustomers.class ));
+   }
+
+   public hcustomers(int remoteHandle, ModelContext context)
+   {
+      super(remoteHandle, context);
    }
 
    public void execute( )
    {
-      execute_int( );
+      execute_int();
    }
 
    private void execute_int( )
    {
-      QNutil.msg(this, "Object not currently supported web - Customers ");
+      isStatic = false;
+      webExecute();
    }
 
+   public static boolean  isStatic()
+   {
+      return false;
+   }
+
+   protected void initContext()
+   {
+      Application.init(QNcfg.class, false);
+      context = new ModelContext(getClass());
+   }
+
+   protected void createObjects()
+   {
+   }
+
+   public String getServletInfo()
+   {
+      return "Customer list on the web" ;
+   }
+
+   public void webExecute( )
+   {
+      pa011( ) ;
+      /* Quenora formulas. */
+      ws011( ) ;
+      we011( ) ;
+      cleanup();
+      return  ;
+   }
+
+   protected void wb011( )
+   {
+      if ( ( wbLoad == false ) )
+      {
+         wbLoad = true ;
+         qnhtml_text( "<html>" );
+         qnhtml_text( "<head>" );
+         qnhtml_text( "<meta name=\"GENERATOR\" content=\"Quenora\">" );
+         qnhtml_text( "<meta name=\"DESCRIPTION\" content=\"Customer list on the web\">" );
+         qnhtml_text( "<title>" );
+         qnhtml_send_web_value( Form_Caption );
+         qnhtml_text( "</title>" );
+         define_styles( ) ;
+         qnhtml_text( "</head>" );
+         qnhtml_text( "<body" );
+         if ( !( ((QNutil.strcmp(QNutil.rtrim( Form_Background), "")==0)) ) )
+         {
+            qnhtml_text( " background=\"" );
+            qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.convertURL( Form_Background) );
+            qnhtml_text( "\"" );
+         }
+         qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+">" );
+         qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\">" );
+      }
+      /* End function WB011 */
+   }
+
+   protected void ws011( )
+   {
+      wbLoad = false ;
+      wbEnd = 0 ;
+      wbTemp = 0 ;
+      wjLoc = "" ;
+      nUserReturn = 0 ;
+      if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
+      {
+         sCallerURL = cgiGet( "sCallerURL") ;
+      }
+      else
+      {
+         sCallerURL = CGI_Referer ;
+      }
+      /* Stand alone formulas. */
+      wbErr = false ;
+      if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
+      {
+         if ( ((QNutil.strcmp(QNutil.rtrim( wjLoc), "")==0)) && ( nUserReturn != 1 ) )
+         {
+            /* Read saved values. */
+            /* Read variables values. */
+            /* Read hidden variables. */
+            /* Read Web Panel buttons. */
+         }
+      }
+      /* End function WS011 */
+   }
+
+   protected void we011( )
+   {
+      if ( ( nUserReturn == 1 ) )
+      {
+         redirect( sCallerURL );
+      }
+      else if ( ((QNutil.strcmp(QNutil.rtrim( wjLoc), "")==0)) )
+      {
+         Rfr0gs = true ;
+         refresh( ) ;
+         if ( ( nUserReturn == 1 ) )
+         {
+            redirect( sCallerURL );
+         }
+         else if ( ((QNutil.strcmp(QNutil.rtrim( wjLoc), "")==0)) )
+         {
+            /* Send hidden variables. */
+            qnhtml_text( "<input type=hidden name=\"sCallerURL\" value=\"" );
+            qnhtml_send_web_value( sCallerURL );
+            qnhtml_text( "\">" );
+            /* Send saved values. */
+            qnhtml_text( "</form>" );
+            qnhtml_text( "</body>" );
+            qnhtml_text( "</html>" );
+         }
+         else
+         {
+            redirect( wjLoc );
+         }
+      }
+      else
+      {
+         redirect( wjLoc );
+      }
+      /* End function WE011 */
+   }
+
+   protected void pa011( )
+   {
+      initpars( ) ;
+      /* End function PA011 */
+   }
+
+   protected void refresh( )
+   {
+      wb011( ) ;
+      /* End function Refresh */
+   }
+
+   protected void define_styles( )
+   {
+      qnhtml_text( "<style type=\"text/css\">" );
+      qnhtml_text( "</style>" );
+      /* End function define_styles */
+   }
+
+   protected void cleanup( )
+   {
+      flushBuffer();
+   }
+
+   public void initialize( )
+   {
+      wbLoad = false ;
+      wbEnd = 0 ;
+      Form_Caption = "" ;
+      Form_Background = "" ;
+      Form_Backcolor = 0 ;
+      wbTemp = 0 ;
+      wjLoc = "" ;
+      nUserReturn = 0 ;
+      sCallerURL = "" ;
+      QNSUBMITID = "" ;
+      Rfr0gs = false ;
+      wbErr = false ;
+      /* Quenora formulas. */
+   }
+
+   protected byte wbTemp ;
+   protected byte nUserReturn ;
+   protected short wbEnd ;
+   protected int Form_Backcolor ;
+   protected String Form_Caption ;
+   protected String Form_Background ;
+   protected String wjLoc ;
+   protected String sCallerURL ;
+   protected String QNSUBMITID ;
+   protected boolean wbLoad ;
+   protected boolean Rfr0gs ;
+   protected boolean wbErr ;
 }
+
