@@ -75,6 +75,7 @@ public final class hsettings extends QNWebPanel
       lblHead = UIFactory.getLabel(this);
       chkActive = UIFactory.getCheckbox(this);
       cmbRegion = UIFactory.getChoice(this);
+      radSize = UIFactory.getChoice(this);
    }
 
    public String getServletInfo()
@@ -114,14 +115,24 @@ public final class hsettings extends QNWebPanel
             qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.convertURL( Form_Background) );
             qnhtml_text( "\"" );
          }
-         qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+">" );
+         qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+" MarginHeight=\"4\">" );
          qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\">" );
          qnhtml_text( "<p>" );
          if ( ( lblHead_Visible != 0 ) )
          {
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( lblHead_Link), "")==0)) ) )
+            {
+               qnhtml_text( "<a href=\"" );
+               qnhtml_send_web_value( QNutil.rtrim( lblHead_Link) );
+               qnhtml_text( "\">" );
+            }
             qnhtml_text( "<span id=\"LBLHEAD\" name=\"LBLHEAD\">" );
             qnhtml_send_web_value( lblHead_Caption );
             qnhtml_text( "</span>" );
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( lblHead_Link), "")==0)) ) )
+            {
+               qnhtml_text( "</a>" );
+            }
          }
          if ( ( Active_Visible != 0 ) )
          {
@@ -129,11 +140,12 @@ public final class hsettings extends QNWebPanel
          }
          if ( ( Limit_Visible != 0 ) )
          {
+            qnhtml_text( "<b>" );
             if ( ( Limit_Enabled == 1 ) )
             {
                qnhtml_text( "<input type="+((Limit_Ispassword==1) ? "password" : "text")+" id=\"_LIMIT\" name=\"_LIMIT\" size=\"8\" maxlength=\"8\" value=\"" );
                qnhtml_send_web_value( Limit );
-               qnhtml_text( "\" onChange=\"valid_decimal( this)\">" );
+               qnhtml_text( "\" Title=\"A &quot;limit&quot;\" onChange=\"valid_decimal( this)\">" );
             }
             else
             {
@@ -141,6 +153,7 @@ public final class hsettings extends QNWebPanel
                qnhtml_send_web_value( Limit );
                qnhtml_text( "</span>" );
             }
+            qnhtml_text( "</b>" );
          }
          /* *** Error in get_control_data. Id in error: 99 */
          if ( ( btt5_Visible != 0 ) )
@@ -166,7 +179,7 @@ public final class hsettings extends QNWebPanel
          {
             if ( ( Region_Enabled == 1 ) )
             {
-               qnhtml_text( "<select size="+QNutil.ltrim( QNutil.str( (double)(Region_Height), 3, 0))+" id=\"_REGION\" name=\"_REGION\">" );
+               qnhtml_text( "<select size="+QNutil.ltrim( QNutil.str( (double)(Region_Height), 3, 0))+" id=\"_REGION\" name=\"_REGION\" class=\"wide\">" );
                idxLst = 1 ;
                while ( ( idxLst <= cmbRegion.getItemCount() ) )
                {
@@ -186,6 +199,103 @@ public final class hsettings extends QNWebPanel
                   idxLst = idxLst+1 ;
                }
                qnhtml_text( "</select>" );
+            }
+         }
+         if ( ( Size_Visible != 0 ) )
+         {
+            qnhtml_text( "<table id=\"_SIZE\">" );
+            idxLst = 1 ;
+            idxCol = 0 ;
+            while ( ( idxLst <= radSize.getItemCount() ) )
+            {
+               idxCol = (int)(((idxCol+1) % (2))) ;
+               if ( ( idxCol == 1 ) )
+               {
+                  qnhtml_text( "<tr><td>" );
+               }
+               else
+               {
+                  qnhtml_text( "<td>" );
+               }
+               qnhtml_text( "<input type=radio name=\"_SIZE\" value=\"" );
+               qnhtml_send_web_value( QNutil.rtrim( radSize.getItemValue(idxLst)) );
+               qnhtml_text( "\""+((QNutil.strcmp(QNutil.rtrim( QNutil.str( (double)(Size), 1, 0)), QNutil.rtrim( radSize.getItemValue(idxLst)))==0) ? " checked" : "")+">" );
+               qnhtml_send_web_value( radSize.getItemText(idxLst) );
+               if ( ( idxCol == 0 ) )
+               {
+                  qnhtml_text( "</td></tr>" );
+               }
+               else
+               {
+                  qnhtml_text( "</td>" );
+               }
+               idxLst = idxLst+1 ;
+            }
+            qnhtml_text( ((idxCol==0) ? "" : "</tr>") );
+            qnhtml_text( "</table>" );
+         }
+         if ( ( Notes_Visible != 0 ) )
+         {
+            if ( ( Notes_Enabled == 1 ) )
+            {
+               qnhtml_text( "<textarea cols=30 rows=4 id=\"_NOTES\" name=\"_NOTES\">" );
+               qnhtml_send_web_value( Notes );
+               qnhtml_text( "</textarea>" );
+            }
+            else
+            {
+               qnhtml_text( "<span>" );
+               qnhtml_send_web_value( Notes );
+               qnhtml_text( "</span>" );
+            }
+         }
+         if ( ( Due_Visible != 0 ) )
+         {
+            if ( ( Due_Enabled == 1 ) )
+            {
+               qnhtml_text( "<input type="+((Due_Ispassword==1) ? "password" : "text")+" id=\"_DUE\" name=\"_DUE\" size=\"10\" maxlength=\"10\" value=\"" );
+               qnhtml_send_web_value( Due );
+               qnhtml_text( "\" onChange=\"qnvdate( this, 10,1,'MDY',0,'/')\">" );
+            }
+            else
+            {
+               qnhtml_text( "<span>" );
+               qnhtml_send_web_value( Due );
+               qnhtml_text( "</span>" );
+            }
+         }
+         if ( ( Pic_Visible != 0 ) )
+         {
+            if ( ( Pic_Enabled == 1 ) )
+            {
+               qnhtml_text( "<input type=\"image\" id=\"_PIC\" name=\"_PIC\" src=\"" );
+               qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.convertURL( Pic) );
+               qnhtml_text( "\" alt=\"" );
+               qnhtml_send_web_value( Pic_Alternatetext );
+               qnhtml_text( "\" title=\"" );
+               qnhtml_send_web_value( Pic_Tooltiptext );
+               qnhtml_text( "\">" );
+            }
+         }
+         if ( ( img13_Visible != 0 ) )
+         {
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( img13_Link), "")==0)) ) )
+            {
+               qnhtml_text( "<a href=\"" );
+               qnhtml_send_web_value( QNutil.rtrim( img13_Link) );
+               qnhtml_text( "\">" );
+            }
+            qnhtml_text( "<img id=\"IMG13\" src=\"" );
+            qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.convertURL( img13_Bitmap) );
+            qnhtml_text( "\""+((img13_Borderwidth==0) ? " border=0" : " border=\""+QNutil.ltrim( QNutil.str( (double)(img13_Borderwidth), 10, 0))+"\"") );
+            qnhtml_text( " alt=\"" );
+            qnhtml_send_web_value( img13_Alternatetext );
+            qnhtml_text( "\" title=\"" );
+            qnhtml_send_web_value( img13_Tooltiptext );
+            qnhtml_text( "\">" );
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( img13_Link), "")==0)) ) )
+            {
+               qnhtml_text( "</a>" );
             }
          }
       }
@@ -218,17 +328,39 @@ public final class hsettings extends QNWebPanel
             /* Read variables values. */
             Active = ((QNutil.val( cgiGet( "_ACTIVE"))==1) ? "Y" : "N") ;
             Limit = QNutil.val( cgiGet( "_LIMIT")) ;
+            if ( ( java.lang.Math.abs( Limit) >= 100000 ) )
+            {
+               qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
+               wbErr = true ;
+            }
             Region = cgiGet( "_REGION") ;
+            Size = (byte)(QNutil.val( cgiGet( "_SIZE"))) ;
+            if ( ( Size != 1 ) && ( Size != 2 ) && ( Size != 3 ) )
+            {
+               Size = (byte)(1) ;
+            }
+            Notes = cgiGet( "_NOTES") ;
+            Due = localUtil.ctod( cgiGet( "_DUE")) ;
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( "_DUE")), "")==0)) ) && ( localUtil.vcdate( cgiGet( "_DUE"), (byte)(1)) == 0 ) )
+            {
+               qncgi_pusherror( localUtil.getMessages().getMessage("faildate")) ;
+               wbErr = true ;
+            }
             /* Read hidden variables. */
             /* Read Web Panel buttons. */
             /* No code required for Cancel button. It is implemented as the Reset button. */
-            if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( "BTT5")), "")==0)) ) )
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( "_PIC.x")), "")==0)) ) )
+            {
+               /* Execute user event: E1109 */
+               E1109();
+            }
+            else if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( "BTT5")), "")==0)) ) )
             {
             }
             else if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( "SAVEBTN")), "")==0)) ) )
             {
-               /* Execute user event: E1109 */
-               E1109();
+               /* Execute user event: E1209 */
+               E1209();
             }
          }
       }
@@ -303,6 +435,25 @@ public final class hsettings extends QNWebPanel
       Region_Visible = (byte)(1) ;
       Region_Enabled = (byte)(1) ;
       Region_Ispassword = 0 ;
+      Size_Visible = (byte)(1) ;
+      Size_Enabled = (byte)(1) ;
+      Size_Ispassword = 0 ;
+      radSize.addItem(1, "Small") ;
+      radSize.addItem(2, "Large") ;
+      radSize.addItem(3, "Huge") ;
+      Notes_Visible = (byte)(1) ;
+      Notes_Enabled = (byte)(1) ;
+      Notes_Ispassword = 0 ;
+      Due_Visible = (byte)(1) ;
+      Due_Enabled = (byte)(1) ;
+      Due_Ispassword = 0 ;
+      Pic_Visible = (byte)(1) ;
+      Pic_Enabled = (byte)(1) ;
+      Pic_Ispassword = 0 ;
+      img13_Visible = (byte)(1) ;
+      img13_Bitmap = "logo.gif" ;
+      img13_Link = "http://example.org/?a=1&b=2" ;
+      img13_Borderwidth = (short)(2) ;
       /* End function PA091 */
    }
 
@@ -312,10 +463,16 @@ public final class hsettings extends QNWebPanel
       /* End function Refresh */
    }
 
-   protected void E1109()
+   protected void E1209()
    {
       /* SaveRoutine */
       Limit = 0 ;
+   }
+
+   protected void E1109()
+   {
+      /* &Pic.ClickRoutine */
+      Limit = 1 ;
    }
 
    protected void define_styles( )
@@ -327,6 +484,7 @@ public final class hsettings extends QNWebPanel
 
    protected void include_jscripts( )
    {
+      qnhtml_text( "<script language=\"JavaScript\" src=\""+com.quenora.webpanels.QNWebPanel.convertURL( "qnvdate.js")+"\"></script>" );
       qnhtml_text( "<script language=\"JavaScript\" type=\"text/javascript\">" );
       qnhtml_text( "function valid_decimal( Elem)" );
       qnhtml_text( "{" );
@@ -352,6 +510,8 @@ public final class hsettings extends QNWebPanel
       qnhtml_text( "function ClearForm( obj)" );
       qnhtml_text( "{" );
       qnhtml_text( "obj._LIMIT.value = \"\";" );
+      qnhtml_text( "obj._NOTES.value = \"\";" );
+      qnhtml_text( "obj._DUE.value = \"\";" );
       qnhtml_text( "}" );
       qnhtml_text( "</script>" );
       /* End function include_jscripts */
@@ -360,6 +520,7 @@ public final class hsettings extends QNWebPanel
    public ILabel lblHead;
    public ICheckbox chkActive;
    public IChoice cmbRegion;
+   public IChoice radSize;
    protected void cleanup( )
    {
       flushBuffer();
@@ -373,8 +534,10 @@ public final class hsettings extends QNWebPanel
       Form_Background = "" ;
       Form_Backcolor = 0 ;
       lblHead_Visible = 0 ;
+      lblHead_Link = "" ;
       lblHead_Caption = "" ;
       Active_Visible = 0 ;
+      Active_Enabled = 0 ;
       Active = "" ;
       Limit_Visible = 0 ;
       Limit_Enabled = 0 ;
@@ -387,10 +550,32 @@ public final class hsettings extends QNWebPanel
       SaveBtn_Visible = 0 ;
       SaveBtn_Caption = "" ;
       Region_Visible = 0 ;
-      Region_Height = 0 ;
       Region_Enabled = 0 ;
+      Region_Height = 0 ;
       idxLst = 0 ;
       Region = "" ;
+      Size_Visible = 0 ;
+      Size_Enabled = 0 ;
+      idxCol = 0 ;
+      Size = 0 ;
+      Notes_Visible = 0 ;
+      Notes_Enabled = 0 ;
+      Notes = "" ;
+      Due_Visible = 0 ;
+      Due_Enabled = 0 ;
+      Due_Ispassword = 0 ;
+      Due = QNutil.nullDate() ;
+      Pic_Visible = 0 ;
+      Pic_Enabled = 0 ;
+      Pic = "" ;
+      Pic_Alternatetext = "" ;
+      Pic_Tooltiptext = "" ;
+      img13_Visible = 0 ;
+      img13_Borderwidth = 0 ;
+      img13_Link = "" ;
+      img13_Bitmap = "" ;
+      img13_Alternatetext = "" ;
+      img13_Tooltiptext = "" ;
       wbTemp = 0 ;
       wjLoc = "" ;
       nUserReturn = 0 ;
@@ -400,14 +585,17 @@ public final class hsettings extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
-      Active_Enabled = 0 ;
       Active_Ispassword = 0 ;
       Region_Ispassword = 0 ;
+      Size_Ispassword = 0 ;
+      Notes_Ispassword = 0 ;
+      Pic_Ispassword = 0 ;
       /* Quenora formulas. */
    }
 
    protected byte lblHead_Visible ;
    protected byte Active_Visible ;
+   protected byte Active_Enabled ;
    protected byte Limit_Visible ;
    protected byte Limit_Enabled ;
    protected byte Limit_Ispassword ;
@@ -416,31 +604,56 @@ public final class hsettings extends QNWebPanel
    protected byte SaveBtn_Visible ;
    protected byte Region_Visible ;
    protected byte Region_Enabled ;
+   protected byte Size_Visible ;
+   protected byte Size_Enabled ;
+   protected byte Size ;
+   protected byte Notes_Visible ;
+   protected byte Notes_Enabled ;
+   protected byte Due_Visible ;
+   protected byte Due_Enabled ;
+   protected byte Due_Ispassword ;
+   protected byte Pic_Visible ;
+   protected byte Pic_Enabled ;
+   protected byte img13_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
-   protected byte Active_Enabled ;
    protected byte Active_Ispassword ;
    protected byte Region_Ispassword ;
+   protected byte Size_Ispassword ;
+   protected byte Notes_Ispassword ;
+   protected byte Pic_Ispassword ;
    protected short wbEnd ;
+   protected short img13_Borderwidth ;
    protected int Form_Backcolor ;
    protected int Region_Height ;
    protected int idxLst ;
+   protected int idxCol ;
    protected double Limit ;
    protected String Form_Caption ;
    protected String Form_Background ;
+   protected String lblHead_Link ;
    protected String lblHead_Caption ;
    protected String Active ;
    protected String btt5_Caption ;
    protected String btt6_Caption ;
    protected String SaveBtn_Caption ;
    protected String Region ;
+   protected String Pic_Alternatetext ;
+   protected String Pic_Tooltiptext ;
+   protected String img13_Link ;
+   protected String img13_Alternatetext ;
+   protected String img13_Tooltiptext ;
    protected String wjLoc ;
    protected String sCallerURL ;
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected java.util.Date Due ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;
    protected boolean wbErr ;
+   protected String Notes ;
+   protected String Pic ;
+   protected String img13_Bitmap ;
 }
 
