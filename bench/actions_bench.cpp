@@ -59,16 +59,16 @@ void BM_CachedAccessor(benchmark::State& state) {
       "attri_i(5, ['Regname', char, 20, 0, '', 0]).",
       false);
   // The knowledge base names the tables as table_i/2 does.
-  run.stand_in_host("i_tblname", 3, [](qn::logic::Run& r, std::span<Term> a) {
+  run.host().replace("i_tblname", 3, [](qn::logic::Run& r, std::span<Term> a) {
     auto t = r.facts().first(Term::compound("table_i", {a[1], Term::fresh_var()}));
     if (t) a[2] = t->arg(2);
     return t.has_value();
   });
-  run.stand_in_host("i_all_atrisr", 3, [](qn::logic::Run&, std::span<Term> a) {
+  run.host().replace("i_all_atrisr", 3, [](qn::logic::Run&, std::span<Term> a) {
     a[2] = *qn::engine::parse_term("[6, 1]");
     return true;
   });
-  run.stand_in_host("i_closuret", 6, [](qn::logic::Run&, std::span<Term> a) {
+  run.host().replace("i_closuret", 6, [](qn::logic::Run&, std::span<Term> a) {
     a[5] = *qn::engine::parse_term("[[11, [[10, 1, 1]]], [12, [[11, 2, 2]]]]");
     return true;
   });

@@ -45,12 +45,8 @@ void BM_TableClasses500x20(benchmark::State& state) {
     qn::engine::Engine eng;
     Run run(eng);
     run.capture_output();
-    run.stand_in_host("get_serialization_type", 4, [](Run&, std::span<Term> a) {
-      a[3] = Term::string("Int");
-      return true;
-    });
     // The knowledge base's answers: the table's name.
-    run.stand_in_host("i_tblname", 3, [](Run&, std::span<Term> a) {
+    run.host().replace("i_tblname", 3, [](Run&, std::span<Term> a) {
       a[2] = Term::string("T" + std::to_string(a[1].as_int()));
       return true;
     });

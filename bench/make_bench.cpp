@@ -17,7 +17,7 @@ using namespace qn::logic;
 
 // Object n (class 1) calls n+1 ... n+5 below 2,000.
 void calls_of_chain(Run& run) {
-  run.stand_in_host("i_called_pgms", 4, [](Run&, std::span<Term> a) {
+  run.host().replace("i_called_pgms", 4, [](Run&, std::span<Term> a) {
     std::vector<Term> cells;
     const int64_t n = a[2].as_int();
     for (int64_t k = 1; k <= 5; ++k) {
@@ -46,7 +46,7 @@ BENCHMARK(BM_UpdateCallTree2000x5)->Unit(benchmark::kMillisecond);
 void leaf_under_500_mains(benchmark::State& state, bool changed) {
   qn::engine::Engine eng;
   Run run(eng);
-  run.stand_in_host("i_obj_info", 7, [](Run&, std::span<Term> a) {
+  run.host().replace("i_obj_info", 7, [](Run&, std::span<Term> a) {
     a[3] = Term::atom("O" + std::to_string(a[2].as_int()));
     return true;
   });

@@ -42,7 +42,7 @@ struct Fixture {
   Run run{engine};
   Fixture() {
     engine.consult_text(object_rules(), false);
-    run.stand_in_host("i_config", 2, [](Run&, std::span<Term> a) {
+    run.host().replace("i_config", 2, [](Run&, std::span<Term> a) {
       a[1] = Term::string(a[0].text() == "DTASRC" ? "12" : "yes");
       return true;
     });

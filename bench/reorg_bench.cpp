@@ -54,22 +54,17 @@ std::unordered_map<int64_t, Term> table_columns() {
 // saved properties, the tables' columns from the map, statements written
 // through the command writer.
 void stand_in_model(Run& run, const std::unordered_map<int64_t, Term>& columns) {
-  run.stand_in_host("i_config", 2, [](Run&, std::span<Term> a) {
+  run.host().replace("i_config", 2, [](Run&, std::span<Term> a) {
     if (a[0].text() != "DTASRC") return false;
     a[1] = str("5");
     return true;
   });
   for (const char* none : {"i_dstorepref", "i_tblproperty", "i_idxproperty"}) {
-    run.stand_in_host(none, 4, [](Run&, std::span<Term>) { return false; });
+    run.host().replace(none, 4, [](Run&, std::span<Term>) { return false; });
   }
-  run.stand_in_host("i_all_atrisr", 3, [&columns](Run&, std::span<Term> a) {
+  run.host().replace("i_all_atrisr", 3, [&columns](Run&, std::span<Term> a) {
     a[2] = columns.at(a[1].as_int());
     return true;
-  });
-  run.stand_in_host("gen_db_command", 3, [](Run& r, std::span<Term> a) {
-    std::vector<std::string> pieces;
-    for (const Term& p : a[1].list_items()[0].list_items()) pieces.push_back(text_of(p));
-    return gen_db_command(r, text_of(a[0]), pieces);
   });
 }
 
@@ -136,34 +131,34 @@ void BM_ReorgWhole(benchmark::State& state) {
       eng.consult_text("model_num_i(5). model_i(1, 1005).\n" + facts, false);
       Run run(eng);
       stand_in_model(run, columns);
-      run.stand_in_host("i_obt_prim_key", 3, [](Run&, std::span<Term> a) {
+      run.host().replace("i_obt_prim_key", 3, [](Run&, std::span<Term> a) {
         a[2] = Term::list({num((a[1].as_int() - 1) * kColumns + 1)});
         return true;
       });
-      run.stand_in_host("i_tblname", 3, [](Run&, std::span<Term> a) {
+      run.host().replace("i_tblname", 3, [](Run&, std::span<Term> a) {
         a[2] = str("TABLE" + std::to_string(a[1].as_int()));
         return true;
       });
-      run.stand_in_host("i_index_exists", 4, [](Run&, std::span<Term> a) {
+      run.host().replace("i_index_exists", 4, [](Run&, std::span<Term> a) {
         if (a[2].as_int() > kIndexes + 1) return false;
         a[3] = a[2];
         return true;
       });
-      run.stand_in_host("i_index", 6, [](Run&, std::span<Term> a) {
+      run.host().replace("i_index", 6, [](Run&, std::span<Term> a) {
         const int64_t t = a[1].as_int(), i = a[2].as_int(), first = (t - 1) * kColumns + 1;
         a[3] = str("I" + std::to_string(t) + "_" + std::to_string(i));
         a[4] = num(i == 1 ? 1 : 0);
         a[5] = Term::list({num(i == 1 ? first : first + i)});
         return true;
       });
-      run.stand_in_host("i_dir_subor", 3, [](Run&, std::span<Term> a) {
+      run.host().replace("i_dir_subor", 3, [](Run&, std::span<Term> a) {
         a[2] = Term::list({});
         return true;
       });
-      run.stand_in_host("i_need_reorg", 2, [](Run&, std::span<Term>) { return true; });
+      run.host().replace("i_need_reorg", 2, [](Run&, std::span<Term>) { return true; });
       // Attributes are known by their attri_i/2 facts alone.
-      run.stand_in_host("i_attri_type", 5, [](Run&, std::span<Term>) { return false; });
-      run.stand_in_host("i_attri_name", 4, [](Run&, std::span<Term>) { return false; });
+      run.host().replace("i_attri_type", 5, [](Run&, std::span<Term>) { return false; });
+      run.host().replace("i_attri_name", 4, [](Run&, std::span<Term>) { return false; });
       auto& capture = run.capture_output();
       state.ResumeTiming();
       if (!reorg::gen_reorg_object(run, 5, 1, Term::list({str("Reorg"), num(0), atom("reo")}))) {

@@ -48,13 +48,13 @@ logic::SelectRequest make_spec() {
 
 // The knowledge base's answers: the tables' names and attributes.
 void stand_in_model(logic::Run& run) {
-  run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+  run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::string(a[1].as_int() == 1 ? "CUSTOMER" : a[1].as_int() == 2 ? "ORDERS" : "LINES");
     return true;
   });
   static const Term kAtts[] = {t("['CustId', 'CustName']"), t("['OrdId', 'OrdTotal', 'CustId']"),
                                t("['LineQty', 'OrdId']")};
-  run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
+  run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
     if (!a[1].is_int() || a[1].as_int() < 1 || a[1].as_int() > 3) return false;
     a[2] = kAtts[a[1].as_int() - 1];
     return true;

@@ -46,18 +46,18 @@ void BM_ValidIndexes(benchmark::State& state) {
   qn::engine::Engine eng;
   Run run(eng);
   const int n = 40;
-  run.stand_in_host("i_config", 2, [](Run&, std::span<Term> a) {
+  run.host().replace("i_config", 2, [](Run&, std::span<Term> a) {
     if (a[0].text() != "DTASRC") return false;
     a[1] = str("5");
     return true;
   });
-  run.stand_in_host("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
-  run.stand_in_host("i_index_exists", 4, [n](Run&, std::span<Term> a) {
+  run.host().replace("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
+  run.host().replace("i_index_exists", 4, [n](Run&, std::span<Term> a) {
     if (a[2].as_int() > n) return false;
     a[3] = a[2];
     return true;
   });
-  run.stand_in_host("i_index", 6, [](Run&, std::span<Term> a) {
+  run.host().replace("i_index", 6, [](Run&, std::span<Term> a) {
     const int64_t i = a[2].as_int();
     a[3] = atom("I");
     a[4] = num(i % 5 == 0 ? 1 : 0);
@@ -67,7 +67,7 @@ void BM_ValidIndexes(benchmark::State& state) {
   std::vector<Term> atts;
   for (int i = 1; i <= 20; ++i) atts.push_back(num(i));
   const Term table_atts = Term::list(atts);
-  run.stand_in_host("i_all_atrisr", 3, [&](Run&, std::span<Term> a) {
+  run.host().replace("i_all_atrisr", 3, [&](Run&, std::span<Term> a) {
     a[2] = table_atts;
     return true;
   });
@@ -85,12 +85,12 @@ void BM_IsStoredProc(benchmark::State& state) {
   Run run(eng);
   std::string list;
   for (int i = 0; i < 500; ++i) list += "PGM" + std::to_string(i) + " ";
-  run.stand_in_host("i_config", 2, [&list](Run&, std::span<Term> a) {
+  run.host().replace("i_config", 2, [&list](Run&, std::span<Term> a) {
     if (a[0].text() != "CS_RPCPGML") return false;
     a[1] = str(list);
     return true;
   });
-  run.stand_in_host("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
+  run.host().replace("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
   eng.consult_text("model_num_i(5). model_i(1, 1005).", false);
   const Term last = atom("pgm499");
   is_stored_proc(run, last);  // the list is read and cached once

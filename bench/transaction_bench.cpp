@@ -71,12 +71,12 @@ void run_transaction(benchmark::State& state, int levels, int atts) {
     engine.consult_text(facts, false);
     qn::logic::Run run(engine);
     run.capture_output();
-    run.stand_in_host("i_called_pgms", 4, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
+    run.host().replace("i_called_pgms", 4, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
       a[3] = qn::engine::Term::list({});
       return true;
     });
-    run.stand_in_host("i_all_atrisr", 3, [](qn::logic::Run&, std::span<qn::engine::Term>) { return false; });
-    run.stand_in_host("i_tblname", 3, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
+    run.host().replace("i_all_atrisr", 3, [](qn::logic::Run&, std::span<qn::engine::Term>) { return false; });
+    run.host().replace("i_tblname", 3, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
       a[2] = qn::engine::Term::string("T" + std::to_string(a[1].is_int() ? a[1].as_int() : 0));
       return true;
     });

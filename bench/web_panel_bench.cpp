@@ -70,7 +70,7 @@ void BM_WebPanel(benchmark::State& state) {
     engine.consult_text(facts, false);
     qn::logic::Run run(engine);
     run.capture_output();
-    run.stand_in_host("i_called_pgms", 4, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
+    run.host().replace("i_called_pgms", 4, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
       a[3] = qn::engine::Term::list({});
       return true;
     });

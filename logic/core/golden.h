@@ -88,14 +88,19 @@ inline int select_cached_model(int model) {
 // current directory while the case runs.
 class CaseKb {
  public:
-  CaseKb(const fs::path& description, int model) {
+  // A knowledge base built from a description file, or from its text.
+  CaseKb(const fs::path& description, int model) : CaseKb(Text{read_text(description)}, model) {}
+  struct Text {
+    std::string description;
+  };
+  CaseKb(const Text& text, int model) {
     old_cwd_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("qn_golden_kb_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     try {
       isam::KbBuilder b;
-      b.add_description(read_text(description));
+      b.add_description(text.description);
       b.write(dir_.string());
       // The case's folder is the model's (model.dat marks it): the program
       // files a case rebuilds go there and leave with it, never to the
@@ -166,9 +171,15 @@ inline Outcome run_case(const fs::path& case_dir, const Options& options = {}) {
         m && m->arg(1).is_int()) {
       model = m->arg(1).as_int();
     }
-    std::unique_ptr<detail::CaseKb> kb;
-    if (fs::exists(case_dir / "kb.txt")) {
-      kb = std::make_unique<detail::CaseKb>(case_dir / "kb.txt", static_cast<int>(model));
+    // The case's knowledge base; a case without one gets an empty model of
+    // its number, so the host answers every question as for a model that
+    // holds nothing (its object calls no program, for one).
+    const bool has_kb = fs::exists(case_dir / "kb.txt");
+    auto kb = std::make_unique<detail::CaseKb>(
+        detail::CaseKb::Text{has_kb ? read_text(case_dir / "kb.txt")
+                                    : "mdl model=" + std::to_string(model) + " name=CASE path=.\n"},
+        static_cast<int>(model));
+    if (has_kb) {
       // The model is named as a run names it (its pair and its model files).
       const engine::Term m = engine::Term::integer(model);
       if (!run.facts().exists(engine::Term::compound("model_i", {engine::Term::fresh_var(), engine::Term::fresh_var()}))) {
@@ -178,17 +189,13 @@ inline Outcome run_case(const fs::path& case_dir, const Options& options = {}) {
         run.facts().assertz(engine::Term::compound("model_num_i", {m}));
       }
     }
-    if (!kb) {
-      // Without a knowledge base the case's object calls no program.
-      run.stand_in_host("i_called_pgms", 4, [](Run&, std::span<engine::Term> a) {
-        a[3] = engine::Term::list({});
-        return true;
-      });
-    }
     if (options.prepare) options.prepare(run);
     object_aux_names(run);
-    dispatch_object(run, model, items[0], items[1].as_int(), spec->tail().tail());
-    if (options.pass_end) java_gen_end(run, model);
+    // A writer that answers false has failed its object, whatever it wrote.
+    if (!dispatch_object(run, model, items[0], items[1].as_int(), spec->tail().tail())) {
+      out.error += "the object's writer failed. ";
+    }
+    if (options.pass_end && !java_gen_end(run, model)) out.error += "the end of the pass failed. ";
     for (const CapturedFile& f : capture.files) {
       File file;
       const std::size_t cut = f.path.find_last_of("\\/");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -836,10 +837,31 @@ DialogSenders default_dialog_senders() {
   return s;
 }
 
-// Calls a table predicate with its arguments in place.
+// Calls the table's entry at index, or the run's replacement of it.
+bool call_index(Run& run, size_t index, std::span<Term> args) {
+  if (const HostTable::Fn* r = run.host().replacement(index)) return (*r)(run, args);
+  return kHostPredicates[index].fn(run, args);
+}
+
+// Calls a table predicate with its arguments in place (a typed form): the
+// same path as a call by name, so a replaced entry answers here too.
 template <size_t N>
 bool call_entry(Run& run, HostPredicate fn, std::array<Term, N>& args) {
-  return fn(run, std::span<Term>(args.data(), N));
+  const std::span<Term> a(args.data(), N);
+  if (run.host().replaced_any()) {
+    for (size_t i = 0; i < std::size(kHostPredicates); ++i) {
+      if (kHostPredicates[i].fn == fn) return call_index(run, i, a);
+    }
+  }
+  return fn(run, a);
+}
+
+// The index of name/arity in the table, or npos.
+size_t host_index(std::string_view name, uint32_t arity) {
+  for (size_t i = 0; i < std::size(kHostPredicates); ++i) {
+    if (kHostPredicates[i].arity == arity && kHostPredicates[i].name == name) return i;
+  }
+  return static_cast<size_t>(-1);
 }
 
 }  // namespace
@@ -894,18 +916,23 @@ bool int_out(Term& arg, int64_t value) {
 std::span<const HostPredicateEntry> host_predicates() { return kHostPredicates; }
 
 const HostPredicateEntry* find_host_predicate(std::string_view name, uint32_t arity) {
-  for (const HostPredicateEntry& e : kHostPredicates) {
-    if (e.arity == arity && e.name == name) return &e;
-  }
-  return nullptr;
+  const size_t i = host_index(name, arity);
+  return i < std::size(kHostPredicates) ? &kHostPredicates[i] : nullptr;
 }
 
 bool call_host(Run& run, std::string_view name, std::span<Term> args) {
-  if (const Run::HostStandIn* s = run.host_stand_in(name, static_cast<uint32_t>(args.size()))) {
-    return (*s)(run, args);
+  const size_t i = host_index(name, static_cast<uint32_t>(args.size()));
+  return i < std::size(kHostPredicates) && call_index(run, i, args);
+}
+
+void HostTable::replace(std::string_view name, uint32_t arity, Fn fn) {
+  const size_t i = host_index(name, arity);
+  if (i >= std::size(kHostPredicates)) {
+    throw std::invalid_argument("the host has no predicate " + std::string(name) + "/" +
+                                std::to_string(arity) + " to replace");
   }
-  const HostPredicateEntry* e = find_host_predicate(name, static_cast<uint32_t>(args.size()));
-  return e != nullptr && e->fn(run, args);
+  if (fns_.size() <= i) fns_.resize(std::size(kHostPredicates));
+  fns_[i] = std::move(fn);
 }
 
 DialogSenders& dialog_senders() {

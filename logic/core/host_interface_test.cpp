@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,37 @@ TEST_F(HostInterfaceTest, TableLooksUpNameAndArity) {
   EXPECT_EQ(find_host_predicate("i_upper", 3), nullptr);
   Term args[] = {T("x")};
   EXPECT_FALSE(call_host(run_, "no_such_predicate", args));
+}
+
+// A test replaces a host predicate in the run's own table: a call by name
+// and the typed form both reach the replacement, other runs keep the host's.
+// A rule of the rule program is no host predicate and cannot be replaced.
+TEST_F(HostInterfaceTest, RunReplacesHostPredicatesOnly) {
+  int asked = 0;
+  run_.host().replace("i_config", 2, [&asked](logic::Run&, std::span<Term> a) {
+    ++asked;
+    a[1] = Term::string("from the test");
+    return true;
+  });
+  Term by_name[] = {T("'ANY_KEY'"), Term::fresh_var()};
+  ASSERT_TRUE(call_host(run_, "i_config", by_name));
+  EXPECT_EQ(by_name[1].text(), "from the test");
+  Term value = Term::fresh_var();
+  ASSERT_TRUE(i_config(run_, T("'ANY_KEY'"), value));
+  EXPECT_EQ(value.text(), "from the test");
+  EXPECT_EQ(asked, 2);
+
+  engine::Engine other_engine;
+  logic::Run other(other_engine);
+  Term key[] = {T("'no_such_key'"), Term::fresh_var()};
+  EXPECT_FALSE(call_host(other, "i_config", key));
+
+  for (const auto& [name, arity] : std::vector<std::pair<const char*, uint32_t>>{
+           {"gen_control_refresh", 1}, {"i_config", 3}, {"window_title_expr", 1}}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(run_.host().replace(name, arity, [](logic::Run&, std::span<Term>) { return true; }),
+                 std::invalid_argument);
+  }
 }
 
 // Each predicate through the crossing: arguments in, the host routine called

@@ -29,7 +29,7 @@ struct Tree {
   std::set<std::pair<int64_t, int64_t>> failing;
 
   Tree() {
-    run.stand_in_host("i_called_pgms", 4, [this](Run&, std::span<Term> a) {
+    run.host().replace("i_called_pgms", 4, [this](Run&, std::span<Term> a) {
       ++host_asks;
       std::vector<Term> cells;
       for (const auto& [c, n] : calls[{a[1].as_int(), a[2].as_int()}])
@@ -38,7 +38,7 @@ struct Tree {
       a[3] = Term::list(cells);
       return true;
     });
-    run.stand_in_host("i_obj_info", 7, [](Run&, std::span<Term> a) {
+    run.host().replace("i_obj_info", 7, [](Run&, std::span<Term> a) {
       a[3] = Term::atom("Obj" + std::to_string(a[2].as_int()));
       return true;
     });

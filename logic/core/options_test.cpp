@@ -403,7 +403,7 @@ TEST_F(LogicCoreOptions, QualifiedTableName) {
 TEST_F(LogicCoreOptions, SavedProperties) {
   std::vector<std::string> asked;
   for (const char* pred : {"i_tblproperty", "i_idxproperty"}) {
-    run_.stand_in_host(pred, 4, [&asked, pred](logic::Run&, std::span<Term> a) {
+    run_.host().replace(pred, 4, [&asked, pred](logic::Run&, std::span<Term> a) {
       asked.push_back(std::string(pred) + " " + engine::writeq(a[1]) + " " + a[2].text());
       if (a[2].text() == "UNSET") return false;
       a[3] = Term::string(a[2].text() == "EMPTY" ? "" : "v");

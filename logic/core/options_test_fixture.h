@@ -20,14 +20,14 @@ namespace qn::logic {
 class OptionsFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    run_.stand_in_host("i_config", 2, [this](logic::Run&, std::span<engine::Term> a) {
+    run_.host().replace("i_config", 2, [this](logic::Run&, std::span<engine::Term> a) {
       ++config_calls_;
       auto it = config_.find(platform::upper_1252(a[0].text()));
       if (it == config_.end()) return false;
       a[1] = engine::Term::string(it->second);
       return true;
     });
-    run_.stand_in_host("i_dstorepref", 4, [this](logic::Run&, std::span<engine::Term> a) {
+    run_.host().replace("i_dstorepref", 4, [this](logic::Run&, std::span<engine::Term> a) {
       ++pref_calls_;
       pref_models_.push_back(a[2].as_int());
       auto it = prefs_.find({a[1].as_int(), a[0].text()});

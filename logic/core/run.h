@@ -74,6 +74,29 @@ struct EmitCapture final : Output {
   }
 };
 
+class Run;
+
+// The host predicates a run calls: the table of logic/core/host_interface.cpp,
+// with the entries a test has replaced. Only a predicate of that table can be
+// replaced (anything else is a programming error and throws): a test gives
+// the rules their facts and the host's answers, never a rule of its own.
+class HostTable {
+ public:
+  using Fn = std::function<bool(Run& run, std::span<engine::Term> args)>;
+
+  // name/arity now answers with fn; std::invalid_argument when the host has
+  // no such predicate.
+  void replace(std::string_view name, uint32_t arity, Fn fn);
+  // The replacement of the host table's entry at index, or null.
+  const Fn* replacement(size_t index) const {
+    return index < fns_.size() && fns_[index] ? &fns_[index] : nullptr;
+  }
+  bool replaced_any() const { return !fns_.empty(); }
+
+ private:
+  std::vector<Fn> fns_;  // by the entry's index in the host's table
+};
+
 class Run {
  public:
   explicit Run(engine::Engine& engine) : engine_(engine) {}
@@ -98,19 +121,30 @@ class Run {
     return writer_output();
   }
 
-  // Host-predicate stand-ins (tests): call_host answers name/arity from
-  // here before the host-interface table, so a rule can be run against a
-  // predicate the host does not have yet or against a counting fake.
+  // The host predicates this run calls: the host's own table, in which a
+  // test may replace entries with an implementation of its own (a fake
+  // knowledge base, a counting i_config). Every host call, by name or typed,
+  // goes through it; rules of the rule program are never replaced.
+  HostTable& host() { return host_; }
+  const HostTable& host() const { return host_; }
+
+  // TEMPORARY-STANDIN: removed once every seam calls its rule.
   using HostStandIn = std::function<bool(Run& run, std::span<engine::Term> args)>;
   void stand_in_host(std::string_view name, uint32_t arity, HostStandIn fn) {
     stand_ins_.push_back({std::string(name), arity, std::move(fn)});
   }
   const HostStandIn* host_stand_in(std::string_view name, uint32_t arity) const {
-    for (const StandIn& s : stand_ins_) {
+    for (const auto& s : stand_ins_) {
       if (s.arity == arity && s.name == name) return &s.fn;
     }
     return nullptr;
   }
+  struct StandIn {
+    std::string name;
+    uint32_t arity;
+    HostStandIn fn;
+  };
+  std::vector<StandIn> stand_ins_;
 
   // The option rules' index of the current object's rule_i/2 facts
   // (logic/core/options.cpp owns its type).
@@ -126,14 +160,9 @@ class Run {
   std::shared_ptr<void>& form_item_index() const { return form_item_index_; }
 
  private:
-  struct StandIn {
-    std::string name;
-    uint32_t arity;
-    HostStandIn fn;
-  };
   engine::Engine& engine_;
   std::unique_ptr<EmitCapture> capture_;
-  std::vector<StandIn> stand_ins_;
+  HostTable host_;
   std::shared_ptr<void> option_index_;
   std::shared_ptr<void> recorded_vars_;
   mutable std::shared_ptr<void> dim_index_;

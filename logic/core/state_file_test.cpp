@@ -200,7 +200,7 @@ TEST_F(LogicCoreStateFile, StoredProcedureDataStores) {
               "[SP.as400]\nName=sp400\nParmType=char(2)\nLanguage=C\n");
     engine::Engine eng;
     logic::Run run(eng);
-    run.stand_in_host("i_config", 2, [](logic::Run&, std::span<Term> a) {
+    run.host().replace("i_config", 2, [](logic::Run&, std::span<Term> a) {
       if (a[0].text() != "DTASRC") return false;
       a[1] = Term::string("12");
       return true;

@@ -178,9 +178,9 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
     engine::Engine eng;
     logic::Run run(eng);
     EmitCapture& capture = run.capture_output();
-    run.stand_in_host("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
-    run.stand_in_host("i_dstorepref", 4, [](logic::Run&, std::span<Term>) { return false; });
-    run.stand_in_host("i_model_info", 2, [](logic::Run&, std::span<Term> a) {
+    run.host().replace("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
+    run.host().replace("i_dstorepref", 4, [](logic::Run&, std::span<Term>) { return false; });
+    run.host().replace("i_model_info", 2, [](logic::Run&, std::span<Term> a) {
       a[1] = Term::string("mdl");
       return true;
     });
@@ -223,13 +223,13 @@ TEST(CursorClasses, RecordedStatementsBecomeClasses) {
   engine::Engine eng;
   logic::Run run(eng);
   EmitCapture& capture = run.capture_output();
-  run.stand_in_host("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
-  run.stand_in_host("i_dstorepref", 4, [](logic::Run&, std::span<Term>) { return false; });
-  run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+  run.host().replace("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
+  run.host().replace("i_dstorepref", 4, [](logic::Run&, std::span<Term>) { return false; });
+  run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::string("T");
     return a[1] == Term::integer(7);
   });
-  run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
+  run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::list({Term::integer(1), Term::integer(2)});
     return true;
   });

@@ -18,7 +18,7 @@ using engine::Term;
 TEST(JavaPass, StubDeclaresTheArrayParametersOfItsProgram) {
   engine::Engine eng;
   logic::Run run(eng);
-  run.stand_in_host("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
+  run.host().replace("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
   // Totals, a main procedure, and Plain, a procedure called by others: only
   // the main program's arrays are kept, numbered by their place.
   struct Object {

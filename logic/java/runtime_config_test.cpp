@@ -45,12 +45,12 @@ Files generate(const std::vector<std::pair<std::string, std::string>>& options,
   engine::Engine eng;
   Run run(eng);
   EmitCapture& capture = run.capture_output();
-  run.stand_in_host("i_model_info", 2, [](Run&, std::span<Term> a) {
+  run.host().replace("i_model_info", 2, [](Run&, std::span<Term> a) {
     a[1] = Term::string("mdl");
     return true;
   });
-  run.stand_in_host("i_config", 2, [](Run&, std::span<Term>) { return false; });
-  run.stand_in_host("i_dstorepref", 4, [prefs](Run&, std::span<Term> a) {
+  run.host().replace("i_config", 2, [](Run&, std::span<Term>) { return false; });
+  run.host().replace("i_dstorepref", 4, [prefs](Run&, std::span<Term> a) {
     auto it = prefs.find({a[1].as_int(), a[0].text()});
     if (it == prefs.end()) return false;
     a[3] = Term::string(it->second);
@@ -138,7 +138,8 @@ TEST(RuntimeConfig, FilesInOrderAndClientStartsWithItsSection) {
   std::vector<std::string> names;
   for (const CapturedFile& f : files.files) {
     EXPECT_TRUE(f.closed) << f.path;
-    names.push_back(fs::path(f.path).filename().string());
+    // The product's paths join with '\\' or '/'.
+    names.push_back(f.path.substr(f.path.find_last_of("\\/") + 1));
   }
   // The page is opened before its template is asked for: without one it stays empty.
   EXPECT_EQ(names, (std::vector<std::string>{"developermenu.java", "developermenu.htm", "QNcfg.java",

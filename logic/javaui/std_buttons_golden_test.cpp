@@ -73,7 +73,7 @@ TEST(StdButtonsGolden, TrnButtons) {
   EmitCapture& capture = run.capture_output();
   ASSERT_TRUE(eng.consult_text(read_text(kCase / "before.pl"), false));
   // The prompted objects are no programs of a knowledge base.
-  run.stand_in_host("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
+  run.host().replace("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
     a[3] = engine::Term::list({});
     return true;
   });

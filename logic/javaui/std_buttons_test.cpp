@@ -305,7 +305,7 @@ TEST(StdButtons, DisableAndFocus) {
 TEST(StdButtons, PromptInitNowebWritesEachRoutineOnce) {
   ExprRun r(kTrn + prompt("1", "custname", "t('P', 28)") + prompt("1", "custname", "t('Q', 28)") +
             prompt("[2, 3]", "custid", "t('R', 28)"));
-  r.run.stand_in_host("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
+  r.run.host().replace("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
     a[3] = engine::Term::list({});
     return true;
   });

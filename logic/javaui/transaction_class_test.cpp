@@ -116,12 +116,12 @@ TEST(TransactionClass, OddModelsWriteAClassAndGoOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(c.facts);
-    f.run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term>) { return false; });
-    f.run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+    f.run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term>) { return false; });
+    f.run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
       a[2] = Term::string("CUSTOMER");
       return true;
     });
-    f.run.stand_in_host("i_called_pgms", 4, [](logic::Run&, std::span<Term> a) {
+    f.run.host().replace("i_called_pgms", 4, [](logic::Run&, std::span<Term> a) {
       a[3] = Term::list({});
       return true;
     });
@@ -152,13 +152,13 @@ TEST(TransactionClass, SubordinateLevelWithLines) {
       "lit_i(1, 1, t(invid, 2), []). lit_i(2, 1, s(1), [ctlname('Lines')]). "
       "lit_i(3, 2, s(t(qty, 2), 1), []). lit_i(4, 1, button('Enter'), []).");
   for (const char* name : {"i_all_atrisr"}) {
-    f.run.stand_in_host(name, 3, [](logic::Run&, std::span<Term>) { return false; });
+    f.run.host().replace(name, 3, [](logic::Run&, std::span<Term>) { return false; });
   }
-  f.run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::string(a[1].is_int() && a[1].as_int() == 2 ? "INVOICE" : "INVLINE");
     return true;
   });
-  f.run.stand_in_host("i_called_pgms", 4, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_called_pgms", 4, [](logic::Run&, std::span<Term> a) {
     a[3] = Term::list({});
     return true;
   });

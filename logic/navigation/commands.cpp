@@ -233,12 +233,6 @@ bool qn_event_method(Run& run, const Term& event, const Term& level) {
   return end_routine(run, "0");
 }
 
-// A later generator's part, asked of the run's stand-in; none: it fails.
-bool ask_later(Run& run, const char* name, std::vector<Term> args) {
-  const Run::HostStandIn* s = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  return s && (*s)(run, args);
-}
-
 // has_print_lines/0, kept while the object's lines stay as they are: each
 // subroutine and event start asks it, and a scan of every line at each made
 // a program of many subroutines quadratic.

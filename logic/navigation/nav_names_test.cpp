@@ -49,16 +49,16 @@ TEST(NavNames, Accessors) {
       "attri_i(5, ['Regname', char, 20, 0, '', 0]). attri_i(6, ['Ordno', int, 6, 0, '', 0]).");
   int closures = 0;
   // The knowledge base names the tables as table_i/2 does.
-  f.run.stand_in_host("i_tblname", 3, [](logic::Run& r, std::span<Term> a) {
+  f.run.host().replace("i_tblname", 3, [](logic::Run& r, std::span<Term> a) {
     auto t = r.facts().first(Term::compound("table_i", {a[1], Term::fresh_var()}));
     if (t) a[2] = t->arg(2);
     return t.has_value();
   });
-  f.run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = t("[6, 1]");
     return true;
   });
-  f.run.stand_in_host("i_closuret", 6, [&closures](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_closuret", 6, [&closures](logic::Run&, std::span<Term> a) {
     ++closures;
     a[4] = t("[6, 1, 2, 5]");
     a[5] = t("[[11, [[10, 1, 1]]], [12, [[11, 2, 2]]]]");
@@ -81,7 +81,7 @@ TEST(NavNames, Accessors) {
 // ORDERS names CUSTOMER twice: by CUSTID and by SHIPCUST.
 TEST(NavNames, NumberedMembers) {
   Fixture f("table_i(11, 'CUSTOMER').");
-  f.run.stand_in_host("i_tblname", 3, [](logic::Run& r, std::span<Term> a) {
+  f.run.host().replace("i_tblname", 3, [](logic::Run& r, std::span<Term> a) {
     auto t = r.facts().first(Term::compound("table_i", {a[1], Term::fresh_var()}));
     if (t) a[2] = t->arg(2);
     return t.has_value();

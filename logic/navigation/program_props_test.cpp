@@ -96,7 +96,7 @@ TEST(ProgramProps, TargetOs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.facts);
     Fixture f(c.facts);
-    f.run.stand_in_host("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
+    f.run.host().replace("i_config", 2, [](logic::Run&, std::span<Term>) { return false; });
     EXPECT_EQ(target_os(f.run), c.os);
   }
 }
@@ -160,7 +160,7 @@ TEST(ProgramProps, RegisterObject) {
     std::string calls;
     for (const char* p : {"i_stqnprgs", "i_wqnprgs"}) {
       const uint32_t arity = std::string(p) == "i_stqnprgs" ? 3 : 6;
-      f.run.stand_in_host(p, arity, [&calls, p](logic::Run&, std::span<Term> a) {
+      f.run.host().replace(p, arity, [&calls, p](logic::Run&, std::span<Term> a) {
         calls += (calls.empty() ? "" : " ") + engine::writeq(Term::compound(p, {a.begin(), a.end()}));
         return true;
       });
@@ -170,8 +170,8 @@ TEST(ProgramProps, RegisterObject) {
   }
   // A record that cannot be written fails the object.
   Fixture f("spec_i([trn, 5, 'Customers', 'Customer']).");
-  f.run.stand_in_host("i_stqnprgs", 3, [](logic::Run&, std::span<Term>) { return true; });
-  f.run.stand_in_host("i_wqnprgs", 6, [](logic::Run&, std::span<Term>) { return false; });
+  f.run.host().replace("i_stqnprgs", 3, [](logic::Run&, std::span<Term>) { return true; });
+  f.run.host().replace("i_wqnprgs", 6, [](logic::Run&, std::span<Term>) { return false; });
   EXPECT_FALSE(register_object(f.run, 6, "tcustomer"));
 }
 

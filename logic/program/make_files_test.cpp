@@ -41,7 +41,7 @@ std::vector<Made> generate(const std::vector<std::pair<std::string, std::string>
   Run run(eng);
   EmitCapture& capture = run.capture_output();
   for (const auto& [k, v] : options) run.facts().assertz(fact("config_i", {atom(k), str(v)}));
-  run.stand_in_host("i_obj_info", 7, [](Run&, std::span<Term> a) {
+  run.host().replace("i_obj_info", 7, [](Run&, std::span<Term> a) {
     a[3] = Term::atom("Obj" + std::to_string(a[2].as_int()));
     return true;
   });
@@ -62,17 +62,17 @@ std::vector<Made> generate(const std::vector<std::pair<std::string, std::string>
     // The procedures' program file lists procedure 1 (of the other kinds
     // there is none); its record is read by number.
     int next = 0;
-    run.stand_in_host("i_stqnprgs", 3, [&next](Run&, std::span<Term> a) {
+    run.host().replace("i_stqnprgs", 3, [&next](Run&, std::span<Term> a) {
       next = 0;
       return a[1].as_int() == 1;
     });
-    run.stand_in_host("i_nxqnprgs", 7, [&next](Run&, std::span<Term> a) {
+    run.host().replace("i_nxqnprgs", 7, [&next](Run&, std::span<Term> a) {
       if (next++ > 0) return false;
       a[3] = num(1);
       a[4] = Term::atom("Obj1");
       return true;
     });
-    run.stand_in_host("i_clqnprgs", 2, [](Run&, std::span<Term>) { return true; });
+    run.host().replace("i_clqnprgs", 2, [](Run&, std::span<Term>) { return true; });
     gen_reorg_make(run, 0);
   } else {
     gen_make_file(run, 0, cls, 1);

@@ -201,8 +201,8 @@ TEST(TransactionLogic, DeleteOfAReferencedRowDeletesNothing) {
                         "upd_i(1, 1, d, [[], [], [], [custid], []]).");
   f.eng.facts().retract_all(*engine::parse_term("level_i(2, _)"));
   f.eng.facts().retract_all(*engine::parse_term("struct_i(2, _, _, _)"));
-  f.run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term>) { return false; });
-  f.run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term>) { return false; });
+  f.run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::string(a[1].is_int() && a[1].as_int() == 2 ? "INVOICE" : "CUSTOMER");
     return true;
   });

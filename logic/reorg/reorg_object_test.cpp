@@ -154,7 +154,7 @@ TEST(LogicReorgLocks, SuperordinateTablesOfANewTable) {
       x.f.run.facts().abolish("spec_i", 1);
       x.f.add("spec_i([ce, 30, 'Database creation', 'CreateDB', 0, crt]).");
     }
-    x.f.run.stand_in_host("i_dir_super", 3, [](qn::logic::Run&, std::span<Term> a) {
+    x.f.run.host().replace("i_dir_super", 3, [](qn::logic::Run&, std::span<Term> a) {
       if (a[1] != num(3)) return false;
       a[2] = Term::list({Term::list({num(2), Term::list({num(3)})}), Term::list({num(1), Term::list({num(1)})})});
       return true;

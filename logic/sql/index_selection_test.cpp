@@ -85,7 +85,7 @@ TEST_F(DemoKb, IndexesOfTableOneByDriver) {
     f.config["DTASRC"] = c.dtasrc;
     // Index 5 lacks its first attribute, which the host reports as a fatal
     // error of the knowledge base: the walk is cut before it.
-    f.run.stand_in_host("i_index_exists", 4, [](logic::Run& r, std::span<Term> a) {
+    f.run.host().replace("i_index_exists", 4, [](logic::Run& r, std::span<Term> a) {
       const HostPredicateEntry* e = find_host_predicate("i_index_exists", 4);
       return e->fn(r, a) && a[3].as_int() < 5;
     });
@@ -119,7 +119,7 @@ TEST(IndexSelection, GapsAndEqualLists) {
     f.config["DTASRC"] = "5";
     const auto host = T(c.indexes).list_items();
     const Term atts = T(c.table_atts);
-    f.run.stand_in_host("i_index_exists", 4, [&](logic::Run&, std::span<Term> a) {
+    f.run.host().replace("i_index_exists", 4, [&](logic::Run&, std::span<Term> a) {
       for (const Term& h : host) {
         if (h.list_items()[0].as_int() >= a[2].as_int()) {
           a[3] = h.list_items()[0];
@@ -128,7 +128,7 @@ TEST(IndexSelection, GapsAndEqualLists) {
       }
       return false;
     });
-    f.run.stand_in_host("i_index", 6, [&](logic::Run&, std::span<Term> a) {
+    f.run.host().replace("i_index", 6, [&](logic::Run&, std::span<Term> a) {
       for (const Term& h : host) {
         const auto x = h.list_items();
         if (x[0] == a[2]) {
@@ -140,7 +140,7 @@ TEST(IndexSelection, GapsAndEqualLists) {
       }
       return false;
     });
-    f.run.stand_in_host("i_all_atrisr", 3, [&](logic::Run&, std::span<Term> a) {
+    f.run.host().replace("i_all_atrisr", 3, [&](logic::Run&, std::span<Term> a) {
       a[2] = atts;
       return true;
     });

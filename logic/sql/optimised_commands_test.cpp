@@ -99,11 +99,11 @@ TEST(OptimisedCommands, BlockScan) {
 // The knowledge base's names (i_tblname/3) and attributes (i_all_atrisr/3)
 // of the two tables.
 void tables(Fixture& f) {
-  f.run.stand_in_host("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = str(text_of(a[1]) == "invline" ? "INVLINE" : "HIST");
     return true;
   });
-  f.run.stand_in_host("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
+  f.run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term> a) {
     const std::string t = text_of(a[1]);
     if (t == "invline") {
       a[2] = T("[invid, lineno, price]");

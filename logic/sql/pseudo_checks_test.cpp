@@ -20,8 +20,8 @@ struct Fixture {
     EXPECT_TRUE(eng.consult_text(facts, false)) << facts;
     run.capture_output();
     // The knowledge base's table names; its attribute lists are not needed.
-    run.stand_in_host("i_all_atrisr", 3, [](Run&, std::span<Term>) { return false; });
-    run.stand_in_host("i_tblname", 3, [](Run&, std::span<Term> a) {
+    run.host().replace("i_all_atrisr", 3, [](Run&, std::span<Term>) { return false; });
+    run.host().replace("i_tblname", 3, [](Run&, std::span<Term> a) {
       if (!a[1].is_int()) return false;
       a[2] = Term::string(a[1].as_int() == 1 ? "CUSTOMER" : "REGION");
       return true;

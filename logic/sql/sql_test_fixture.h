@@ -31,13 +31,13 @@ struct Fixture {
   explicit Fixture(const std::string& facts = "") : run(eng) {
     add("model_num_i(5). model_i(1, 1005).");
     if (!facts.empty()) add(facts);
-    run.stand_in_host("i_config", 2, [this](Run&, std::span<engine::Term> a) {
+    run.host().replace("i_config", 2, [this](Run&, std::span<engine::Term> a) {
       auto it = config.find(platform::upper_1252(a[0].text()));
       if (it == config.end()) return false;
       a[1] = engine::Term::string(it->second);
       return true;
     });
-    run.stand_in_host("i_dstorepref", 4, [](Run&, std::span<engine::Term>) { return false; });
+    run.host().replace("i_dstorepref", 4, [](Run&, std::span<engine::Term>) { return false; });
     run.capture_output();
   }
   void add(std::string_view clauses) { EXPECT_TRUE(eng.consult_text(clauses, false)) << clauses; }

@@ -26,7 +26,7 @@ TEST(WebClass, MalformedFormGoesOn) {
       "html_i(1, ctl(2)). html_i(2, ctl(3)). html_i(3, ctl(x)). html_i(4, ctl(5)). "
       "html_i(5, nothing). html_i(6, ctl(77)). html_i(7, sfl(3)). "
       "attri_i('&Flag', ['&Flag', char, 1, 0, '']). ");
-  r.run.stand_in_host("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
+  r.run.host().replace("i_called_pgms", 4, [](logic::Run&, std::span<engine::Term> a) {
     a[3] = engine::Term::list({});
     return true;
   });

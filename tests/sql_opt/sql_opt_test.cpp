@@ -184,12 +184,12 @@ TEST(OptimisedStatementsRun, CopyInsertsWhatARowByRowCopyWould) {
 struct Rules {
   explicit Rules(std::string source) : run(eng), dtasrc(std::move(source)) {
     eng.consult_text("model_num_i(5). model_i(1, 1005).", false);
-    run.stand_in_host("i_config", 2, [this](Run&, std::span<Term> a) {
+    run.host().replace("i_config", 2, [this](Run&, std::span<Term> a) {
       if (a[0].text() != "DTASRC") return false;
       a[1] = str(this->dtasrc);
       return true;
     });
-    run.stand_in_host("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
+    run.host().replace("i_dstorepref", 4, [](Run&, std::span<Term>) { return false; });
   }
   engine::Engine eng;
   Run run;

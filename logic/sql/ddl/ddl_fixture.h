@@ -136,14 +136,6 @@ class DdlFixture {
       }
       return false;
     });
-    // The immediate execution's command reaches the Java writer of the
-    // direct-SQL call, with the statement's wrapped pieces, as in a run.
-    run.stand_in_host("gen_db_command", 3, [](Run& r, std::span<Term> a) {
-      std::vector<std::string> pieces;
-      if (!a[1].is_list() || a[1].list_items().empty()) return false;
-      for (const Term& p : a[1].list_items()[0].list_items()) pieces.push_back(text_of(p));
-      return qn::logic::gen_db_command(r, text_of(a[0]), pieces);
-    });
     run.capture_output();
   }
   ~DdlFixture() { reset_dialog_senders(); }
@@ -158,7 +150,7 @@ class DdlFixture {
 
  private:
   void host(std::string_view name, uint32_t arity, std::function<bool(std::span<Term>)> fn) {
-    run.stand_in_host(name, arity, [fn](Run&, std::span<Term> a) { return fn(a); });
+    run.host().replace(name, arity, [fn](Run&, std::span<Term> a) { return fn(a); });
   }
   // Argument n of the table's kb_table/4 fact.
   bool table_arg(const Term& table, int n, Term& out) {
