@@ -352,6 +352,11 @@ bool gen_event_dispatchers(Run& run) {
   }
   ok = branch(run, "triggerEventEnter(eventSource, keyCode)",
               [&] { return event_code(run, atom("Enter"), "Enter"); }) && ok;
+  // The prompt key opens the prompt of the control that has the focus.
+  if (spec_kind_in(run, {"trn"})) {
+    ok = branch(run, "keyCode == getContext().getClientPreferences().getKEY_PROMPT()",
+                [&] { return Out(run).pieces({"keyPromptHandler(eventSource);"}).ok(); }) && ok;
+  }
   ok = method_end(run) && ok;
   return gen_key_body_tests(run) && ok;
 }

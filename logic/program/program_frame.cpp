@@ -1,8 +1,11 @@
 #include "logic/program/program_frame.h"
 
+#include <algorithm>
+
 #include "logic/core/attributes.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
+#include "logic/core/levels.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
@@ -19,7 +22,9 @@
 #include "logic/program/program_calls.h"
 #include "logic/program/transaction_logic.h"
 #include "logic/toolbox/rule_utilities.h"
+#include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commit_points.h"
+#include "logic/navigation/level_actions.h"
 #include "logic/navigation/program_start.h"
 #include "logic/sql/sql_statements.h"
 #include "logic/toolbox/declarations.h"
@@ -342,6 +347,53 @@ bool gen_trn_cleanup(Run& run) {
   return out.ok() && ok;
 }
 
+// The level whose events a panel runs: its first level (1 without one).
+Term panel_level(const Run& run) {
+  const Term level = first_level(run);
+  return level.is_int() && level.as_int() == 0 ? num(1) : level;
+}
+
+// An attribute whose default is its previous value starts from the
+// auxiliary that keeps that value, declared like the attribute.
+bool previous_defaults(Run& run) {
+  bool ok = true;
+  const Term previous = fact("default_i", {fact("e", {var(), var(), num(2), atom("'previous'")})});
+  std::vector<Term> done;
+  for (const Term& d : run.facts().findall(previous)) {
+    const Term att = d.arg(1).arg(1);
+    if (std::find(done.begin(), done.end(), att) != done.end()) continue;
+    done.push_back(att);
+    const auto aux = gen_aux_name(run, att, num(0), kAuxPrevious);
+    const OptType type = var_type(run, att);
+    if (!aux || !type) continue;
+    ok = declare_var_as(run, atom(*aux), att, type_term(type), "s", Term::nil()) &&
+         assign_unless_mode(run, att, Term::list({fact("t", {atom(*aux), num(kTokVariable)})})) && ok;
+  }
+  return ok;
+}
+
+// The formulas of the first level, computed once the variables have their
+// initial values: the level's formula actions in the order their inputs
+// allow, the program's parameters being there from the start.
+bool first_level_formulas(Run& run) {
+  const Term level = panel_level(run);
+  std::vector<Term> loaded;
+  if (auto names = run.facts().first(fact("parm_names_i", {var()}))) {
+    for (const Term& e : names->arg(1).list_items()) {
+      if (const auto pair = e.list_items(); !pair.empty()) loaded.push_back(pair[0]);
+    }
+  }
+  std::vector<Term> formulas;
+  for (const Term& a : order_all_actions(run, level, loaded, false).actions) {
+    if (a.arg(3) == atom("f")) formulas.push_back(a);
+  }
+  if (formulas.empty()) return true;
+  LevelActions args;
+  args.level = level;
+  args.loaded = loaded;
+  return each_att_action(run, args, formulas);
+}
+
 }  // namespace
 
 bool gen_cleanup_method(Run& run) {
@@ -354,6 +406,7 @@ bool gen_cleanup_method(Run& run) {
   // The closing code.
   if (!http) {
     if (kind == "web") out.pieces({"flushBuffer();"});
+    if (kind == "scr") gen_user_event(run, atom("Exit"), panel_level(run));
     if (kind != "web") gen_parm_write_back(run);
     if (kind == "scr") out.pieces({"stopThreads();"});
     if (kind != "trn") gen_pgm_commit(run);
@@ -383,11 +436,14 @@ bool gen_cleanup_method(Run& run) {
 
 bool gen_initialize_method(Run& run) {
   if (!emit_method_header(run, "initialize", "public ", "void", {}, "")) return false;
+  bool ok = previous_defaults(run);
   run.facts().assertz(atom("initializing_i"));
   gen_vars_init(run);
   run.facts().retract_all(atom("initializing_i"));
-  bool ok = true;
-  if (object_kind(run) != "trn") ok = emit_comment(run, {"Quenora formulas."});
+  if (object_kind(run) != "trn") {
+    ok = emit_comment(run, {"Quenora formulas."}) && ok;
+    ok = first_level_formulas(run) && ok;
+  }
   if (uses_ask(run)) ok = Out(run).pieces({"askCanceled = !doAsk();"}).ok() && ok;
   return ok && emit_method_end(run);
 }

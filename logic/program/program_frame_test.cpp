@@ -181,6 +181,32 @@ TEST(ProgramCalls, AskLines) {
   }
 }
 
+// initialize(): an attribute whose default is its previous value takes it
+// before the variables get their initial values; the first level's
+// formulas follow the comment "Quenora formulas." outside transactions.
+TEST(ProgramFrame, InitializePreviousDefaultsAndFormulas) {
+  const std::string facts =
+      "level_i(1, [0]). attri_i(total, ['Total', int, 4, 0, '']). "
+      "attri_i(last, ['Last', int, 4, 0, '']). struct_i(1, 0, [total, last], []). "
+      "default_i(e(last, 4, 2, '\\'previous\\'')). "
+      "a_i(f1, 1, f, total, 0, [[[t(5, 3)], []]]). v_i(f, o, f1, [total]). ";
+  for (const char* kind : {"scr", "trn"}) {
+    SCOPED_TRACE(kind);
+    Fixture f(std::string("spec_i([") + kind + ", 1, 'T', 'P', 0, 0]). " + facts);
+    ASSERT_TRUE(gen_initialize_method(f.run));
+    const Lines lines = f.lines();
+    const auto at = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    ASSERT_LT(at("   Last = Elast ;"), static_cast<long>(lines.size())) << ::testing::PrintToString(lines);
+    EXPECT_LT(at("   Last = Elast ;"), at("   Last = 0 ;"));
+    const bool panel = std::string(kind) == "scr";
+    EXPECT_EQ(at("   Total = (short)(5) ;") < static_cast<long>(lines.size()), panel)
+        << ::testing::PrintToString(lines);
+    if (panel) EXPECT_LT(at("   /* Quenora formulas. */"), at("   Total = (short)(5) ;"));
+  }
+}
+
 // An automatic remote procedure: each condition in turn is the one missing.
 TEST(ProgramCalls, AutoRemoteProc) {
   const std::string all = "rule_i(0, prop('REMOTE_CALLS', 'SUN_RMI')). "

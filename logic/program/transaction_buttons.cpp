@@ -97,7 +97,7 @@ bool btn_delete(Run& run, const Term& level) {
 bool btn_select(Run& run, const Term& level) {
   bool ok = routine_begin(run, "btn_Select");
   if (ok) trn_selection_list(run, level);
-  return ok && call(run, name(run, "GETEQ_NOMOD", level)) && routine_end(run);
+  return ok && call(run, name(run, "GETEQ_NOMOD", level)) && after_trn_call(run) && routine_end(run);
 }
 
 bool btn_enter(Run& run, const Term& level) {

@@ -1,11 +1,17 @@
 #include "logic/program/transaction_seams.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "logic/core/attributes.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
+#include "logic/core/utilities.h"
+#include "logic/java/java_naming.h"
+#include "logic/java/remote_calls.h"
 #include "logic/javaui/subfile_classes.h"
+#include "logic/javaui/work_panel.h"
 #include "logic/program/expressions.h"
 #include "logic/program/transaction_logic.h"
 #include "logic/program/trn_code.h"
@@ -69,7 +75,55 @@ bool trn_reload_lines(Run& run, const Term& level) {
   return ok && end_load(run, level);
 }
 
-bool trn_selection_list(Run& run, const Term& level) { return ask(run, "trn_selection_list", {level}); }
+// The rows of the level listed for the user to pick one: the list titled as
+// the form, one column per attribute the level reads from its table (its
+// key first, each headed by the attribute's title), each row of the level's
+// scan added. A row picked gives the key its values; none picked takes the
+// key back to the record shown. A web page or the server of a split
+// transaction has no window to list them in: it keeps the key it was given.
+bool trn_selection_list(Run& run, const Term& level) {
+  if (web_like(run) || trn_server_side(run)) return true;
+  std::vector<Term> columns = trn_key_atts(run, level);
+  const std::size_t keys = columns.size();
+  for (const Term& a : trn_table_atts(run, level)) {
+    if (std::find(columns.begin(), columns.end(), a) == columns.end()) columns.push_back(a);
+  }
+  struct Column {
+    std::string ref, title;
+    OptType type;
+  };
+  std::vector<Column> shown;
+  const Term model = get_model_num(run).value_or(num(0));
+  for (const Term& a : columns) {
+    auto java = exp_to_java(run, Term::list({ta(a)}), {});
+    if (!java || !java->type) return false;
+    std::string title = att_title(run, model, a);
+    if (title.empty()) {
+      if (auto n = get_attri_name(run, model, a)) title = strip_ampersand(text_of(*n));
+    }
+    shown.push_back({join_pieces(java->pieces), title, java->type});
+  }
+  Out out(run);
+  out.pieces({"QNSelectionList selList = new QNSelectionList( me(), " + window_title_expr(run) + " ) ;"});
+  std::string row;
+  for (const Column& c : shown) {
+    out.pieces({"selList.addColumn( " + java_quoted(c.title) + " ) ;"});
+    row += (row.empty() ? "" : ", ") + c.ref;
+  }
+  bool ok = out.ok() && call(run, routine(run, "SCANSTART_", level)) && while_(run, is_not("RcdFound", "0"));
+  ok = ok && Out(run).pieces({"selList.addRow( new Object[] { " + row + " } ) ;"}).ok() &&
+       call(run, routine(run, "SCANNEXT_", level)) && close(run) && call(run, routine(run, "SCANEND_", level));
+  ok = ok && Out(run).pieces({"if ( selList.select() )"}).open("{").ok();
+  for (std::size_t i = 0; i < keys && ok; ++i) {
+    const Column& c = shown[i];
+    const std::string getter =
+        "get" + get_serialization_type(atom(c.type->type), c.type->length, c.type->decimals);
+    ok = Out(run).pieces({c.ref, "=", "selList." + getter + "( " + std::to_string(i) + " )", ";"}).ok();
+  }
+  ok = ok && else_(run);
+  for (std::size_t i = 0; i < keys && ok; ++i) ok = assign_var(run, columns[i], key_change_tokens(columns[i]));
+  return ok && close(run);
+}
 
 bool trn_read_row(Run& run, const Term& level) { return call(run, routine(run, "READ_ROW_", level)); }
 

@@ -1,8 +1,8 @@
 // The subfile row routines of a transaction's levels, the reload of a
 // level's lines, and the line processing of its subordinate subfile levels.
-// The web objects' row routines and the Select button's selection list are
-// their writers' own: until written, they ask the run's stand-in of their
-// name and arity (tests) and otherwise fail, writing nothing.
+// The web objects' row routines are their writer's own: until written, they
+// ask the run's stand-in of their name and arity (tests) and otherwise fail,
+// writing nothing.
 #pragma once
 
 #include <string>
@@ -23,7 +23,9 @@ bool trn_row_routines(Run& run, const engine::Term& level);
 // The subfile of a subordinate level loaded again: the start of the load,
 // the scan calls, the end of the load.
 bool trn_reload_lines(Run& run, const engine::Term& level);
-// The selection list of a level (the Select button's prompt).
+// The selection list of a level (the Select button's): the level's rows
+// listed through its scan, the picked row's key taken, or with none picked
+// the key of the record shown.
 bool trn_selection_list(Run& run, const engine::Term& level);
 // The line of a subfile level read into the variables: READ_ROW_ called.
 bool trn_read_row(Run& run, const engine::Term& level);

@@ -18,7 +18,11 @@
 //     cleaned up);
 //   - a split: the client's sendData read by the server's getData and the
 //     server's sendData by the client's getData, sendKey by getKey, each
-//     with no value of another type and none left over.
+//     with no value of another type and none left over;
+//   - the Select button: its list shows the rows the cursors fetch, the
+//     row the run picks (or none) decides the form's values after it;
+//   - the prompt key on a control opens that control's prompt: the values
+//     the prompted object gives back are the form's after it.
 //
 // Run file, one statement a line ("#" starts a comment):
 //   package NAME                (optional, as for WorkPanelRun)
@@ -28,12 +32,23 @@
 //   element CLASS [changed]     an element class; "changed": it has isChanged
 //   flow CLASS ELEMENT load|noload search|nosearch [FIELD=VALUE]
 //                               (the form's field given the value first)
+//   rows CURSOR ROW...          the cursor (its id) fetches these rows, each
+//                               its columns joined by ","
+//   select BUTTON PICK ROWS FIELD=VALUE...
+//                               the button pressed with the list's row PICK
+//                               (from 0; -1: none) picked: the list shows
+//                               ROWS rows, the form's fields hold the values
+//   prompt CONTROL FIELD=VALUE...
+//                               the prompt key pressed on the control: the
+//                               form's fields hold the values
 //
 // Exit status 0 when every check holds, 1 otherwise, 2 on a usage error.
+import com.quenora.QNSelectionList;
 import com.quenora.QNSubfileElement;
 import com.quenora.QNSubfileFlow;
 import com.quenora.QNTransaction;
 import com.quenora.distributed.QNParameterPacker;
+import com.quenora.db.driver.QNDBForwardSupplier;
 import com.quenora.distributed.QNParameterUnpacker;
 import com.quenora.uifactory.QNComponent;
 import java.lang.reflect.Constructor;
@@ -50,6 +65,8 @@ public final class TransactionRun {
   private String cancel;
   private final List<String[]> elements = new ArrayList<>();
   private final List<String[]> flows = new ArrayList<>();
+  private final List<String[]> selects = new ArrayList<>();
+  private final List<String[]> prompts = new ArrayList<>();
   private ClassLoader loader;
   private Object form;
 
@@ -84,6 +101,13 @@ public final class TransactionRun {
         case "cancel" -> cancel = w[1];
         case "element" -> elements.add(w);
         case "flow" -> flows.add(w);
+        case "rows" -> {
+          List<String[]> rows = new ArrayList<>();
+          for (int i = 2; i < w.length; i++) rows.add(w[i].split(",", -1));
+          QNDBForwardSupplier.rows.put(w[1], rows);
+        }
+        case "select" -> selects.add(w);
+        case "prompt" -> prompts.add(w);
         default -> {
           System.err.println(file + ": unknown statement " + line);
           return false;
@@ -105,6 +129,8 @@ public final class TransactionRun {
     for (String[] e : elements) element(load(e[1]), e.length > 2 && e[2].equals("changed"));
     if (form != null) {
       for (String[] f : flows) flow(f);
+      for (String[] w : selects) select(w);
+      for (String[] w : prompts) prompt(w);
       if (cancel != null) cancel();
       if (serverName != null) split(load(serverName));
     }
@@ -261,6 +287,42 @@ public final class TransactionRun {
       check.equal(w[4].equals("search"), flow.getSearch(line),
                   w[1] + ".getSearch(a new line)" + (w.length > 5 ? " with " + w[5] : ""));
     }
+  }
+
+  // --- the Select button and the prompt key ----------------------------------------
+
+  // Each FIELD=VALUE from the index on: the form's field holds the value.
+  private void holds(String[] w, int from, String after) {
+    for (int i = from; i < w.length; i++) {
+      String[] fv = w[i].split("=", 2);
+      java.lang.reflect.Field f = Check.field(form.getClass(), fv[0]);
+      if (f == null) {
+        check.fail("no field " + fv[0]);
+        continue;
+      }
+      check.equal(Values.parse(f.getType(), fv[1]), Check.get(form, fv[0]), fv[0] + " after " + after);
+    }
+  }
+
+  private void select(String[] w) {
+    QNSelectionList.answer = Integer.parseInt(w[2]);
+    QNSelectionList.last = null;
+    check.call(form, "actionEventDispatch", new Class<?>[] {Object.class}, Check.get(form, w[1]));
+    String after = "Select picking row " + w[2];
+    QNSelectionList list = QNSelectionList.last;
+    check.that(list != null, after + ": no list shown");
+    if (list == null) return;
+    check.equal(Integer.parseInt(w[3]), list.rows.size(), "rows listed by " + after);
+    for (Object[] row : list.rows) {
+      check.equal(list.columns.size(), row.length, "columns of a row listed by " + after);
+    }
+    holds(w, 4, after);
+  }
+
+  private void prompt(String[] w) {
+    int key = new com.quenora.ModelContext(Object.class).getClientPreferences().getKEY_PROMPT();
+    check.call(form, "keyEventDispatch", new Class<?>[] {Object.class, int.class}, Check.get(form, w[1]), key);
+    holds(w, 2, "the prompt key on " + w[1]);
   }
 
   // --- the Cancel button and the split ----------------------------------------------

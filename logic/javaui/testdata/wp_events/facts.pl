@@ -21,6 +21,7 @@ attri_i('&HitHelp', ['&HitHelp', int, 1, 0, '9']).
 attri_i('&HitEnter', ['&HitEnter', int, 1, 0, '9']).
 attri_i('&HitGone', ['&HitGone', int, 1, 0, '9']).
 attri_i('&HitSave', ['&HitSave', int, 1, 0, '9']).
+attri_i('&HitExit', ['&HitExit', int, 1, 0, '9']).
 lit_i(1, 1, window, [rect(0,0,299,199)]).
 lit_i(2, 1, t('&Size', 23), [rect(10,10,109,29), ctrltype(combo, 0)]).
 lit_i(3, 1, t('&Name', 23), [rect(10,40,109,59)]).
@@ -62,5 +63,8 @@ b_line_i(30, 0, 0, cmd, 0, [t('', 147)]).
 b_line_i(31, 0, 0, cmd, 0, [t(event, 146), t([t('Menubar', 3), t('Save', 2)], 29)]).
 b_line_i(32, 0, 0, cmd, 0, [t(a, 107), t('&HitSave', 23), t('=', 10), t('1', 3)]).
 b_line_i(33, 0, 0, cmd, 0, [t('', 147)]).
+b_line_i(34, 0, 0, cmd, 0, [t('', 146), t('Exit', 2)]).
+b_line_i(35, 0, 0, cmd, 0, [t(a, 107), t('&HitExit', 23), t('=', 10), t('1', 3)]).
+b_line_i(36, 0, 0, cmd, 0, [t('', 147)]).
 rule_i(1, rule([a(22, ['Help', '', '5'])], [], [], [])).
 rule_i(2, rule([a(22, ['Rfr', '', '6'])], [], [], [])).

@@ -24,6 +24,7 @@ public class QNWorkpanel {
   protected FocusList focusManager = new FocusList();
 
   protected QNWorkpanel() {}
+  public ModelContext getContext() { return context; }
   public QNWorkpanel(int remoteHandle, ModelContext context) {
     this.remoteHandle = remoteHandle;
     this.context = context;

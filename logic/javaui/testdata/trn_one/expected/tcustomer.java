@@ -590,6 +590,10 @@ public final class tcustomer extends QNTransaction
          }
          return;
       }
+      if (keyCode == getContext().getClientPreferences().getKEY_PROMPT()) {
+         keyPromptHandler(eventSource);
+         return;
+      }
    }
    public boolean isKeyControl(Object eventSource) {
       if ((edtcustid.isEventSource(eventSource)) && !((Acustid==edtcustid.getValue()))) {

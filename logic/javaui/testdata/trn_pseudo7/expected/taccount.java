@@ -695,6 +695,10 @@ public final class taccount extends QNTransaction
          }
          return;
       }
+      if (keyCode == getContext().getClientPreferences().getKEY_PROMPT()) {
+         keyPromptHandler(eventSource);
+         return;
+      }
    }
    public boolean isKeyControl(Object eventSource) {
       if ((edtaccid.isEventSource(eventSource)) && !((Aaccid==edtaccid.getValue()))) {

@@ -559,6 +559,10 @@ public final class tcustomer extends QNTransaction
          }
          return;
       }
+      if (keyCode == getContext().getClientPreferences().getKEY_PROMPT()) {
+         keyPromptHandler(eventSource);
+         return;
+      }
    }
    public boolean isKeyControl(Object eventSource) {
       if ((edtcustid.isEventSource(eventSource)) && !((Acustid==edtcustid.getValue()))) {
@@ -656,6 +660,7 @@ public final class tcustomer extends QNTransaction
 
    public void initialize( )
    {
+      Acustname = Ecustname ;
       IsConfirmed = 0 ;
       RcdFound = 0 ;
       trnEnded = 0 ;

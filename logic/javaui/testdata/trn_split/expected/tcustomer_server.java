@@ -572,6 +572,7 @@ public final class tcustomer_server extends QNServerTransaction
    }
    public void initialize( )
    {
+      Acustname = Ecustname ;
       IsConfirmed = 0 ;
       RcdFound = 0 ;
       trnEnded = 0 ;

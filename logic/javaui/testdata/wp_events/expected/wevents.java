@@ -198,6 +198,19 @@ public final class wevents extends QNWorkpanel
       eventLevelResetContext();
    }
 
+   protected void QNExit()
+   {
+      /* Execute user event: E22V0M */
+      E22V0M();
+   }
+
+   protected void E22V0M()
+   {
+      /* ExitRoutine */
+      eventLevelContext();
+      HitExit = (byte)(1) ;
+   }
+
    protected void screen() {
       QNPanel1 = new QNPanel(this, 0 , 0 , 300 , 200 );
       this.setIBackground(UIFactory.getColor(255, 255, 255));
@@ -368,6 +381,8 @@ public final class wevents extends QNWorkpanel
    }
    protected void cleanup( )
    {
+      /* Execute user event: E22V0M */
+      E22V0M();
       stopThreads();
       super.cleanup();
       Application.cleanup(context, this, remoteHandle);
@@ -386,6 +401,7 @@ public final class wevents extends QNWorkpanel
       HitEnter = 0 ;
       HitGone = 0 ;
       HitSave = 0 ;
+      HitExit = 0 ;
       Size = 0 ;
       Name = "" ;
       Note = "" ;
@@ -403,6 +419,7 @@ public final class wevents extends QNWorkpanel
    protected byte HitEnter ;
    protected byte HitGone ;
    protected byte HitSave ;
+   protected byte HitExit ;
    protected byte Size ;
    protected String Name ;
    protected String Note ;
