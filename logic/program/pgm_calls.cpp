@@ -301,10 +301,9 @@ bool web_pgm_call(Run& run, std::string_view target, std::string_view location,
       run.facts().assertz(
           fact("extrn_pgm_ref_i", {str(program), Term::list({Term::list({}), arg_tokens})}));
     }
-    return Out(run)
-               .pieces({"new " + program + "(remoteHandle).execute(" + execute_int_args(run) + ");"})
-               .ok() &&
-           reread_parm_fields(run);
+    const std::string call =
+        "new " + program + "(remoteHandle).execute(" + execute_int_args(run) + ");";
+    return Out(run).pieces({call}).ok() && reread_parm_fields(run);
   }
   return call_local_or_rpc1(run, target, location, arg_tokens, ctx);
 }

@@ -142,10 +142,9 @@ bool gen_print_block(Run& run, const engine::Term& level, const engine::Term& gr
   return gen_print_group(run, level, group, kind, c2, c3, c4);
 }
 
-bool call_pgm_by_generator(Run& run, const engine::Term& program,
-                           const engine::Term& location, const engine::Term& parms,
-                           const engine::Term& level, const engine::Term& c2,
-                           const engine::Term& c3, const engine::Term& c5) {
+bool call_pgm_by_generator(Run& run, const engine::Term& program, const engine::Term& location,
+                           const engine::Term& parms, const engine::Term& level,
+                           const engine::Term& c2, const engine::Term& c3, const engine::Term& c5) {
   (void)level;
   (void)c5;
   // The callee's generator (pgm_gen_i/2, names in any case): this one's
