@@ -406,14 +406,24 @@ bool cmd_error_handler(Run& run, const Line& l) {
   return errh_routine(run, l.c2, str(errh_cmd_name(l.tokens)));
 }
 bool cmd_call_other(Run& run, const Line& l) {
-  std::vector<Term> texts;
-  for (const Term& t : l.args.list_items()) {
-    if (tok_kind(t) != kTokComma && tok_kind(t) != kTokOpen && tok_kind(t) != kTokClose) {
-      texts.push_back(str(tok_text(t)));
-    }
+  // The program, its place, then its arguments, each after a ",":
+  // callother 'Name', 'Location' [, Argument ...], or the same in brackets.
+  std::vector<Term> toks = l.args.list_items();
+  bool bracketed = l.tokens.is_cons() && tok_text(l.tokens.head()).ends_with("(");
+  if (!toks.empty() && tok_kind(toks.front()) == kTokOpen) {
+    toks.erase(toks.begin());
+    bracketed = true;
   }
-  while (texts.size() < 3) texts.push_back(str(""));
-  return call_pgm_by_generator(run, texts[0], texts[1], texts[2], l.level, l.c2, l.c3, l.c5);
+  if (bracketed && !toks.empty() && tok_kind(toks.back()) == kTokClose) toks.pop_back();
+  size_t at = 0;
+  const Term program = at < toks.size() ? str(tok_text(toks[at++])) : str("");
+  Term location = str("");
+  if (at + 1 < toks.size() && tok_kind(toks[at]) == kTokComma) {
+    location = str(tok_text(toks[at + 1]));
+    at += 2;
+  }
+  const Term args = Term::list(std::vector<Term>(toks.begin() + at, toks.end()));
+  return call_pgm_by_generator(run, program, location, args, l.level, l.c2, l.c3, l.c5);
 }
 bool cmd_user_code(Run& run, const Line& l) {
   emit_comment(run, {"User Code"});

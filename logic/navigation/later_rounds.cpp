@@ -62,11 +62,6 @@ bool focus_first_of(Run& run, const Term& atts) {
   return true;
 }
 bool http_prefix(Run& run, Term& prefix) {
-  std::vector<Term> a{prefix};
-  if (ask(run, "http_prefix", a)) {
-    prefix = a[0];
-    return true;
-  }
   // The option http_protocol: secure, none, else plain HTTP.
   const std::string protocol = pgm_prop_upper(run, "http_protocol").value_or("");
   prefix = atom(protocol == "SECURE" ? "https:" : protocol == "NONE" ? "" : "http:");

@@ -69,12 +69,9 @@ TEST(ProgramProps, CallTargets) {
     Fixture p(std::string("rule_i(0, prop(http_protocol, ") + protocol + ")).");
     EXPECT_EQ(call_target_url(p.run, t("t('''Hpage''', 3)")).value_or("FAIL"), url) << protocol;
   }
-  f.run.stand_in_host("http_prefix", 1, [](logic::Run&, std::span<Term> a) {
-    a[0] = Term::string("http://host/servlet/");
-    return true;
-  });
-  EXPECT_EQ(call_target_url(f.run, t("t('''Hpage''', 3)")).value_or("FAIL"),
-            "http://host/servlet/hpage");
+  // The model's configuration, when the program sets no protocol.
+  Fixture m("config_i('HTTP_PROTOCOL', 'Secure').");
+  EXPECT_EQ(call_target_url(m.run, t("t('''Hpage''', 3)")).value_or("FAIL"), "https:hpage");
   EXPECT_FALSE(web_target_link(t("t('''Pasp''', 3)")));
   EXPECT_EQ(engine::writeq(drop_comma_token(t("[t(',', 7), t(a, 2)]"))), "[t(a,2)]");
   Fixture h("rule_i(1, hidden(['&A', '&B'], x)). rule_i(2, hidden(['&B', '&C'], y)).");

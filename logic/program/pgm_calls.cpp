@@ -10,6 +10,7 @@
 #include "logic/java/variables.h"
 #include "logic/program/debug_checks.h"
 #include "logic/program/expressions.h"
+#include "logic/program/program_calls.h"
 #include "logic/program/system_programs.h"
 #include "logic/toolbox/declarations.h"
 #include "platform/cp1252.h"
@@ -186,8 +187,8 @@ std::string called_location(Run& run, std::string_view program) {
 // packed from its fields and read back into them. An argument that is not
 // an attribute or a variable has no field to take the value back: the call
 // fails.
-bool gen_rpc_call(Run& run, const std::string& program, const Term& arg_tokens,
-                  const ExprCtx& ctx) {
+bool gen_rpc_call(Run& run, const std::string& program, std::string_view location,
+                  const Term& arg_tokens, const ExprCtx& ctx) {
   std::vector<RemoteArg> args;
   for (const std::vector<Term>& arg : split_arguments(run, arg_tokens)) {
     if (!is_value_token(arg)) return false;
@@ -197,10 +198,11 @@ bool gen_rpc_call(Run& run, const std::string& program, const Term& arg_tokens,
     args.push_back({join_pieces(java->pieces),
                     Term::list({atom(t.type), num(t.length), num(t.decimals), num(t.flag)})});
   }
-  if (!gen_remote_call_vars(run, program, java_quoted(called_location(run, program)), args)) {
-    return false;
-  }
-  if (!Out(run).pieces({""}).ok()) return false;
+  // Each remote call declares its packer and its unpacker: in a block of
+  // its own, a routine can make more than one.
+  if (!Out(run).open("{").ok()) return false;
+  const bool called = gen_remote_call_vars(run, program, java_quoted(location), args);
+  if (!Out(run).close("}").pieces({""}).ok() || !called) return false;
   if (!run.facts().exists(fact("extrn_pgm_ref_i", {str(program), var()}))) {
     run.facts().assertz(fact("extrn_pgm_ref_i", {str(program), Term::list({Term::list({}), arg_tokens})}));
   }
@@ -214,13 +216,14 @@ bool gen_pgm_call(Run& run, std::string_view kind, const Term& target, int64_t t
   if (kind == "rpc") {
     if (token_kind == kTokLink && target.is_compound() && target.functor() == "o" &&
         target.arity() == 2) {
-      return gen_rpc_call(
-          run, call_program_name(kind_letter(text_of(target.arg(1))) + text_of(target.arg(2))),
-          arg_tokens, ctx);
+      const std::string program =
+          call_program_name(kind_letter(text_of(target.arg(1))) + text_of(target.arg(2)));
+      return gen_rpc_call(run, program, called_location(run, program), arg_tokens, ctx);
     }
     if (token_kind != kTokConstant) return false;
     const std::string program = call_program_name(text_of(target));
-    return !program.empty() && gen_rpc_call(run, program, arg_tokens, ctx);
+    return !program.empty() &&
+           gen_rpc_call(run, program, called_location(run, program), arg_tokens, ctx);
   }
   if (kind != "udp") return false;
   if (token_kind == kTokVariable) {
@@ -257,6 +260,52 @@ bool gen_pgm_call(Run& run, std::string_view kind, const Term& target, int64_t t
     dbg_trace_call(run, num(1), {Term::list({str(program), str("returned.")})});
   }
   return out.ok();
+}
+
+bool call_local_or_rpc1(Run& run, std::string_view target, std::string_view location,
+                        const Term& arg_tokens, const ExprCtx& ctx) {
+  const std::string program = call_program_name(target);
+  if (program.empty()) return false;
+  // Where the program runs: the place the call names, else its main-program
+  // entry's. A program placed elsewhere than this one is reached through
+  // the configured protocol; one that runs here, or whose place nobody
+  // names, is created here (its execute still goes remote when it is
+  // itself a remote procedure).
+  std::string where = platform::lower_1252(location);
+  if (where.empty()) where = called_location(run, program);
+  if (remote_calls_protocol(run) && !where.empty() && where != class_location(run)) {
+    // Only attributes and variables can take the values back from the
+    // packed call; a call with any other argument is made here.
+    if (gen_rpc_call(run, program, where, arg_tokens, ctx)) return true;
+  }
+  return gen_pgm_call(run, "udp", str(program), kTokConstant, arg_tokens, ctx);
+}
+
+bool web_pgm_call(Run& run, std::string_view target, std::string_view location,
+                  const Term& arg_tokens, const ExprCtx& ctx) {
+  const std::string program = call_program_name(target);
+  if (program.empty()) return false;
+  if (!remote_calls_protocol(run) || spec_kind_in(run, {"scr", "trn"})) {
+    return gen_pgm_call(run, "udp", str(program), kTokConstant, arg_tokens, ctx);
+  }
+  // A procedure or report that hands another program the parameters it was
+  // given: the holders it received go to the callee as they are, so the
+  // values the callee gives back reach this program's caller. An HTTP main
+  // program holds no holders (its parameters come with the request), and a
+  // call that names its own arguments passes those. The fields take back
+  // what the callee wrote into the holders: the cleanup hands the fields,
+  // not the holders, to this program's caller.
+  if (spec_kind_in(run, {"proc", "rpt"}) && !http_main_pgm(run) &&
+      split_arguments(run, arg_tokens).empty()) {
+    if (!run.facts().exists(fact("extrn_pgm_ref_i", {str(program), var()}))) {
+      run.facts().assertz(
+          fact("extrn_pgm_ref_i", {str(program), Term::list({Term::list({}), arg_tokens})}));
+    }
+    const std::string call =
+        "new " + program + "(remoteHandle).execute(" + execute_int_args(run) + ");";
+    return Out(run).pieces({call}).ok() && reread_parm_fields(run);
+  }
+  return call_local_or_rpc1(run, target, location, arg_tokens, ctx);
 }
 
 }  // namespace qn::logic

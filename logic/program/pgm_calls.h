@@ -39,6 +39,23 @@ std::optional<CallArgs> gen_call_args(Run& run, std::string_view program,
 // fails for a call it cannot write.
 bool gen_pgm_call(Run& run, std::string_view kind, const engine::Term& target,
                   int64_t token_kind, const engine::Term& arg_tokens, const ExprCtx& ctx);
+// call_local_or_rpc1/2 (Call, Arguments): a call of a program of this
+// generator at a place (Location, else the place its main-program entry
+// gives). With a remote-call protocol and a place other than this
+// program's own, the remote call through the caller's fields (the rpc call
+// of gen_pgm_call/6); otherwise, or when an argument is no attribute or
+// variable, the program created here (the udp call).
+bool call_local_or_rpc1(Run& run, std::string_view target, std::string_view location,
+                        const engine::Term& arg_tokens, const ExprCtx& ctx);
+// web_pgm_call/5 (Program, Location, Arguments, C3, C4): the call of a
+// program of this generator named with its place. Without a remote-call
+// protocol, and in work panels and transactions, the udp call. In a
+// procedure or report (not an HTTP main program) whose call names no
+// arguments: "new <program>(remoteHandle).execute(" + its own parameters
+// as execute_int gets them + ");", then its fields read again from the
+// holders. Otherwise call_local_or_rpc1/2.
+bool web_pgm_call(Run& run, std::string_view target, std::string_view location,
+                  const engine::Term& arg_tokens, const ExprCtx& ctx);
 // The program a call's target names: lower-cased, without quotes, up to a
 // quote inside it, without a trailing "(".
 std::string call_program_name(std::string_view target);

@@ -78,8 +78,9 @@ TEST(PgmCalls, ReferenceRecordedOnce) {
 }
 
 // A remote call packs the caller's fields, runs the program where its
-// main-program entry places it, and reads the values back into the fields;
-// an argument without a field fails the call and writes nothing.
+// main-program entry places it, and reads the values back into the fields,
+// in a block of its own (a routine may make two); an argument without a
+// field fails the call and writes nothing.
 TEST(PgmCalls, RemoteCall) {
   const std::string facts = std::string(kFacts) +
                             "pgm_main_i(proc, 3, 'Calc', [11, acalc, 'Calc', '', '', 'Server']). ";
@@ -90,18 +91,18 @@ TEST(PgmCalls, RemoteCall) {
     Lines expected;
   } cases[] = {
       {"attributes, at the callee's location", "'ACalc'", "[t(n, 2), t(',', 7), t(host, 2)]",
-       {"QNParameterPacker qnp_o = new QNParameterPacker();", "qnp_o.writeInt( this.N);",
-        "qnp_o.writeString( this.Host);", "",
-        "QNParameterUnpacker qnp_i = new QNParameterUnpacker( "
+       {"{", "   QNParameterPacker qnp_o = new QNParameterPacker();", "   qnp_o.writeInt( this.N);",
+        "   qnp_o.writeString( this.Host);", "",
+        "   QNParameterUnpacker qnp_i = new QNParameterUnpacker( "
         "Application.getRemoteProcedure(context, remoteHandle, \"acalc\", \"server\").execute( "
         "qnp_o.toByteArray()));",
-        "", "N = qnp_i.readInt ();", "Host = qnp_i.readString ();", ""}},
+        "", "   N = qnp_i.readInt ();", "   Host = qnp_i.readString ();", "}", ""}},
       {"a program without entry: no location", "'PTax'", "[]",
-       {"QNParameterPacker qnp_o = new QNParameterPacker();", "",
-        "QNParameterUnpacker qnp_i = new QNParameterUnpacker( "
+       {"{", "   QNParameterPacker qnp_o = new QNParameterPacker();", "",
+        "   QNParameterUnpacker qnp_i = new QNParameterUnpacker( "
         "Application.getRemoteProcedure(context, remoteHandle, \"ptax\", \"\").execute( "
         "qnp_o.toByteArray()));",
-        "", ""}},
+        "", "}", ""}},
       {"a constant has no field", "'ACalc'", "[t('1', 3)]", {}},
   };
   for (const Case& c : cases) {
@@ -162,6 +163,59 @@ TEST(PgmCalls, LocalRoutineCall) {
   run.capture_output();
   ASSERT_TRUE(gen_call_stmt(run, "ZM11", t("[t(0, 3), t(',', 7), t(n, 2)]")));
   EXPECT_EQ(run.capture()->all_lines(), (Lines{"zm11( 0, N) ;"}));
+}
+
+// A call of a program of this generator named with its place: created
+// here, handed this program's own holders, or reached remotely where the
+// program runs.
+TEST(PgmCalls, CallsWithAPlace) {
+  const std::string rmi = "rule_i(0, prop('REMOTE_CALLS', 'SUN_RMI')). ";
+  const std::string entry = "pgm_main_i(proc, 3, 'Calc', [11, acalc, 'Calc', '', '', 'Server']). ";
+  const Lines here = {"QNt_QNInt1 = new QNInt(N);",
+                      "new acalc(remoteHandle, context).execute( QNt_QNInt1) ;",
+                      "N = QNt_QNInt1.getValue();"};
+  const Lines remote = {
+      "{", "   QNParameterPacker qnp_o = new QNParameterPacker();", "   qnp_o.writeInt( this.N);", "",
+      "   QNParameterUnpacker qnp_i = new QNParameterUnpacker( "
+      "Application.getRemoteProcedure(context, remoteHandle, \"acalc\", \"server\").execute( "
+      "qnp_o.toByteArray()));",
+      "", "   N = qnp_i.readInt ();", "}", ""};
+  struct Case {
+    const char* name;
+    const char* kind;
+    std::string facts;
+    const char* location;
+    const char* args;
+    Lines expected;
+  } cases[] = {
+      {"no protocol: created here", "proc", "", "Server", "[t(n, 2)]", here},
+      {"a work panel: created here", "scr", rmi, "Server", "[t(n, 2)]", here},
+      {"a transaction: created here", "trn", rmi, "Server", "[t(n, 2)]", here},
+      {"a procedure hands on its own holders", "proc",
+       rmi + "rule_i(0, parm([n, host], [])). parm_names_i([[n, 'N'], [host, 'Host']]).",
+       "Server", "[]",
+       {"new acalc(remoteHandle).execute(aP0, aP1);", "this.N = aP0.getValue();",
+        "this.Host = aP1.getValue();"}},
+      {"a procedure's arguments go where the program runs", "proc", rmi, "Server", "[t(n, 2)]",
+       remote},
+      {"a web panel, the place its entry gives", "web", rmi + entry, "", "[t(n, 2)]", remote},
+      {"a web panel, the program runs here", "web", rmi + "rule_i(0, prop('LOCATION', server)).",
+       "Server", "[t(n, 2)]", here},
+      {"a web panel, nobody names a place", "web", rmi, "", "[t(n, 2)]", here},
+      {"a constant cannot take a value back: created here", "web", rmi, "Server", "[t('1', 3)]",
+       {"QNt_QNInt1 = new QNInt(1);", "new acalc(remoteHandle, context).execute( QNt_QNInt1) ;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Engine eng;
+    logic::Run run(eng);
+    std::string facts = kFacts;
+    facts.replace(facts.find("[proc,"), 6, std::string("[") + c.kind + ",");
+    ASSERT_TRUE(eng.consult_text(facts + c.facts, false));
+    run.capture_output();
+    EXPECT_TRUE(web_pgm_call(run, "'ACalc'", c.location, t(c.args), ExprCtx{}));
+    EXPECT_EQ(run.capture()->all_lines(), c.expected);
+  }
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ bool gen_constructor(Run& run, std::string_view cls) {
   return out.ok();
 }
 
-bool gen_execute_int_calls(Run& run) {
+std::string execute_int_args(Run& run) {
   run.engine().ctr_set(kCallHolderCounter, 0);
   std::string args;
   for (const Term& p : inout_parms(run)) {
@@ -128,7 +128,11 @@ bool gen_execute_int_calls(Run& run) {
     }
     args += (args.empty() ? "" : ", ") + arg;
   }
-  return Out(run).pieces({"execute_int(" + args + ");"}).ok();
+  return args;
+}
+
+bool gen_execute_int_calls(Run& run) {
+  return Out(run).pieces({"execute_int(" + execute_int_args(run) + ");"}).ok();
 }
 
 bool gen_execute_method(Run& run) {
@@ -182,6 +186,20 @@ bool gen_parm_fields(Run& run) {
     declare_var(run, str(h), Term::list({fact("obj", {str(*holder)}), num(0), num(0), num(1)}), "s",
                 Term::list({}));
     out.pieces({"this." + h, "=", h, ";"});
+  }
+  return out.ok();
+}
+
+bool reread_parm_fields(Run& run) {
+  if (is_own_stub_entry(run)) return true;
+  auto names = run.facts().first(fact("parm_names_i", {var()}));
+  if (!names) return true;
+  Out out(run);
+  int64_t holder = 0;  // numbered as gen_parm_fields/0 numbers them
+  for (const Term& e : names->arg(1).list_items()) {
+    const auto pair = e.list_items();
+    if (pair.size() < 2 || var_dim(run, pair[0])) continue;
+    out.pieces({"this." + text_of(pair[1]) + " = aP" + std::to_string(holder++) + ".getValue();"});
   }
   return out.ok();
 }

@@ -25,10 +25,19 @@ std::vector<engine::Term> execute_parms(const Run& run);
 bool gen_constructor(Run& run, std::string_view cls);
 // gen_execute_method/1.
 bool gen_execute_method(Run& run);
+// The program's own parameters as its execute method received them, joined
+// with ", ": an array by its auxiliary name, Line as "reportHandler, aP<n>",
+// any other as its holder "aP<n>" (counter 0 from 0).
+std::string execute_int_args(Run& run);
 // gen_execute_int_calls/0: "execute_int(" the holders and arrays ");".
 bool gen_execute_int_calls(Run& run);
 // gen_parm_fields/0: the parameters' values into the program's fields.
 bool gen_parm_fields(Run& run);
+// The parameters' fields read again from their holders ("this.<aux> =
+// aP<n>.getValue();"), after a callee was handed the holders themselves:
+// what it gave back is then what the program's statements and its cleanup
+// see.
+bool reread_parm_fields(Run& run);
 // gen_execute_int/1: the execute method and the start of execute_int; the
 // caller writes its body and ends the method.
 bool gen_execute_int(Run& run, std::string_view program_name);
