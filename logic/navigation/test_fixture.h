@@ -30,7 +30,6 @@ inline Term t(const std::string& text) { return *engine::parse_term(text); }
 inline const std::vector<std::pair<const char*, uint32_t>>& writing_stand_ins() {
   static const std::vector<std::pair<const char*, uint32_t>> all = {
       {"gen_udp_call", 5},        {"declare_commit_var", 1},
-      {"gen_block_cmds", 10},
       {"call_pgm_by_generator", 7},
   };
   return all;
