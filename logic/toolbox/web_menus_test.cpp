@@ -130,7 +130,8 @@ public class MenuPage extends QNWebPanel {
   @Override
   public void qnhtml_text(String html) { page.append(html); }
 
-  void skipLines(int n) { for (int i = 0; i < n; i++) page.append('\n'); }
+  @Override
+  public void skipLines(int n) { for (int i = 0; i < n; i++) page.append('\n'); }
 
   void write() {
     page.append("<html><head>\n");
