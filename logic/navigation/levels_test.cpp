@@ -62,12 +62,6 @@ using navtest::Fixture;
 using navtest::Lines;
 using navtest::t;
 
-// Only what the rules of this module write: the callees stay silent.
-std::set<std::string> all_quiet() {
-  std::set<std::string> q;
-  for (const auto& [name, arity] : navtest::writing_stand_ins()) q.insert(name);
-  return q;
-}
 
 std::string where_items(int n) {
   std::string s = "[";
@@ -121,14 +115,14 @@ TEST(Navigation, BreakChain) {
               "level_i(2, [invoice, [invoice], [invid], 0, 0, 0, [], 0, 0, []]). "
               "struct_i(1, 0, [custid], []). struct_i(2, 1, [invid], []). "
               "break_i(2, nvg, 1, 0, 0). ";
-  Fixture f(facts, all_quiet());
+  Fixture f(facts, {});
   EXPECT_EQ(top_nvg_level(f.run, t("2"), t("invoice")), t("1"));
   EXPECT_EQ(bottom_nvg_level(f.run, t("1"), t("invoice")), t("2"));
   EXPECT_EQ(brk_flag_var(f.run, t("2"), t("invoice")), "BRK021");
   gen_level_close(f.run, t("nvg"), t("1"), t("yes"));
   EXPECT_EQ(f.lines(), (Lines{"/* Check if program is canceled. */", "if (!BRK021)", "{",
                               "   BRK021 = true;", "}", "}"}));
-  Fixture g(facts, all_quiet());
+  Fixture g(facts, {});
   gen_level_close(g.run, t("nvg"), t("2"), t("yes"));
   EXPECT_EQ(g.lines(), (Lines{"/* Check if program is canceled. */", "BRK021 = true;", "}"}));
 }
@@ -200,8 +194,7 @@ using navtest::t;
 // loop to leave); an
 // optimised command that does not apply falls back to the navigation.
 TEST(Navigation, FirstOnlyAndOptimisedFallback) {
-  std::set<std::string> quiet;
-  for (const auto& [name, arity] : navtest::writing_stand_ins()) quiet.insert(name);
+  const std::set<std::string> quiet;
   Fixture f(kInvoice, quiet);
   gen_level_kind(f.run, t("xfst"), t("1"), t("[]"), t("[]"), t("[]"));
   EXPECT_EQ(f.lines(), (Lines{"P00022.fetchFirst();", "if (!P00022.eof())", "{",

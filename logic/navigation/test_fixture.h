@@ -1,7 +1,5 @@
-// The fixture of the navigation tests: facts, captured output, and
-// stand-ins for the callees of other modules. A stand-in writes one comment
-// naming itself and its first two arguments ("/* gen_sql_select b 2 */");
-// the cursor of the table invoice is "cinvoice".
+// The fixture of the navigation tests: facts and captured output; the
+// cursor of the table invoice is "cinvoice".
 #pragma once
 
 #include <cctype>
@@ -26,30 +24,13 @@ using engine::Term;
 
 inline Term t(const std::string& text) { return *engine::parse_term(text); }
 
-// name/arity of every writing stand-in.
-inline const std::vector<std::pair<const char*, uint32_t>>& writing_stand_ins() {
-  static const std::vector<std::pair<const char*, uint32_t>> all = {
-      {"gen_block_cmds", 10},
-  };
-  return all;
-}
-
 struct Fixture {
-  // Stand-ins named in `quiet` are left out (the call then fails).
+  // "cursor_info" in `quiet` leaves the cursor of invoice unnamed.
   explicit Fixture(const std::string& facts = "", std::set<std::string> quiet = {}) : run(eng) {
     if (!facts.empty()) {
       EXPECT_TRUE(eng.consult_text(facts, false)) << facts;
     }
     run.capture_output();
-    for (const auto& [name, arity] : writing_stand_ins()) {
-      if (quiet.count(name)) continue;
-      const std::string n = name;
-      run.stand_in_host(name, arity, [n](Run& r, std::span<Term> a) {
-        std::vector<Piece> p{n};
-        for (size_t i = 0; i < a.size() && i < 2; ++i) p.emplace_back(engine::writeq(a[i]));
-        return emit_comment(r, p);
-      });
-    }
     // The cursor that reads invoice is "cinvoice".
     if (!quiet.count("cursor_info")) {
       EXPECT_TRUE(eng.consult_text("c_num_i(0, [invoice], [cinvoice]).", false));

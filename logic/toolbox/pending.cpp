@@ -106,7 +106,6 @@ bool ask(Run& run, const char* name, uint32_t arity, std::vector<engine::Term> a
 bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
                     const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                     const engine::Term& c3, const engine::Term& c4) {
-  if (ask(run, "gen_block_cmds", 10, {level, group, kind, sel, c2, c3, c4})) return true;
   // A group that prints is a print block; any other is its command lines,
   // in order.
   const auto lines = clauses_by_arg(run, "b_line_i", 6, 2, level);
@@ -138,7 +137,6 @@ bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& gro
 bool gen_print_block(Run& run, const engine::Term& level, const engine::Term& group,
                      const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                      const engine::Term& c3, const engine::Term& c4) {
-  if (ask(run, "gen_print_block", 10, {level, group, kind, sel, c2, c3, c4})) return true;
   return gen_print_group(run, level, group, kind, c2, c3, c4);
 }
 
@@ -173,12 +171,10 @@ bool call_pgm_by_generator(Run& run, const engine::Term& program, const engine::
 
 bool gen_rpt_vars(Run& run, const engine::Term& level, const engine::Term& ctx2,
                   const engine::Term& ctx3) {
-  if (ask(run, "gen_rpt_vars", 3, {level, ctx2, ctx3})) return true;
   return gen_rpt_vars_print(run);
 }
 bool rpt_break_groups(Run& run, const engine::Term& level, const engine::Term& which,
                       const engine::Term& ctx3) {
-  if (ask(run, "rpt_break_groups", 3, {level, which, ctx3})) return true;
   return rpt_break_groups_print(run, text_of(which));
 }
 bool gen_initpars_call(Run& run) {

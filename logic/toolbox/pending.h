@@ -32,8 +32,9 @@ bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& gro
                     const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                     const engine::Term& c3, const engine::Term& c4);
 // gen_print_block/10 (Level, Group, Kind, SelAtts, C2, C3, C4): a line group
-// of a procedure or report. Until the print layout is written it writes the
-// group's command lines (cmd_to_code/5) and a comment for each print line.
+// of a procedure or report (or a web panel's or menu bar's group with print
+// lines): a page or foot group sets its flag where it stands, any other
+// prints its blocks and commands (gen_print_group).
 bool gen_print_block(Run& run, const engine::Term& level, const engine::Term& group,
                      const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                      const engine::Term& c3, const engine::Term& c4);
@@ -48,11 +49,11 @@ bool call_pgm_by_generator(Run& run, const engine::Term& program, const engine::
                            const engine::Term& c2, const engine::Term& c3, const engine::Term& c5);
 
 // gen_rpt_vars/3 (Level, Ctx2, Ctx3): the report variables of a program
-// with print lines.
+// with print lines and its page set-up (gen_rpt_vars_print).
 bool gen_rpt_vars(Run& run, const engine::Term& level, const engine::Term& ctx2,
                   const engine::Term& ctx3);
 // rpt_break_groups/3 (Level, Which, Ctx3): the page or foot break groups of
-// a report, Which page or foot.
+// a report, Which page or foot (rpt_break_groups_print).
 bool rpt_break_groups(Run& run, const engine::Term& level, const engine::Term& which,
                       const engine::Term& ctx3);
 // gen_initpars_call/0: the web parameter initialisation of an HTTP main

@@ -15,6 +15,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/work_panel.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/levels.h"
 #include "logic/program/expressions.h"
@@ -138,20 +139,9 @@ bool printer_cmd(Run& run, const char* cmd, std::vector<std::string> args) {
   return gen_printer_cmd(run, cmd, args);
 }
 
-// The window title as the form generator writes it; without one, the
-// object's description as a Java string.
-std::string window_title(Run& run) {
-  if (const Run::HostStandIn* s = run.host_stand_in("window_title_expr", 1)) {
-    std::vector<Term> a{Term::fresh_var()};
-    if ((*s)(run, a) && !a[0].is_var()) return text_of(a[0]);
-  }
-  std::string description;
-  if (auto spec = run.facts().first(fact("spec_i", {var()}))) {
-    const auto items = spec->arg(1).list_items();
-    if (items.size() > 2) description = text_of(items[2]);
-  }
-  return java_quoted(description);
-}
+// The document's name without an output file: the window title as the form
+// generator writes it (WINTITLE, the window's title, the description).
+std::string window_title(Run& run) { return window_title_expr(run); }
 
 bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_length) {
   std::vector<std::string> args = {"Qn_out", "qnXPage", "qnYPage", java_quoted("QNPRN.INI")};
@@ -610,8 +600,6 @@ bool gen_rpt_vars_print(Run& run) {
                         "Qn_line", "Qn_page", "Qn_PrnObject"}) {
     ok = declare_int(run, v, "h", Term::nil()) && ok;
   }
-  ok = declare_var(run, atom("Qn_out"), Term::list({atom("char"), num(3), num(0), num(0)}), "h", Term::nil()) && ok;
-  ok = declare_var(run, atom("Qn_dev"), Term::list({atom("char"), num(1), num(0), num(0)}), "h", Term::nil()) && ok;
   ok = declare_int(run, "Qn_OldLine", "s", Term::nil()) && ok;
   Out out(run);
   if (line_parm) {
@@ -619,6 +607,14 @@ bool gen_rpt_vars_print(Run& run) {
     out.pieces({"setPrinter(reportHandler);"})
         .pieces({"P_lines = getPrinter().getPageLines();"})
         .pieces({"lineHeight = getPrinter().getLineHeight();"});
+    // The output and the device come from the caller when they are
+    // parameters too.
+    if (!is_parameter(run, "Output"))
+      ok = declare_var(run, atom("Qn_out"), Term::list({atom("char"), num(3), num(0), num(0)}), "h",
+                       Term::nil()) && ok;
+    if (!is_parameter(run, "Outdev"))
+      ok = declare_var(run, atom("Qn_dev"), Term::list({atom("char"), num(1), num(0), num(0)}), "h",
+                       Term::nil()) && ok;
     return ok && out.ok();
   }
   run.facts().abolish("qnfont_i", 11);

@@ -15,7 +15,8 @@ namespace qn::logic {
 
 // gen_rpt_vars/3: the report's variables (fields of the report class but
 // Qn_OldLine), then either the attachment to the caller's printer (a
-// program with a Line parameter) or the font cache cleared and the page
+// program with a Line parameter; Qn_out and Qn_dev declared unless Output
+// and Outdev are parameters too) or the font cache cleared and the page
 // set-up with the printer's initialisation.
 bool gen_rpt_vars_print(Run& run);
 

@@ -4,6 +4,7 @@
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/out.h"
+#include "logic/toolbox/pending.h"
 #include "logic/toolbox/test_fixture.h"
 
 namespace qn::logic {
@@ -30,8 +31,8 @@ struct Logged {
 
 Lines print_group(const std::string& facts, int group = 0, const char* kind = "lit") {
   Fixture f(kReport + facts);
-  EXPECT_TRUE(gen_print_group(f.run, t("1"), t(std::to_string(group)), t(kind), t("true"), t("''"),
-                              t("[]")))
+  EXPECT_TRUE(gen_print_block(f.run, t("1"), t(std::to_string(group)), t(kind), t("[]"), t("true"),
+                              t("''"), t("[]")))
       << facts;
   return f.lines();
 }
@@ -76,6 +77,13 @@ TEST(ReportPrint, PageSetUp) {
              "initTextPrinter ( Qn_out, qnXPage, qnYPage, \"QNPRN.INI\", \"\", \"\", 1, 2970, 2100, 120, 240, 66 )",
              {"   getPrinter().QnSetDocName(\"Customers\") ;", "   getPrinter().QnPrintOnTop() ;",
               "   P_lines = qnYPage - (lineHeight * 6) ;", tail[0], tail[1]})},
+      {"the window title names the document",
+       "rule_i(0, prop('WINTITLE', 'Monthly list')). ",
+       setup({"getPrinter().QnClearAttris() ;", "lineHeight = 16 ;", "PrtOffset = 0 ;", "qnXPage = 96 ;",
+              "qnYPage = 96 ;"},
+             "initPrinter ( Qn_out, qnXPage, qnYPage, \"QNPRN.INI\", \"\", \"\", 1, 1, 1, 0, 0, 0, 1, 1, 0, 1, 1 )",
+             {"   getPrinter().QnSetDocName(\"Monthly list\") ;", "   P_lines = qnYPage - (lineHeight * 6) ;",
+              tail[0], tail[1]})},
       {"a Line parameter: the caller's printer, no page set-up",
        "parm_names_i([['Line', in]]). ",
        {"try {", "   setPrinter(reportHandler);", "   P_lines = getPrinter().getPageLines();",
@@ -83,12 +91,30 @@ TEST(ReportPrint, PageSetUp) {
   };
   for (const auto& c : cases) {
     Fixture f(kReport + c.facts);
-    EXPECT_TRUE(gen_rpt_vars_print(f.run)) << c.what;
+    EXPECT_TRUE(gen_rpt_vars(f.run, t("[]"), t("[]"), t("[]"))) << c.what;
     EXPECT_EQ(f.lines(), c.expected) << c.what;
     // The report's own variables are the report class's fields; only the
     // position before the last advance is the program's.
     EXPECT_NE(f.all("fld_to_dcl_i", 3).find("fld_to_dcl_i('Line',h,"), std::string::npos) << c.what;
     EXPECT_NE(f.all("fld_to_dcl_i", 3).find("fld_to_dcl_i('Qn_OldLine',s,"), std::string::npos) << c.what;
+  }
+  // Printing into the caller's report, the output and the device are the
+  // caller's when they are parameters too.
+  struct Parms {
+    const char* parms;
+    bool qn_out, qn_dev;
+  } parms[] = {
+      {"['Line', in]", true, true},
+      {"['Line', in], ['Output', in]", false, true},
+      {"['Line', in], ['Outdev', in]", true, false},
+  };
+  for (const Parms& p : parms) {
+    SCOPED_TRACE(p.parms);
+    Fixture f(kReport + "parm_names_i([" + p.parms + "]). ");
+    EXPECT_TRUE(gen_rpt_vars(f.run, t("[]"), t("[]"), t("[]")));
+    const std::string declared = f.all("fld_to_dcl_i", 3);
+    EXPECT_EQ(declared.find("fld_to_dcl_i('Qn_out',h,") != std::string::npos, p.qn_out);
+    EXPECT_EQ(declared.find("fld_to_dcl_i('Qn_dev',h,") != std::string::npos, p.qn_dev);
   }
 }
 
@@ -186,8 +212,8 @@ TEST(ReportPrint, PageAndFootGroups) {
                             line(6, "cmd", "t(eject, 100)", 2);
   EXPECT_EQ(print_group(facts, 2, "page"), (Lines{"QnHdr2 = true;"}));
   Fixture f(kReport + facts);
-  EXPECT_TRUE(rpt_break_groups_print(f.run, "page"));
-  EXPECT_TRUE(rpt_break_groups_print(f.run, "foot"));
+  EXPECT_TRUE(rpt_break_groups(f.run, t("0"), t("page"), t("[]")));
+  EXPECT_TRUE(rpt_break_groups(f.run, t("0"), t("foot"), t("[]")));
   EXPECT_EQ(f.lines(), (Lines{"if (QnHdr2) {",
                               "   getPrinter().QnAttris(\"\", 0, false, false, false, false, 0, 0, 0, 0, 0, 255, 255, 255) ;",
                               "   getPrinter().QnDrawText(\"H\", 0, Qn_line + 0, 8, Qn_line + 8, 0) ;",

@@ -77,6 +77,11 @@ TEST(RuleUtilities, BlockCommandsOfAPanel) {
     EXPECT_TRUE(gen_block_cmds(f.run, t("1"), t("2"), t("x"), t("[]"), t("[]"), t("[]"), t("[]")));
     EXPECT_EQ(f.lines(), (Lines{"X = (short)(1) ;", "X = (short)(2) ;"}));
   }
+  // A group with a print line is a print block: no command of it is
+  // written here.
+  Fixture f("spec_i([web, 1, 'T', 'P', 0, 0]). " + lines + "b_line_i(3, 1, 2, line, x, [pb(1)]). ");
+  EXPECT_FALSE(gen_block_cmds(f.run, t("1"), t("2"), t("x"), t("[]"), t("[]"), t("[]"), t("[]")));
+  EXPECT_EQ(f.lines(), Lines{});
 }
 
 }  // namespace

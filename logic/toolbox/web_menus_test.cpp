@@ -24,16 +24,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The page writer and the line break as the web page's writers will write
-// them: a qnhtml_text call of the text, skipLines(N).
-void page_writers(logic::Run& run) {
-  run.stand_in_host("gen_html_text", 1, [](logic::Run& r, std::span<engine::Term> a) {
-    return gen_call_stmt(r, "qnhtml_text", a[0]);
-  });
-  run.stand_in_host("gen_skip_lines", 1, [](logic::Run& r, std::span<engine::Term> a) {
-    return Out(r).pieces({"skipLines(" + text_of(a[0]) + ");"}).ok();
-  });
-}
+// The menu scripts are pieces of a web panel's page.
+constexpr const char* kWebPanel = "spec_i([web, 1, 'Page', 'Page', 0, 0]). ";
 
 TEST(WebMenus, MenuBarOfTheProgram) {
   struct Case {
@@ -53,9 +45,8 @@ TEST(WebMenus, MenuBarOfTheProgram) {
     SCOPED_TRACE(c.name);
     engine::Engine eng;
     logic::Run run(eng);
-    ASSERT_TRUE(eng.consult_text(c.facts, false));
+    ASSERT_TRUE(eng.consult_text(kWebPanel + std::string(c.facts), false));
     run.capture_output();
-    page_writers(run);
     EXPECT_EQ(menubar_name(run), c.menubar);
     EXPECT_EQ(menu_var_name(run), c.menubar ? std::optional("menu" + *c.menubar) : std::nullopt);
     EXPECT_TRUE(declare_menu_var(run));
@@ -120,9 +111,8 @@ TEST(WebMenus, PageScriptsRunInAPage) {
     // The property as a model may write it: the name in upper case.
     std::string upper = m;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ASSERT_TRUE(eng.consult_text("rule_i(0, prop('MENUBAR', '" + upper + "')).", false));
+    ASSERT_TRUE(eng.consult_text(kWebPanel + std::string("rule_i(0, prop('MENUBAR', '") + upper + "')).", false));
     run.capture_output();
-    page_writers(run);
     ASSERT_TRUE(declare_menu_var(run) && gen_menu_script_includes(run) && gen_web_menu_script(run) &&
                 gen_menubar_build(run));
     std::string body;
@@ -140,7 +130,8 @@ public class MenuPage extends QNWebPanel {
   @Override
   public void qnhtml_text(String html) { page.append(html); }
 
-  void skipLines(int n) { for (int i = 0; i < n; i++) page.append('\n'); }
+  @Override
+  public void skipLines(int n) { for (int i = 0; i < n; i++) page.append('\n'); }
 
   void write() {
     page.append("<html><head>\n");

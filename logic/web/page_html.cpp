@@ -24,6 +24,7 @@
 #include "logic/program/type_adapter.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
+#include "logic/toolbox/web_menus.h"
 #include "logic/web/page_scripts.h"
 #include "logic/web/static_urls.h"
 #include "logic/web/styles.h"
@@ -637,6 +638,7 @@ bool gen_html_page(Run& run) {
             text(run, "<title>") && value(run, form_prop(run, "Caption")) &&
             text(run, "</title>") && gen_call_stmt(run, "define_styles", Term::nil()) &&
             gen_call_stmt(run, "include_jscripts", Term::nil()) &&
+            gen_menu_script_includes(run) && gen_web_menu_script(run) &&
             text(run, "</head>");
   const Term background = form_prop(run, "Background");
   ok = ok && text(run, "<body") &&
@@ -656,6 +658,8 @@ bool gen_html_page(Run& run) {
   } else {
     ok = ok && text(run, plain + ">");
   }
+  // The page's menu bar heads the form.
+  ok = ok && gen_menubar_build(run);
   for (const Term& h : run.facts().clauses("html_i", 2)) {
     const Term& part = h.arg(2);
     if (is_item(part, "text", 1)) {

@@ -196,6 +196,23 @@ def run_in_chromium(chromium, page, doc, judge_js, html_path):
             if not os.path.exists(path):
                 with open(path, "wb") as f:
                     f.write(stand_in_png())
+    # The page's scripts are the runtime's and the application's files: the
+    # menu tree and menu bar scripts are the stand-ins that the menu judge
+    # uses; a menu bar's own script <m>.js (its generator's, judged with the
+    # page scripts of the menus) stands in as its empty XML variable.
+    stand_ins = os.path.join(os.path.dirname(os.path.abspath(__file__)), "menu_stand_in")
+    for el in doc.iter():
+        src = el.attrib.get("src", "") if isinstance(el.tag, str) and el.tag == "script" else ""
+        if not src or "/" in src or ":" in src or not src.endswith(".js"):
+            continue
+        path = os.path.join(os.path.dirname(html_path), src)
+        if os.path.exists(path):
+            continue
+        if os.path.exists(os.path.join(stand_ins, src)):
+            shutil.copyfile(os.path.join(stand_ins, src), path)
+        else:
+            with open(path, "w") as f:
+                f.write("var " + src[:-3] + "XML = '';\n")
     judge = ("<script>var QN_FOCUS = " + json.dumps(expected_focus) + ";\n" + judge_js +
              "</script>")
     at = page.rfind("</body>")

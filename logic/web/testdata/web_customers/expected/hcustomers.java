@@ -104,6 +104,17 @@ public final class hcustomers extends QNWebPanel
          qnhtml_text( "</title>" );
          define_styles( ) ;
          include_jscripts( ) ;
+         qnhtml_text( "<script language=\"JavaScript\" src=\""+com.quenora.webpanels.QNWebPanel.convertURL( "tree.js")+"\"></script>") ;
+         skipLines(1);
+         qnhtml_text( "<script language=\"JavaScript\" src=\""+com.quenora.webpanels.QNWebPanel.convertURL( "mb.js")+"\"></script>") ;
+         skipLines(1);
+         qnhtml_text( "<script language=\"JavaScript\" src=\""+com.quenora.webpanels.QNWebPanel.convertURL( "mainbar.js")+"\"></script>") ;
+         skipLines(1);
+         qnhtml_text( "<script>") ;
+         qnhtml_text( "var mainbar= new Tree(\"mainbar\", \"\");") ;
+         qnhtml_text( "mainbar.LoadXML(mainbarXML);") ;
+         qnhtml_text( "</script>") ;
+         skipLines(1);
          qnhtml_text( "</head>" );
          qnhtml_text( "<body" );
          if ( !( ((QNutil.strcmp(QNutil.rtrim( Form_Background), "")==0)) ) )
@@ -114,6 +125,8 @@ public final class hcustomers extends QNWebPanel
          }
          qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+" onLoad=\"window_load()\" onFocus=\"window_focus()\" onBlur=\"window_blur()\">" );
          qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\">" );
+         qnhtml_text( "<script> tBuildMenuPad(mainbar, \"H\", 0,0 ); </script>") ;
+         skipLines(1);
          qnhtml_text( "<h1>" );
          if ( ( lbl1_Visible != 0 ) )
          {
