@@ -882,6 +882,28 @@ bool read_posted_values(Run& run, const Term&) {
   return ok;
 }
 
+bool read_subfile_line(Run& run, const Term& subfile) {
+  if (!subfile.is_int()) return true;
+  const std::string cidx = sfl_char_index_var(std::to_string(subfile.as_int()));
+  bool ok = true;
+  for (const Term& col : subfile_columns(run, subfile)) {
+    auto v = shown(col.arg(3));
+    if (!v) continue;
+    const OptType type = var_type(run, v->arg(1));
+    if (type && type->type == "bits") continue;
+    PostedControl c{ctl_type(col.arg(4)), picture_of(run, v->arg(1)), Term::nil(), Term::nil()};
+    if (c.kind == "checkbox")
+      std::tie(c.checked, c.unchecked) = checkbox_values(run, col.arg(1), type);
+    // The line's control is "<NAME>_" and the line's four digits.
+    const Term name =
+        tl({stok(web_ctl_name(run, col.arg(3).arg(1), col.arg(4)) + "_"), op("+"), vtok(cidx)});
+    const Term target = v->arg(2) == num(kTokVariable) ? atom(text_of(v->arg(1))) : v->arg(1);
+    ok = ok && assign_var(run, target, posted_value_tokens(name, type, c)) &&
+         posted_value_check(run, name, target, type, c, info_values(run, col.arg(1)));
+  }
+  return ok;
+}
+
 bool read_web_buttons(Run& run, const Term& first_level) {
   std::vector<Term> buttons;
   for (const Term& lit : run.facts().clauses("lit_i", 4)) {
