@@ -538,11 +538,16 @@ bool gen_html_subfile(Run& run, const Term& lit) {
                                                       : " BORDER") +
                        tags + ">") &&
          emit_comment(run, {"Subfile titles"}) && text(run, "<tr>");
-    for (const Term& c : subfile_columns(run, subfile)) {
-      std::string title;
-      if (auto t = prop_in_list(run, "title", c.arg(4)); t && !t->is_nil()) title = text_of(*t);
-      ok = ok && text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
-                                     stok(">" + html_escape(title) + "</th>")}));
+    // A row of the table holds maxcols lines side by side: each line's
+    // cells get their titles.
+    const int64_t groups = std::max<int64_t>(1, int_prop(props, "maxcols", 1));
+    for (int64_t g = 0; g < groups; ++g) {
+      for (const Term& c : subfile_columns(run, subfile)) {
+        std::string title;
+        if (auto t = prop_in_list(run, "title", c.arg(4)); t && !t->is_nil()) title = text_of(*t);
+        ok = ok && text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
+                                       stok(">" + html_escape(title) + "</th>")}));
+      }
     }
     ok = ok && text(run, "</tr>");
   }
