@@ -29,9 +29,11 @@
 #include "logic/program/menubar.h"
 #include "logic/program/program_calls.h"
 #include "logic/program/program_frame.h"
+#include "logic/program/return_on_click.h"
 #include "logic/program/subfile_commands.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
+#include "logic/web/page_scripts.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -363,6 +365,15 @@ bool gen_screen(Run& run) {
       ok = out.ok() && ok;
     }
   }
+  // A control that opens a prompt runs the prompt's routine when clicked;
+  // a prompt's rows hand their values back when clicked.
+  for (const auto& [number, routine] : web::noweb_prompt_links(run)) {
+    if (auto f = item_numbered(run, number))
+      ok = Out(run).pieces({field_of(run, *f) + ".setLink(" + java_quoted(routine) + ");"}).ok() &&
+           ok;
+  }
+  if (const auto subfiles = form_subfile_numbers(run); !subfiles.empty())
+    ok = row_return_link(run, num(1), subfiles.front()) && ok;
   Out end(run);
   end.close("}");
   end.open("protected void setFocusFirst() {");
@@ -765,6 +776,15 @@ bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& sp
   select_formula_auxs(run, first);
   ok = ok && level_vert_formulas(run, first) && gen_screen(run);
   ok = ok && gen_no_accept(run) && gen_context_methods(run) && gen_conditional_color(run);
+  if (const auto subfiles = form_subfile_numbers(run); !subfiles.empty())
+    ok = ok && row_return_routine(run, first, subfiles.front());
+  // The routines the prompts' Links name, per level with a prompt.
+  std::vector<Term> prompt_levels;
+  for (const web::PagePrompt& p : web::page_prompts(run)) {
+    if (std::find(prompt_levels.begin(), prompt_levels.end(), p.level) == prompt_levels.end())
+      prompt_levels.push_back(p.level);
+  }
+  for (const Term& l : prompt_levels) ok = ok && web::prompt_init_noweb(run, l);
   ok = ok && gen_event_dispatchers(run) && gen_ref_classes(run) && gen_menu_action_performed(run);
   // The Cancel button, when the form has one.
   for (const FormItem& f : form_items(run)) {

@@ -3,10 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
+#include "logic/java/java_naming.h"
+#include "logic/javaui/form_create.h"
+#include "logic/navigation/commands.h"
+#include "logic/program/expressions.h"
 #include "logic/sql/optimised_commands.h"
+#include "logic/toolbox/declarations.h"
+#include "logic/web/page_html.h"
+#include "logic/web/page_scripts.h"
+#include "logic/web/web_request.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -83,13 +92,77 @@ std::optional<Term> return_on_click_lines(Run& run) {
   return list;
 }
 
+namespace {
+
+// The subfile's form item s(N), as lit_i/4.
+std::optional<Term> subfile_item(Run& run, const Term& subfile) {
+  for (const Term& f : run.facts().clauses("lit_i", 4)) {
+    const Term& it = f.arg(3);
+    if (it.is_compound() && it.functor() == "s" && it.arity() == 1 && it.arg(1) == subfile)
+      return f;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ctlname_of(const Term& props) {
+  for (const Term& p : props.list_items()) {
+    if (p.is_compound() && p.functor() == "ctlname" && p.arity() == 1 && !text_of(p.arg(1)).empty())
+      return text_of(p.arg(1));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string row_return_routine_name(const Term& subfile) {
+  return "row_return_" + text_of(subfile);
+}
+
 bool row_return_link(Run& run, const Term& level, const Term& subfile) {
+  (void)level;
   if (!spec_kind_in(run, {"web", "scr"})) return true;
+  if (!return_on_click_lines(run)) return true;
+  if (spec_kind_in(run, {"web"})) {
+    // The page's return call: the opener gets the row's values.
+    const auto call = web::row_return_link(run);
+    const auto item = subfile_item(run, subfile);
+    if (!call || !item) return true;
+    const auto name = ctlname_of(item->arg(4));
+    const std::string control = name ? *name : web::default_ctl_name(*item);
+    if (control.empty()) return true;
+    return assign_var(run, atom("&" + web::prop_var(run, control, "Link")), *call);
+  }
+  // A work panel's row runs the routine its Link names (row_return_<N>).
+  if (!subfile_item(run, subfile)) return true;
+  return Out(run)
+      .pieces({subfile_control_name(run, subfile) + ".setLink(" +
+               java_quoted(row_return_routine_name(subfile)) + ");"})
+      .ok();
+}
+
+bool row_return_routine(Run& run, const Term& level, const Term& subfile) {
+  if (!spec_kind_in(run, {"scr"}) || !subfile_item(run, subfile)) return true;
   const auto attributes = return_on_click_lines(run);
   if (!attributes) return true;
-  const Run::HostStandIn* call = run.host_stand_in("gen_row_return_call", 3);
-  std::vector<Term> args{level, subfile, *attributes};
-  return call && (*call)(run, args);
+  const std::string name = row_return_routine_name(subfile);
+  bool ok = begin_local_routine(run, atom(name), Term::nil(), {}) &&
+            Out(run).pieces({"eventLevelContext( );"}).ok();
+  // The clicked row's values go back as the Enter event hands them:
+  // each parameter gets its attribute, then the panel returns.
+  const auto parms = get_pgm_parms(run).list_items();
+  const auto atts = attributes->list_items();
+  for (size_t i = 0; i < parms.size() && i < atts.size(); ++i) {
+    const Term& parm = parms[i].is_cons() ? parms[i].head() : parms[i];
+    const bool variable = text_of(parm).starts_with('&');
+    const Term stmt = Term::list({fact("t", {atom("a"), num(kCodeAssign)}),
+                                  fact("t", {parm, num(variable ? kTokVariable : kTokAttribute)}),
+                                  fact("t", {atom("="), num(kTokCompare)}),
+                                  fact("t", {atts[i], num(kTokAttribute)})});
+    ok = ok && cmd_to_code(run, stmt, Term::nil(), Term::nil(), level, Term::nil());
+  }
+  ok = ok && cmd_to_code(run, Term::list({fact("t", {atom("r"), num(kCodeReturn)})}), Term::nil(),
+                         Term::nil(), level, Term::nil());
+  return ok && end_function(run, name, "0");
 }
 
 }  // namespace qn::logic

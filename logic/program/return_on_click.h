@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/term.h"
 #include "logic/core/run.h"
@@ -20,10 +21,18 @@ std::optional<engine::Term> return_on_click_lines(Run& run);
 
 // row_return_link/2 (Level, Subfile): in web and work panels whose click
 // on a row returns values (return_on_click_lines/1), the row's Link
-// property set to the page's return call with those attributes (the page
-// scripts' writer's, asked of the run's stand-in "gen_row_return_call"
-// with Level, Subfile and the attributes; without it nothing is written
-// and the answer is false). Anything else writes nothing and succeeds.
+// property set to the return call with those attributes. In a web panel
+// the subfile's Link is the page's "javascript:QN_js_return(...)" with the
+// row's values; in a work panel the subfile's setLink names the routine
+// row_return_<N> (row_return_routine/2) that hands the clicked row's values
+// back. Anything else writes nothing and succeeds.
 bool row_return_link(Run& run, const engine::Term& level, const engine::Term& subfile);
+
+// The routine a work panel's row Link names: the clicked row's values into
+// the variables (eventLevelContext), each program parameter assigned its
+// attribute as the Enter event does, then the panel's return. Nothing
+// outside work panels or without a return on click.
+bool row_return_routine(Run& run, const engine::Term& level, const engine::Term& subfile);
+std::string row_return_routine_name(const engine::Term& subfile);
 
 }  // namespace qn::logic

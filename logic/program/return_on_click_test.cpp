@@ -10,6 +10,7 @@ namespace qn::logic {
 namespace {
 
 using namespace testing;  // NOLINT
+using Lines = std::vector<std::string>;
 
 // An Enter event of level 1 (group 2 is its lit group) after a line of
 // another event; the prompt has the parameters &Id, &Name and &Kind.
@@ -63,40 +64,46 @@ TEST(ReturnOnClick, EnterEventThatOnlyHandsValuesBack) {
 }
 
 // The row's return link: only web and work panels whose Enter event hands
-// values back; the return call is the page scripts' writer's.
+// values back. A web panel's subfile links to the page's return call, a
+// work panel's names the routine that hands the clicked row's values back.
 TEST(ReturnOnClick, RowReturnLink) {
   const std::string hands_back =
       "rule_i(0, parm(['&Id'], [])). b_group_i(1, 2, lit, x, y, z). "
+      "attri_i('&Id', ['&Id', int, 6, 0, '']). attri_i('CUSTID', ['CustId', int, 6, 0, '']). "
       "b_line_i(20, 1, 2, cmd, x, [t(e, 146), t('Enter', 3)]). "
       "b_line_i(21, 1, 2, cmd, x, [t(a, 107), t('&Id', 23), t('=', 10), t('CUSTID', 2)]). "
       "b_line_i(22, 1, 2, cmd, x, [t(r, 118)]). b_line_i(23, 1, 2, cmd, x, [t(e, 147)]). ";
+  const std::string form =
+      "lit_i(3, 1, s(1), [ctlname('Rows')]). lit_i(4, 1, s(t('CUSTID', 2), 1), []). ";
   struct Case {
     const char* name;
     std::string facts;
-    bool stand_in;
-    bool ok;
-    const char* asked;  // the stand-in's arguments, "" when not asked
+    Lines link;     // row_return_link/2's lines
+    Lines routine;  // row_return_routine/2's lines
   } cases[] = {
-      {"a work panel", "spec_i([scr, 1, 'P', 'P', 0, 0]). " + hands_back, true, true,
-       "2 1 ['CUSTID']"},
-      {"a web panel", "spec_i([web, 1, 'P', 'P', 0, 0]). " + hands_back, true, true,
-       "2 1 ['CUSTID']"},
-      {"no return call yet", "spec_i([scr, 1, 'P', 'P', 0, 0]). " + hands_back, false, false, ""},
-      {"a procedure", "spec_i([proc, 1, 'P', 'P', 0, 0]). " + hands_back, true, true, ""},
-      {"no Enter event", "spec_i([scr, 1, 'P', 'P', 0, 0]). ", true, true, ""},
+      {"a work panel",
+       "spec_i([scr, 1, 'P', 'P', 0, 0]). " + hands_back + form,
+       {"subRows.setLink(\"row_return_1\");"},
+       {"protected void row_return_1( )", "{", "   eventLevelContext( );", "   Id = CustId ;",
+        "   nUserReturn = 1;", "   cleanup();", "   if (true) return;",
+        "   /* End function row_return_1 */", "}", ""}},
+      {"a web panel",
+       "spec_i([web, 1, 'P', 'P', 0, 0]). " + hands_back + form,
+       {"Rows_Link = \"javascript:QN_js_return(\"+QNutil.ltrim( QNutil.str( (double)(CustId), 10, "
+        "0))+\")\" ;"},
+       {}},
+      {"a procedure", "spec_i([proc, 1, 'P', 'P', 0, 0]). " + hands_back + form, {}, {}},
+      {"no Enter event", "spec_i([scr, 1, 'P', 'P', 0, 0]). " + form, {}, {}},
+      {"no subfile on the form", "spec_i([scr, 1, 'P', 'P', 0, 0]). " + hands_back, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExprRun r(c.facts);
-    std::string asked;
-    if (c.stand_in) {
-      r.run.stand_in_host("gen_row_return_call", 3, [&asked](logic::Run&, std::span<engine::Term> a) {
-        asked = engine::writeq(a[0]) + " " + engine::writeq(a[1]) + " " + engine::writeq(a[2]);
-        return true;
-      });
-    }
-    EXPECT_EQ(row_return_link(r.run, engine::Term::integer(2), engine::Term::integer(1)), c.ok);
-    EXPECT_EQ(asked, c.asked);
+    ASSERT_TRUE(row_return_link(r.run, engine::Term::integer(1), engine::Term::integer(1)));
+    EXPECT_EQ(r.lines(), c.link);
+    ExprRun again(c.facts);
+    ASSERT_TRUE(row_return_routine(again.run, engine::Term::integer(1), engine::Term::integer(1)));
+    EXPECT_EQ(again.lines(), c.routine);
   }
 }
 

@@ -16,8 +16,10 @@
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
+#include "logic/program/return_on_click.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
+#include "logic/web/web_request.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -41,12 +43,6 @@ std::optional<Term> own_subfile(Run& run, const Term& level) {
 
 bool repeating(Run& run, const Term& level) {
   return run.facts().exists(fact("repeat_i", {level, var()}));
-}
-
-// A stand-in of a later writer (tests); none: nothing is written.
-bool ask(Run& run, const char* name, std::vector<Term> args) {
-  const Run::HostStandIn* s = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  return s && (*s)(run, args);
 }
 
 bool in_load_event(Run& run) {
@@ -100,7 +96,7 @@ bool load_command(Run& run, const Term& level) {
       const auto all = form_subfile_numbers(run);
       if (!all.empty()) n = all.front();
     }
-    if (n) return ask(run, "gen_wb_routine_call", {*n, level});
+    if (n) return web::gen_wb_routine_call(run, *n, level);
   }
   if (in_load_event(run)) {
     if (auto n = level_subfile(run, level))
@@ -166,11 +162,15 @@ bool gen_subfile_event_access(Run& run, const Term& tokens, const Term& c2, cons
     }
     return refresh_cmd(run, level, atom(keep ? "keep" : "n"));
   }
-  if ((code == kCmdForEachLine || code == kCmdForEachSelectedLine) && repeating(run, level)) {
+  // A web page walks its lines as it writes them: its loops are the
+  // statement translator's.
+  const bool web = spec_kind_in(run, {"web"}) || http_main_pgm(run);
+  if ((code == kCmdForEachLine || code == kCmdForEachSelectedLine) && !web &&
+      repeating(run, level)) {
     if (auto n = own_subfile(run, level))
       return loop_start(run, *n, code == kCmdForEachLine ? "elements" : "selectedElements");
   }
-  if (code == kCmdEndForEachLine && repeating(run, level) && own_subfile(run, level)) {
+  if (code == kCmdEndForEachLine && !web && repeating(run, level) && own_subfile(run, level)) {
     return loop_end(run);
   }
   if (code == kCmdLoad) return load_command(run, level);
@@ -239,8 +239,7 @@ bool web_subfile_refresh_load(Run& run) {
   const Term n = subfiles.front();
   Term first = num(1);
   if (auto l = run.facts().first(fact("level_i", {var(), var()}))) first = l->arg(1);
-  ask(run, "row_return_link", {first, n});
-  return ask(run, "gen_wb_routine_call", {n, first});
+  return row_return_link(run, first, n) && web::gen_wb_routine_call(run, n, first);
 }
 
 bool refresh_var_of_level(Run& run, const Term& variable, const Term& level) {

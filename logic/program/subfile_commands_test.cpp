@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,36 @@ const char* kPanel =
     "lit_i(1, 1, s(1), [ctlname('Items')]). lit_i(2, 1, s(t(qty, 2), 1), []). "
     "lit_i(3, 1, s(2), [ctlname('Other')]). ";
 
+// A web panel (object 3) whose subfile 2 (Rows, two columns of at most
+// three rows) shows the repeating level 2; level 3 has no subfile.
+const char* kWeb =
+    "spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). level_i(2, [0]). level_i(3, [0]). "
+    "repeat_i(2, [qty]). sf_break_i(2, 2). attri_i(qty, ['Qty', int, 4, 0, '']). "
+    "lit_i(4, 1, s(2), [ctlname('Rows'), maxrows(3), maxcols(2)]). "
+    "lit_i(5, 1, s(t(qty, 2), 2), []). ";
+
+// A line of the web panel's subfile: the page routine, then (below 3 x 2
+// lines) the next index and the line's row, two lines a row.
+const Lines kWebLine{
+    "wb1( ) ;",
+    "if ( ( nQNsfl_2_idx < 6 ) )",
+    "{",
+    "   nQNsfl_2_idx = (short)(nQNsfl_2_idx+1) ;",
+    "   sQNsfl_2_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_2_idx), 4, "
+    "0)), (short)(4), \"0\") ;",
+    "   if ( ( ((nQNsfl_2_idx-1) % (2)) == 0 ) )",
+    "   {",
+    "      qnhtml_text( \"<tr>\" );",
+    "   }",
+    "   qnhtml_text( \"<td valign=top align=\\\"left\\\">\" );",
+    "   qnhtml_send_web_value( Qty );",
+    "   qnhtml_text( \"</td>\" );",
+    "   if ( ( ((nQNsfl_2_idx) % (2)) == 0 ) )",
+    "   {",
+    "      qnhtml_text( \"</tr>\" );",
+    "   }",
+    "}"};
+
 const Lines kLoopEnd{"eventLevelResetContext( );", "}", "eventLevelContext( );"};
 
 // Each statement by its first token's code, first rule that applies.
@@ -37,29 +68,64 @@ TEST(SubfileCommands, StatementRows) {
     Lines expected;
   } cases[] = {
       {"Refresh in a transaction writes nothing", trn, {{"refresh", 148}}, "2", {}},
-      {"Refresh keep, whatever its case", kPanel, {{"refresh", 148}, {"kEEp", 0}}, "2",
+      {"Refresh keep, whatever its case",
+       kPanel,
+       {{"refresh", 148}, {"kEEp", 0}},
+       "2",
        {"QNRefresh();", "subItems.refreshKeep();", "subOther.refreshKeep();"}},
-      {"Refresh", kPanel, {{"refresh", 148}}, "2",
+      {"Refresh",
+       kPanel,
+       {{"refresh", 148}},
+       "2",
        {"QNRefresh();", "subItems.load();", "subOther.load();"}},
-      {"for each line", kPanel, {{"for each line", 149}}, "2",
+      {"for each line",
+       kPanel,
+       {{"for each line", 149}},
+       "2",
        {"for (java.util.Enumeration en = subItems.elements(); en.hasMoreElements();)", "{",
         "   subw0100007 = ( subW0100007 ) en.nextElement();", "   subfileToVariables01();",
         "   subfileToVariables02();"}},
-      {"for each selected line", kPanel, {{"for each selected line", 162}}, "2",
-       {"for (java.util.Enumeration en = subItems.selectedElements(); en.hasMoreElements();)",
-        "{", "   subw0100007 = ( subW0100007 ) en.nextElement();", "   subfileToVariables01();",
+      {"for each selected line",
+       kPanel,
+       {{"for each selected line", 162}},
+       "2",
+       {"for (java.util.Enumeration en = subItems.selectedElements(); en.hasMoreElements();)", "{",
+        "   subw0100007 = ( subW0100007 ) en.nextElement();", "   subfileToVariables01();",
         "   subfileToVariables02();"}},
       {"for each line at a level that does not repeat", kPanel, {{"for each line", 149}}, "4", {}},
-      {"for each line at a repeating level without a subfile", kPanel, {{"for each line", 149}},
-       "3", {}},
+      {"for each line at a repeating level without a subfile",
+       kPanel,
+       {{"for each line", 149}},
+       "3",
+       {}},
       {"end of for each line", kPanel, {{"endfor", 150}}, "2", kLoopEnd},
       {"load at a level with a subfile", kPanel, {{"load", 155}}, "2", {"loadToBuffer01();"}},
       {"load at a level without one", kPanel, {{"load", 155}}, "3", {"nextLoad();"}},
-      {"load inside Load", std::string(kPanel) + "in_event_load. ", {{"load", 155}}, "2",
+      {"load inside Load",
+       std::string(kPanel) + "in_event_load. ",
+       {{"load", 155}},
+       "2",
        {"subItems.loadCommand();"}},
       {"load inside Load, the subfile below along the break chain",
-       std::string(kPanel) + "in_event_load. ", {{"load", 155}}, "4", {"subItems.loadCommand();"}},
-      {"any other statement", kPanel, {{"", 107}, {"&N", 23}, {"=", 10}, {"1", 3}}, "2",
+       std::string(kPanel) + "in_event_load. ",
+       {{"load", 155}},
+       "4",
+       {"subItems.loadCommand();"}},
+      {"load in a web panel: a line of the level's subfile", kWeb, {{"load", 155}}, "2", kWebLine},
+      {"load in a web panel at a level without a subfile: the form's",
+       kWeb,
+       {{"load", 155}},
+       "3",
+       kWebLine},
+      {"for each line in a web panel is the statement translator's",
+       kWeb,
+       {{"for each line", 149}},
+       "2",
+       {}},
+      {"any other statement",
+       kPanel,
+       {{"", 107}, {"&N", 23}, {"=", 10}, {"1", 3}},
+       "2",
        {"N = (short)(1) ;"}},
   };
   for (const Case& c : cases) {
@@ -117,21 +183,43 @@ TEST(SubfileCommands, RefreshLoadAndRows) {
 }
 
 // A web panel's subfile part of its refresh and load: the first level's
-// row return link, then the subfile's grid routine, each the web writers'.
+// row return link, then a line of the subfile; nothing in a work panel.
 TEST(SubfileCommands, WebRefreshLoad) {
-  ExprRun web("spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). lit_i(4, 1, s(2), []). ");
-  std::vector<std::string> asked;
-  for (const char* name : {"row_return_link", "gen_wb_routine_call"}) {
-    web.run.stand_in_host(name, 2, [&asked, name](logic::Run&, std::span<Term> a) {
-      asked.push_back(std::string(name) + "(" + text_of(a[0]) + "," + text_of(a[1]) + ")");
-      return true;
-    });
+  const std::string prompt =
+      "rule_i(0, parm(['&Id'], [])). b_group_i(1, 2, lit, x, y, z). "
+      "attri_i('&Id', ['&Id', int, 4, 0, '']). "
+      "b_line_i(20, 1, 2, cmd, x, [t(e, 146), t('Enter', 3)]). "
+      "b_line_i(21, 1, 2, cmd, x, [t(a, 107), t('&Id', 23), t('=', 10), t(qty, 2)]). "
+      "b_line_i(22, 1, 2, cmd, x, [t(r, 118)]). b_line_i(23, 1, 2, cmd, x, [t(e, 147)]). ";
+  Lines returning = kWebLine;
+  returning.insert(
+      returning.begin(),
+      "Rows_Link = \"javascript:QN_js_return(\"+QNutil.ltrim( QNutil.str( (double)(Qty), "
+      "10, 0))+\")\" ;");
+  // The first cell links to the opener's return.
+  const auto cell =
+      std::find(returning.begin(), returning.end(), "   qnhtml_send_web_value( Qty );");
+  returning.insert(cell,
+                   "   qnhtml_text( \"<a href=\\\"javascript:QN_js_return(\"+QNutil.ltrim( "
+                   "QNutil.str( (double)(Qty), 10, 0))+\")\\\">\" );");
+  returning.insert(
+      std::find(returning.begin(), returning.end(), "   qnhtml_send_web_value( Qty );") + 1,
+      "   qnhtml_text( \"</a>\" );");
+  struct Case {
+    const char* name;
+    std::string facts;
+    Lines expected;
+  } cases[] = {
+      {"a web panel", kWeb, kWebLine},
+      {"a web panel whose rows return their values", std::string(kWeb) + prompt, returning},
+      {"a work panel", kPanel, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun r(c.facts);
+    ASSERT_TRUE(web_subfile_refresh_load(r.run));
+    EXPECT_EQ(r.lines(), c.expected);
   }
-  ASSERT_TRUE(web_subfile_refresh_load(web.run));
-  EXPECT_EQ(asked, (Lines{"row_return_link(1,2)", "gen_wb_routine_call(2,1)"}));
-  ExprRun panel(kPanel);
-  ASSERT_TRUE(web_subfile_refresh_load(panel.run));
-  EXPECT_EQ(panel.lines(), Lines{});
 }
 
 // A change of the variable reloads the level's subfile by the first rule

@@ -15,6 +15,8 @@
 #include "logic/program/expressions.h"
 #include "logic/program/transaction_logic.h"
 #include "logic/program/trn_code.h"
+#include "logic/web/page_html.h"
+#include "logic/web/web_request.h"
 
 namespace qn::logic {
 
@@ -52,11 +54,27 @@ std::string nn(const Term& subfile) {
 // Outside web objects a line is read by READ_ROW_ (the element at the line
 // index into the variables, the index one further) and added by ADD_ROW_
 // (the subfile's load-to-buffer method: the variables into the element, the
-// element onto the lines). Web objects' row routines are the web writer's.
+// element onto the lines). A web object's lines are rows of its page:
+// ADD_ROW_ takes the next line index and sends the row (SEND_ROW_, the row
+// of the page's table); READ_ROW_ takes the next line index and reads the
+// line's posted values into the variables.
 bool trn_row_routines(Run& run, const Term& level) {
-  if (web_like(run)) return ask(run, "trn_row_routines", {level});
   const auto n = shown_subfile(run, level);
   if (!n) return true;
+  if (web_like(run)) {
+    std::optional<Term> lit;
+    for (const Term& f : run.facts().clauses("lit_i", 4)) {
+      const Term& it = f.arg(3);
+      if (it.is_compound() && it.functor() == "s" && it.arity() == 1 && it.arg(1) == *n) lit = f;
+    }
+    if (!lit) return true;
+    const std::string send = routine(run, "SEND_ROW_", level);
+    bool ok = routine_begin(run, routine(run, "ADD_ROW_", level)) &&
+              web::next_subfile_line(run, *n) && call(run, send) && routine_end(run);
+    ok = ok && routine_begin(run, send) && web::gen_grid_row(run, *lit) && routine_end(run);
+    return ok && routine_begin(run, routine(run, "READ_ROW_", level)) &&
+           web::next_subfile_line(run, *n) && web::read_subfile_line(run, *n) && routine_end(run);
+  }
   bool ok = routine_begin(run, routine(run, "READ_ROW_", level)) && read_subfile_row(run, *n) &&
             routine_end(run);
   ok = ok && routine_begin(run, routine(run, "ADD_ROW_", level)) &&

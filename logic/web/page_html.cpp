@@ -539,11 +539,16 @@ bool gen_html_subfile(Run& run, const Term& lit) {
                                                       : " BORDER") +
                        tags + ">") &&
          emit_comment(run, {"Subfile titles"}) && text(run, "<tr>");
-    for (const Term& c : subfile_columns(run, subfile)) {
-      std::string title;
-      if (auto t = prop_in_list(run, "title", c.arg(4)); t && !t->is_nil()) title = text_of(*t);
-      ok = ok && text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
-                                     stok(">" + html_escape(title) + "</th>")}));
+    // A row of the table holds maxcols lines side by side: each line's
+    // cells get their titles.
+    const int64_t groups = std::max<int64_t>(1, int_prop(props, "maxcols", 1));
+    for (int64_t g = 0; g < groups; ++g) {
+      for (const Term& c : subfile_columns(run, subfile)) {
+        std::string title;
+        if (auto t = prop_in_list(run, "title", c.arg(4)); t && !t->is_nil()) title = text_of(*t);
+        ok = ok && text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
+                                       stok(">" + html_escape(title) + "</th>")}));
+      }
     }
     ok = ok && text(run, "</tr>");
   }
@@ -882,6 +887,28 @@ bool read_posted_values(Run& run, const Term&) {
     const std::string n = std::to_string(subfile.as_int());
     ok = ok && assign_var(run, atom("&" + line_count_var(run, subfile)),
                           tl({fn("val"), fn("CGIGet"), stok("QNH_NRC_" + n), op(")"), op(")")}));
+  }
+  return ok;
+}
+
+bool read_subfile_line(Run& run, const Term& subfile) {
+  if (!subfile.is_int()) return true;
+  const std::string cidx = sfl_char_index_var(std::to_string(subfile.as_int()));
+  bool ok = true;
+  for (const Term& col : subfile_columns(run, subfile)) {
+    auto v = shown(col.arg(3));
+    if (!v) continue;
+    const OptType type = var_type(run, v->arg(1));
+    if (type && type->type == "bits") continue;
+    PostedControl c{ctl_type(col.arg(4)), picture_of(run, v->arg(1)), Term::nil(), Term::nil()};
+    if (c.kind == "checkbox")
+      std::tie(c.checked, c.unchecked) = checkbox_values(run, col.arg(1), type);
+    // The line's control is "<NAME>_" and the line's four digits.
+    const Term name =
+        tl({stok(web_ctl_name(run, col.arg(3).arg(1), col.arg(4)) + "_"), op("+"), vtok(cidx)});
+    const Term target = v->arg(2) == num(kTokVariable) ? atom(text_of(v->arg(1))) : v->arg(1);
+    ok = ok && assign_var(run, target, posted_value_tokens(name, type, c)) &&
+         posted_value_check(run, name, target, type, c, info_values(run, col.arg(1)));
   }
   return ok;
 }

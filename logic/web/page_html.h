@@ -35,6 +35,10 @@ bool read_posted_values(Run& run, const engine::Term& first_level);
 bool posted_value_check(Run& run, const engine::Term& name, const engine::Term& target,
                         const OptType& type, const PostedControl& control,
                         const std::vector<engine::Term>& values);
+// The posted values of the current line of subfile N (its columns' controls
+// "<NAME>_" + the line's four digits) into their variables, each checked as
+// a control of the form is.
+bool read_subfile_line(Run& run, const engine::Term& subfile);
 // The buttons' events: a DO CASE with a case per named button.
 bool read_web_buttons(Run& run, const engine::Term& first_level);
 // The initial properties of the form's items, in lit_i/4 order.

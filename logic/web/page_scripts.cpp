@@ -1,5 +1,6 @@
 #include "logic/web/page_scripts.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -356,6 +357,22 @@ std::string window_event_handlers(Run& run) {
   std::string h = " onLoad=\"window_load()\" onFocus=\"window_focus()\"";
   if (pgm_prop_is(run, "REFRESH_TOUT_TRIG", "FOCUS")) h += " onBlur=\"window_blur()\"";
   return h;
+}
+
+std::vector<std::pair<Term, std::string>> noweb_prompt_links(Run& run) {
+  std::vector<std::pair<Term, std::string>> out;
+  const FormIndex idx = form_index(run);
+  for (const PagePrompt& p : page_prompts(run)) {
+    // Only a prompt whose routine is written; a line's prompt has no
+    // control of its own to hold the Link.
+    if (p.subfile || !object_name(p.object) || !p.object.arg(2).is_int()) continue;
+    std::optional<Term> opener = is_item(p.target, "t", 2) ? control_of(idx, p.target)
+                                                           : control_named(idx, text_of(p.target));
+    if (!opener) continue;
+    std::pair<Term, std::string> link{opener->arg(1), p.function};
+    if (std::find(out.begin(), out.end(), link) == out.end()) out.push_back(link);
+  }
+  return out;
 }
 
 bool prompt_init_noweb(Run& run, const Term& level) {

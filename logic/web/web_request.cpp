@@ -263,19 +263,41 @@ bool gen_pa(Run& run, const Term& first_level) {
   return ok && end_function(run, name, "0");
 }
 
+// The line index of a subfile advanced and its text of four digits.
+bool next_line_index(Run& run, const std::string& n) {
+  const std::string idx = sfl_idx_var(n), cidx = sfl_char_index_var(n);
+  return assign(run, idx, tl({vtok(idx), op("+"), ntok(1)})) &&
+         assign(run, cidx,
+                tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4), op(")"),
+                    op(")"), op(","), ntok(4), op(","), stok("0"), op(")")}));
+}
+
+// The line index variables of subfile N; Start: the index set to 0 here
+// (a level's load starts its lines).
+bool declare_line_index(Run& run, const std::string& n, bool start) {
+  return declare(run, sfl_idx_var(n), "int", 4, start ? tl({ntok(0)}) : Term::nil()) &&
+         declare(run, sfl_char_index_var(n), "char", 25, Term::nil());
+}
+
+// A positive whole number property of a subfile (maxrows(R), maxcols(K)).
+int64_t count_prop(const Term& props, std::string_view functor) {
+  for (const Term& p : props.list_items()) {
+    if (is_item(p, functor, 1) && p.arg(1).is_int() && p.arg(1).as_int() > 0)
+      return p.arg(1).as_int();
+  }
+  return 0;
+}
+
 // The load of a subfile's level: each line read is a row of the page's
 // table, written where the page shows the subfile (the caller is WB).
 bool gen_subfile_load(Run& run, const Term& level, const Term& sub) {
   const std::string n = std::to_string(sub.arg(3).arg(1).as_int());
-  const std::string idx = sfl_idx_var(n), cidx = sfl_char_index_var(n);
-  bool ok = declare(run, idx, "int", 4, tl({ntok(0)})) && declare(run, cidx, "char", 25, Term::nil());
+  bool ok = declare_line_index(run, n, true);
   const Term table = level_base_table(run, level);
   const bool navigates = !(table.is_int() && table.as_int() == 0);
   if (navigates) gen_level_body(run, atom("nvg"), level, Term::nil(), Term::nil(), Term::nil(), Term::nil());
-  ok = ok && assign(run, idx, tl({vtok(idx), op("+"), ntok(1)})) &&
-       assign(run, cidx, tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4),
-                             op(")"), op(")"), op(","), ntok(4), op(","), stok("0"), op(")")})) &&
-       gen_grid_row(run, sub) && gen_user_event(run, atom("Load"), level);
+  ok = ok && next_line_index(run, n) && gen_grid_row(run, sub) &&
+       gen_user_event(run, atom("Load"), level);
   if (navigates) {
     const bool bottom = bottom_nvg_level(run, level, table) == level;
     ok = gen_level_close(run, atom("nvg"), level, atom(bottom ? "yes" : "no")) && ok;
@@ -314,6 +336,41 @@ bool gen_refresh(Run& run, const Term& first_level) {
 }
 
 }  // namespace
+
+bool next_subfile_line(Run& run, const Term& subfile) {
+  if (!subfile.is_int()) return true;
+  const std::string n = std::to_string(subfile.as_int());
+  return declare_line_index(run, n, false) && next_line_index(run, n);
+}
+
+bool gen_wb_routine_call(Run& run, const Term& subfile, const Term& level) {
+  (void)level;
+  std::optional<Term> sub;
+  for (const Term& f : run.facts().clauses("lit_i", 4)) {
+    if (is_item(f.arg(3), "s", 1) && f.arg(3).arg(1) == subfile) {
+      sub = f;
+      break;
+    }
+  }
+  if (!sub || !subfile.is_int()) {
+    return emit_comment(run,
+                        {"Subfile", engine::writeq(subfile), "is not on the form: no line loaded"});
+  }
+  const std::string n = std::to_string(subfile.as_int());
+  // The page is written once (WB's flag): a load while the page is being
+  // written only adds the line.
+  // The page routine is named after the first level (1 when there is none).
+  Term first = first_level(run);
+  if (first.is_int() && first.as_int() == 0) first = num(1);
+  bool ok = call(run, routine_name(run, "WB", first)) && declare_line_index(run, n, false);
+  // A subfile of at most maxrows by maxcols cells shows no more lines.
+  const int64_t rows = count_prop(sub->arg(4), "maxrows"),
+                cols = count_prop(sub->arg(4), "maxcols");
+  const bool bounded = rows > 0 && cols > 0;
+  if (bounded) ok = ok && emit_if(run, tl({vtok(sfl_idx_var(n)), op("<"), ntok(rows * cols)}), {});
+  ok = ok && next_line_index(run, n) && gen_grid_row(run, *sub);
+  return ok && (!bounded || emit_close_blocks(run, num(1)));
+}
 
 bool gen_web_main(Run& run, const Term& kind, const Term& first_level) {
   (void)kind;

@@ -49,6 +49,13 @@ std::string routine_name(Run& run, std::string_view prefix, const engine::Term& 
 // (int(4)) and its text of four digits (char(25)).
 std::string sfl_idx_var(const std::string& subfile);
 std::string sfl_char_index_var(const std::string& subfile);
+// The line index of subfile N one further and its text of four digits.
+bool next_subfile_line(Run& run, const engine::Term& subfile);
+// gen_wb_routine_call/2 (Subfile, Level): the load of one line of subfile N
+// (a "load" command of a web panel's event): the call of the page routine
+// WB, the line index advanced (only while it is below maxrows x maxcols
+// when the subfile has both) and the line's row of the page's table.
+bool gen_wb_routine_call(Run& run, const engine::Term& subfile, const engine::Term& level);
 // The refresh flag of a level: "Rfr" + its absolute number + "gs".
 std::string refresh_flag(const engine::Term& level);
 

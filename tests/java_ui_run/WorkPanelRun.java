@@ -28,14 +28,24 @@
 //   noaccept CONTROL VARIABLE=VALUE enabled|disabled
 //   load SUBFILE [MARKER...]
 //   menu ACTION MARKER...
+//   line SUBFILE SETTER=VALUE...   (a line added to the subfile: a new
+//                   element of its flow, each setter called with its value)
+//   link CONTROL ROUTINE   (the control's Link names ROUTINE, a method of
+//                   the panel)
+//   click SUBFILE ROW VARIABLE=VALUE...   (line ROW, from 1, made the
+//                   current one and the routine the subfile's Link names
+//                   run: each listed variable then holds its value)
 //
 // Exit status 0 when every check holds, 1 otherwise, 2 on a usage error.
 import com.quenora.QNSubfile;
+import com.quenora.QNSubfileElement;
+import com.quenora.QNSubfileFlow;
 import com.quenora.QNWorkpanel;
 import com.quenora.uifactory.GUIObject;
 import com.quenora.uifactory.IFocusableControl;
 import com.quenora.uifactory.UIFactory;
 import java.lang.reflect.Field;
+import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -53,6 +63,9 @@ public final class WorkPanelRun {
   private final List<String[]> noAccepts = new ArrayList<>();
   private final List<String[]> loads = new ArrayList<>();
   private final List<String[]> menus = new ArrayList<>();
+  private final List<String[]> lines = new ArrayList<>();
+  private final List<String[]> links = new ArrayList<>();
+  private final List<String[]> clicks = new ArrayList<>();
 
   private Object panel;
   // The form's controls by name: the fields, then the subfiles' columns.
@@ -94,6 +107,9 @@ public final class WorkPanelRun {
         case "noaccept" -> noAccepts.add(w);
         case "load" -> loads.add(w);
         case "menu" -> menus.add(w);
+        case "line" -> lines.add(w);
+        case "link" -> links.add(w);
+        case "click" -> clicks.add(w);
         default -> {
           System.err.println(file + ": unknown statement " + line);
           return false;
@@ -111,11 +127,82 @@ public final class WorkPanelRun {
     check.call(panel, "screen", new Class<?>[0]);
     if (check.failed()) return;
     formFields(c);
+    // A panel constructed without execute has no parameter holders (aP0 ...):
+    // a return writes its parameters back into fresh ones.
+    for (Field f : c.getDeclaredFields()) {
+      if (!f.getName().matches("aP[0-9]+") || Modifier.isStatic(f.getModifiers())) continue;
+      f.setAccessible(true);
+      if (f.get(panel) == null) f.set(panel, f.getType().getConstructor().newInstance());
+    }
     values();
     dispatch();
     noAccept();
     load();
     menu();
+    click();
+  }
+
+  // The lines given, the Links listed, then each click: the clicked line's
+  // Link runs and the listed variables hold the listed values.
+  private void click() throws Exception {
+    for (String[] l : lines) {
+      Object sub = controls.get(l[1]);
+      if (!(sub instanceof QNSubfile)) {
+        check.fail("no subfile " + l[1]);
+        continue;
+      }
+      QNSubfileElement e = ((QNSubfileFlow) Check.get(sub, "flow")).getNewSubfileElement();
+      for (String pair : Arrays.asList(l).subList(2, l.length)) {
+        String[] kv = pair.split("=", 2);
+        Method set = null;
+        for (Method m : e.getClass().getMethods()) {
+          if (m.getName().equals(kv[0]) && m.getParameterCount() == 1) set = m;
+        }
+        if (set == null) {
+          check.fail("no setter " + kv[0] + " on " + e.getClass().getName());
+          continue;
+        }
+        set.invoke(e, Values.parse(set.getParameterTypes()[0], kv[1]));
+      }
+      ((QNSubfile) sub).addElement(e);
+    }
+    for (String[] l : links) {
+      Object ctl = controls.get(l[1]);
+      Method get = ctl == null ? null : Check.method(ctl.getClass(), "getLink");
+      if (get == null) {
+        check.fail("no control with a Link " + l[1]);
+        continue;
+      }
+      check.equal(l[2], get.invoke(ctl), l[1] + "'s Link");
+      check.that(Check.method(panel.getClass(), l[2]) != null, "no routine " + l[2]);
+    }
+    for (String[] c : clicks) {
+      Object sub = controls.get(c[1]);
+      if (!(sub instanceof QNSubfile)) {
+        check.fail("no subfile " + c[1]);
+        continue;
+      }
+      Field current = QNSubfile.class.getDeclaredField("current");
+      current.setAccessible(true);
+      current.setInt(sub, Integer.parseInt(c[2]) - 1);
+      String link = ((QNSubfile) sub).getLink();
+      Method routine = Check.method(panel.getClass(), link);
+      if (routine == null) {
+        check.fail(c[1] + "'s Link \"" + link + "\" names no routine");
+        continue;
+      }
+      routine.invoke(panel);
+      for (String pair : Arrays.asList(c).subList(3, c.length)) {
+        String[] kv = pair.split("=", 2);
+        Field f = Check.field(panel.getClass(), kv[0]);
+        if (f == null) {
+          check.fail("no variable " + kv[0]);
+          continue;
+        }
+        check.equal(Values.parse(f.getType(), kv[1]), f.get(panel),
+                    "after a click on line " + c[2] + " of " + c[1] + ": " + kv[0]);
+      }
+    }
   }
 
   // The menu actions: each listed one runs its event, an unknown one none.

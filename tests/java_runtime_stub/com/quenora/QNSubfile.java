@@ -12,6 +12,7 @@ public class QNSubfile implements IFocusableControl {
   private final List<QNSubfileElement> lines = new ArrayList<>();
   private final QNColumnDefinition[] columns;
   private final QNLoadProducer producer;
+  private final QNSubfileFlow flow;
   private int current = -1;
 
   public QNSubfile(QNLoadProducer load, QNSubfileFlow flow, boolean loadAll,
@@ -19,6 +20,7 @@ public class QNSubfile implements IFocusableControl {
                    int x, int y, int w, int h, int rowHeight) {
     this.columns = columns;
     this.producer = load;
+    this.flow = flow;
   }
 
   public GUIObject getColumn(int position) { return columns[position].getControl(); }
@@ -36,6 +38,10 @@ public class QNSubfile implements IFocusableControl {
     }
   }
   public void refreshKeep() {}
+  // The routine of the form that a click on a line runs (Link, a text).
+  private String link = "";
+  public void setLink(String link) { this.link = link; }
+  public String getLink() { return link; }
   // A load: its start and end, a line taken from the variables, the load
   // command of the Load event.
   public void startLoad() { lines.clear(); }

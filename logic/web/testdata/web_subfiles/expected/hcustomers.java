@@ -135,6 +135,9 @@ public final class hcustomers extends QNWebPanel
          qnhtml_text( "<th align=\"left\">Number</th>" );
          qnhtml_text( "<th align=\"left\">Name</th>" );
          qnhtml_text( "<th align=\"left\">Pick</th>" );
+         qnhtml_text( "<th align=\"left\">Number</th>" );
+         qnhtml_text( "<th align=\"left\">Name</th>" );
+         qnhtml_text( "<th align=\"left\">Pick</th>" );
          qnhtml_text( "</tr>" );
          rf012( ) ;
          qnhtml_text( "</table>" );

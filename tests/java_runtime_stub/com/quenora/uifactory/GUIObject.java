@@ -14,6 +14,10 @@ public class GUIObject implements IFocusableControl {
   public boolean isEventSource(Object source) { return source == this; }
   public Object getQNCursor() { return null; }
   public void setEnabled(boolean enabled) { this.enabled = enabled; }
+  // The routine of the form that a click on the control runs (Link, a text).
+  private String link = "";
+  public void setLink(String link) { this.link = link; }
+  public String getLink() { return link; }
   // The colours a colour rule gives while its condition holds.
   public void setICondForeground(boolean condition, int color) {}
   public void setICondBackground(boolean condition, int color) {}

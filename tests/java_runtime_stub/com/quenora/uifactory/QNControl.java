@@ -10,4 +10,8 @@ public class QNControl extends QNComponent {
   public String getQNStyle() { return ""; }
   // A control shows a variable of any type.
   public void setValue(Object value) {}
+  // The routine of the form that a click on the control runs (Link, a text).
+  private String link = "";
+  public void setLink(String link) { this.link = link; }
+  public String getLink() { return link; }
 }
