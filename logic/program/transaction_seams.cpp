@@ -25,11 +25,6 @@ using namespace trn;
 
 namespace {
 
-bool ask(Run& run, std::string_view name, std::vector<Term> args) {
-  const auto* fn = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  return fn && (*fn)(run, args);
-}
-
 bool web_like(Run& run) { return spec_kind_in(run, {"web"}) || http_main_pgm(run); }
 
 std::string routine(Run& run, std::string_view prefix, const Term& level) {

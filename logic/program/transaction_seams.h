@@ -1,8 +1,6 @@
 // The subfile row routines of a transaction's levels, the reload of a
 // level's lines, and the line processing of its subordinate subfile levels.
-// The web objects' row routines are their writer's own: until written, they
-// ask the run's stand-in of their name and arity (tests) and otherwise fail,
-// writing nothing.
+// Web objects read and write a line through the page's own line controls.
 #pragma once
 
 #include <string>

@@ -91,18 +91,6 @@ bool gen_event_cmd_call(Run& run, const engine::Term& event, const engine::Term&
   return false;
 }
 
-namespace {
-
-// The stand-in of name/arity (tests), the arguments padded with [].
-bool ask(Run& run, const char* name, uint32_t arity, std::vector<engine::Term> args) {
-  const Run::HostStandIn* s = run.host_stand_in(name, arity);
-  if (!s) return false;
-  while (args.size() < arity) args.push_back(engine::Term::nil());
-  return (*s)(run, args);
-}
-
-}  // namespace
-
 bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
                     const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                     const engine::Term& c3, const engine::Term& c4) {

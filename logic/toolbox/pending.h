@@ -1,5 +1,6 @@
-// Callees of the toolbox whose generators are not written yet. Each body
-// fails (writes nothing) until its own generator fills it.
+// Rules of the toolbox that the command writers call: command groups and
+// print blocks, calls of other generators' programs, the report's variables
+// and break groups, the web parameters' reads.
 #pragma once
 
 #include <vector>
