@@ -778,7 +778,7 @@ bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& sp
     }
   }
   ok = ok && gen_refresh_array(run);
-  ok = ok && gen_do_ask(run, window_title_expr(run));
+  ok = ok && gen_do_ask(run);
   if (!ok) return close_output(run) && false;
   return gen_program_end(run) && gen_subfile_classes(run, model);
 }

@@ -15,6 +15,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/work_panel.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/levels.h"
 #include "logic/program/expressions.h"
@@ -138,21 +139,6 @@ bool printer_cmd(Run& run, const char* cmd, std::vector<std::string> args) {
   return gen_printer_cmd(run, cmd, args);
 }
 
-// The window title as the form generator writes it; without one, the
-// object's description as a Java string.
-std::string window_title(Run& run) {
-  if (const Run::HostStandIn* s = run.host_stand_in("window_title_expr", 1)) {
-    std::vector<Term> a{Term::fresh_var()};
-    if ((*s)(run, a) && !a[0].is_var()) return text_of(a[0]);
-  }
-  std::string description;
-  if (auto spec = run.facts().first(fact("spec_i", {var()}))) {
-    const auto items = spec->arg(1).list_items();
-    if (items.size() > 2) description = text_of(items[2]);
-  }
-  return java_quoted(description);
-}
-
 bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_length) {
   std::vector<std::string> args = {"Qn_out", "qnXPage", "qnYPage", java_quoted("QNPRN.INI")};
   std::string printer = java_quoted("");
@@ -199,7 +185,7 @@ bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_leng
     ok = printer_cmd(run, "QnSetDocFormat",
                      {java_quoted(platform::upper_1252(text_of(f->arg(2).arg(2))))}) && ok;
   } else {
-    ok = printer_cmd(run, "QnSetDocName", {window_title(run)}) && ok;
+    ok = printer_cmd(run, "QnSetDocName", {window_title_expr(run)}) && ok;
   }
   if (pgm_prop_upper(run, "RV_MAXIMIZE").value_or("") == "Y") {
     ok = printer_cmd(run, "QnPrintMax", {}) && ok;
