@@ -194,9 +194,7 @@ bool gen_do_ask(Run& run) {
     if (!type || !aux) return false;
     const int64_t length = type->length.is_int() ? type->length.as_int() : 0;
     const int64_t decimals = type->decimals.is_int() ? type->decimals.as_int() : 0;
-    const auto own = get_attri_pic(run, model, e.att);
-    const std::string pic = default_picture(
-        type->type, length, decimals, own && (own->is_atom() || own->is_string()) ? own->text() : "");
+    const std::string pic = attribute_picture(run, e.att).value_or("");
     auto constant = qn_type_constant(type->type);
     if (!constant) return false;
     const int64_t shown = length > static_cast<int64_t>(pic.size()) || pic.starts_with("@")
