@@ -455,7 +455,7 @@ public final class taccount extends QNTransaction
       return "Accounts" ;
    }
    protected QNMenuBar getMenuBar() {
-      return Application.getDefaultMenuBar(this) ;
+      return new QNMenuBarDefaultTRN(this) ;
    }
    protected int getFrmTop() {
       return 0 ;

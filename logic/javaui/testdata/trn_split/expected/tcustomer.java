@@ -388,7 +388,7 @@ public final class tcustomer extends QNTransaction
       return "Customers" ;
    }
    protected QNMenuBar getMenuBar() {
-      return Application.getDefaultMenuBar(this) ;
+      return new QNMenuBarDefaultTRN(this) ;
    }
    protected int getFrmTop() {
       return 0 ;
