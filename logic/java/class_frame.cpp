@@ -10,6 +10,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/java/java_naming.h"
 #include "logic/program/expressions.h"
+#include "logic/toolbox/pending.h"
 #include "platform/path.h"
 
 namespace qn::logic {
@@ -59,7 +60,8 @@ bool is_one_of(std::string_view kind, std::initializer_list<std::string_view> ki
 
 std::vector<std::string> class_imports(Run& run, std::string_view kind) {
   List list;
-  if ((kind == "proc" && !http_main_pgm(run)) || kind == "rpt") {
+  const bool program = (kind == "proc" && !http_main_pgm(run)) || kind == "rpt";
+  if (program) {
     list = kProcImports;
   } else if (kind == "reorg") {
     list = kReorgImports;
@@ -78,6 +80,12 @@ std::vector<std::string> class_imports(Run& run, std::string_view kind) {
     for (const std::string& imp : in_web(run) ? kWebImports : kOtherImports) {
       if (std::find(list.begin(), list.end(), imp) == list.end()) list.push_back(imp);
     }
+  }
+  // The ask dialog's holders and edits are form controls: a procedure or
+  // report that asks for its values imports them as a main program does.
+  const std::string controls = "com.quenora.uifactory.*";
+  if (program && uses_ask(run) && std::find(list.begin(), list.end(), controls) == list.end()) {
+    list.push_back(controls);
   }
   return list;
 }

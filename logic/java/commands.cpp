@@ -7,6 +7,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/work_panel.h"
 #include "logic/program/debug_checks.h"
 #include "logic/program/expressions.h"
 #include "logic/program/pictures.h"
@@ -154,14 +155,6 @@ bool gen_do_sub(Run& run, std::string_view method, bool subroutine) {
 
 namespace {
 
-// A later generator's answer in the last argument of its stand-in; none:
-// nullopt.
-std::optional<Term> ask_later(Run& run, const char* name, std::vector<Term> args) {
-  const Run::HostStandIn* s = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  if (!s || !(*s)(run, args) || args.back().is_var()) return std::nullopt;
-  return args.back();
-}
-
 struct AskEntry {
   Term att;
   std::string prompt;  // Java text: the constant's, or the attribute's title quoted
@@ -169,7 +162,7 @@ struct AskEntry {
 
 }  // namespace
 
-bool gen_do_ask(Run& run, const std::optional<std::string>& given_title) {
+bool gen_do_ask(Run& run) {
   if (!uses_ask(run)) return true;
   const Term model = get_model_num(run).value_or(num(0));
   std::vector<AskEntry> entries;
@@ -201,9 +194,7 @@ bool gen_do_ask(Run& run, const std::optional<std::string>& given_title) {
     if (!type || !aux) return false;
     const int64_t length = type->length.is_int() ? type->length.as_int() : 0;
     const int64_t decimals = type->decimals.is_int() ? type->decimals.as_int() : 0;
-    const auto own = get_attri_pic(run, model, e.att);
-    const std::string pic = default_picture(
-        type->type, length, decimals, own && (own->is_atom() || own->is_string()) ? own->text() : "");
+    const std::string pic = attribute_picture(run, e.att).value_or("");
     auto constant = qn_type_constant(type->type);
     if (!constant) return false;
     const int64_t shown = length > static_cast<int64_t>(pic.size()) || pic.starts_with("@")
@@ -215,9 +206,6 @@ bool gen_do_ask(Run& run, const std::optional<std::string>& given_title) {
                      a, std::to_string(shown), java_quoted(pic), *constant,
                      e.prompt});
   }
-  auto title = given_title ? std::optional<Term>(str(*given_title))
-                           : ask_later(run, "window_title_expr", {Term::fresh_var()});
-  if (!title) return false;
   Out out(run);
   out.pieces({"private boolean doAsk()"}).open("{");
   for (const Line& l : lines) {
@@ -225,7 +213,7 @@ bool gen_do_ask(Run& run, const std::optional<std::string>& given_title) {
                 l.constant, "));"});
   }
   for (const Line& l : lines) out.pieces({l.var + ".setValue(" + l.aux + ");"});
-  out.pieces({"QNAsk ask = new QNAsk(", text_of(*title), ",", outdev ? "true" : "false",
+  out.pieces({"QNAsk ask = new QNAsk(", window_title_expr(run), ",", outdev ? "true" : "false",
               ", new QNAskObject[] {"})
       .shift(12);
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -137,9 +137,9 @@ TEST(RemoteCalls, RemoteObjectsAndProtocol) {
 }
 
 // The ask dialog: one holder and edit per entry (its default picture, or its
-// own; the title from the form generator's stand-in), the prompts, the
-// values read back; the entry Outdev adds the output device. Without the
-// title the method fails; without ask nothing is written.
+// own; a procedure without a form titles it with its description), the
+// prompts, the values read back; the entry Outdev adds the output device.
+// Without ask nothing is written.
 TEST(Commands, AskDialog) {
   const std::string facts =
       "spec_i([proc, 1, 'T', 'P', 0, 0]). "
@@ -148,16 +148,9 @@ TEST(Commands, AskDialog) {
       "attri_i(outdev, ['Outdev', char, 1, 0, '']). "
       "function_i(1, 1, yes, ask, ask, [t('\\'Customer\\'', 3)], x, custid, [custid]). "
       "function_i(2, 2, yes, ask, ask, [], x, region, [region]). ";
-  const auto with_stand_ins = [](logic::Run& run) {
-    run.stand_in_host("window_title_expr", 1, [](logic::Run&, std::span<engine::Term> a) {
-      a[0] = engine::Term::string("\"T\"");
-      return true;
-    });
-  };
   for (const bool outdev : {false, true}) {
     SCOPED_TRACE(outdev);
     Fixture f(facts + (outdev ? "function_i(3, 3, yes, ask, ask, [], x, outdev, [outdev]). " : ""));
-    with_stand_ins(f.run);
     ASSERT_TRUE(gen_do_ask(f.run));
     Lines expected = {
         "private boolean doAsk()",
@@ -179,8 +172,6 @@ TEST(Commands, AskDialog) {
     for (const char* l : {"   return ask.getConfirmed();", "}", ""}) expected.push_back(l);
     EXPECT_EQ(f.lines(), expected);
   }
-  Fixture no_title(facts);
-  EXPECT_FALSE(gen_do_ask(no_title.run));
   Fixture no_ask("spec_i([proc, 1, 'T', 'P', 0, 0]). ");
   EXPECT_TRUE(gen_do_ask(no_ask.run));
   EXPECT_EQ(no_ask.lines(), Lines{});

@@ -437,20 +437,28 @@ bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
     v = JavaText{{fn + join_pieces(value.pieces) + ")"}, target_type};
   }
   if (!java_assign_stmt(run, target_type, target, ref, v, kind)) return false;
-  // 2. Work panels and transactions outside Load and the initialisation:
-  // an array is refreshed, a control showing the variable takes its value.
-  if (panel && kind != kTokNested && !run.facts().exists(fact("in_event_load", {})) &&
-      !run.facts().exists(fact("initializing_i", {}))) {
-    Out out(run);
-    if (var_dim(run, target))
-      out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
-    const Term tok = fact("t", {target, num(kind)});
-    if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {
-      out.pieces({control_java_name(run, Term(), *type, tok) + ".setValue(" + ref + ");"});
-    }
-    return out.ok();
+  // 2. Work panels and transactions: the controls show the new value.
+  return kind == kTokNested || gen_control_show(run, target, kind, ref);
+}
+
+bool gen_control_show(Run& run, const Term& target, int64_t kind, const std::string& ref) {
+  // Outside Load and the initialisation, and not on a transaction's server
+  // side: an array is refreshed, a control showing the variable takes its
+  // value.
+  const std::string pkind = pgm_kind(run);
+  const bool panel = (pkind == "scr" || pkind == "trn") && !server_side(run);
+  if (!panel || run.facts().exists(fact("in_event_load", {})) ||
+      run.facts().exists(fact("initializing_i", {}))) {
+    return true;
   }
-  return true;
+  Out out(run);
+  if (var_dim(run, target))
+    out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
+  const Term tok = fact("t", {target, num(kind)});
+  if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {
+    out.pieces({control_java_name(run, Term(), *type, tok) + ".setValue(" + ref + ");"});
+  }
+  return out.ok();
 }
 
 std::string raise_event_ref(Run& run, std::string_view ident) {

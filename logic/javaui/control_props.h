@@ -63,6 +63,12 @@ bool gen_ctl_method_stmt(Run& run, const engine::Term& tokens, const ExprCtx& ct
 // reference, or the opening of its setter for TargetKind 29).
 bool gen_control_set(Run& run, const OptType& target_type, const engine::Term& target,
                      const std::string& ref, const JavaText& value, int64_t target_kind);
+// The controls of a work panel or transaction showing Target (a token of
+// kind Kind) take the value of Ref: "refreshArray(...)" for an array,
+// "<ctl>.setValue(<Ref>);" for the control that shows it. Nothing inside a
+// Load event or the initialisation, on a transaction's server side, or in
+// any other object.
+bool gen_control_show(Run& run, const engine::Term& target, int64_t kind, const std::string& ref);
 
 // raise_event_ref/4: a RaiseEvent<name> identifier writes the user event's
 // code and stands for ""; any other identifier is left as it is.

@@ -14,6 +14,7 @@
 #include "logic/javaui/events.h"
 #include "logic/javaui/form_props.h"
 #include "logic/program/expressions.h"
+#include "logic/program/pictures.h"
 #include "logic/toolbox/declarations.h"
 #include "platform/cp1252.h"
 
@@ -87,15 +88,11 @@ std::string value_holder(const ShownType& t, const Term& value) {
   return new_holder_expr(t.type, t.length, t.decimals, text_of(value));
 }
 
+// The edit's picture: the attribute's default picture; a name the model
+// does not describe takes the default of the type it is shown with.
 std::string picture_of(Run& run, const Term& att, const ShownType& t) {
-  // The default picture belongs to the picture writer; without it, the
-  // attribute's own picture.
-  if (const auto* s = run.host_stand_in("default_picture", 5)) {
-    std::vector<Term> args{att, t.type, num(t.length), num(t.decimals), Term::fresh_var()};
-    if ((*s)(run, args) && !args.back().is_var()) return text_of(args.back());
-  }
-  if (auto p = get_attri_pic(run, get_model_num(run).value_or(num(0)), att)) return text_of(*p);
-  return "";
+  if (auto picture = attribute_picture(run, att)) return *picture;
+  return default_picture(t.type, t.length, t.decimals, "");
 }
 
 bool password_of(Run& run, const Term& att) {

@@ -18,6 +18,7 @@
 #include "logic/javaui/events.h"
 #include "logic/javaui/form_props.h"
 #include "logic/javaui/main_method.h"
+#include "logic/javaui/std_buttons.h"
 #include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commands.h"
@@ -240,12 +241,16 @@ bool gen_frame_methods(Run& run) {
       return true;
     });
   };
-  // A named menu bar is the menu bar's class (its kind's program name).
+  // A named menu bar is the menu bar's class (its kind's program name); a
+  // transaction that leaves its keys to the runtime shows the runtime's own
+  // bar of the standard buttons.
   std::string menubar = "Application.getDefaultMenuBar(this)";
   if (auto mb = pgm_prop_value(run, "MENUBAR"); mb && !mb->empty()) {
     menubar = platform::upper_1252(*mb) == "*NONE"
                   ? "null"
                   : "new " + platform::lower_1252(kind_letter("mbr") + *mb) + "(this)";
+  } else if (spec_kind_in(run, {"trn"}) && no_user_mode_keys(run)) {
+    menubar = "new QNMenuBarDefaultTRN(this)";
   }
   std::string top = "0", left = "0";
   if (auto p = run.facts().first(fact("popup_offset_i", {var(), var()}))) {
@@ -262,7 +267,10 @@ bool gen_frame_methods(Run& run) {
   const bool is_modal = modal == "YES" || ((modal == "PARM" || modal.empty()) && has_parms(run));
   const std::string tout = pgm_prop_value(run, "REFRESH_TOUT").value_or("");
   const std::string trig = prop_upper(run, "REFRESH_TOUT_TRIG");
-  const std::string show = prop_upper(run, "SHOW_FRM");
+  // The form is painted after its start unless the object, or else the
+  // model's preference, shows it before.
+  std::string show = prop_upper(run, "SHOW_FRM");
+  if (show != "BEFORE" && show != "AFTER") show = pgm_prop_upper_dft(run, "SHOW_FORM", "AFTER");
   const std::string paint = show == "BEFORE" ? "false" : "true";
   auto yes_no = [&](std::string_view name) {
     return prop_upper(run, name) == "NO" ? "false" : "true";
@@ -798,7 +806,7 @@ bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& sp
     }
   }
   ok = ok && gen_refresh_array(run);
-  ok = ok && gen_do_ask(run, window_title_expr(run));
+  ok = ok && gen_do_ask(run);
   if (!ok) return close_output(run) && false;
   return gen_program_end(run) && gen_subfile_classes(run, model);
 }

@@ -171,24 +171,44 @@ lit_i(1, 1, t('&A2', 23), [rect(1,1,9,9)]).
                            "   }", "   if (array.equals(\"Other\")) {", "   }", "}"}));
 }
 
-// getMenuBar by the MENUBAR property: the default bar, none, or the named
-// menu bar's class.
-TEST(WorkPanel, MenuBarOfTheFrame) {
+// getMenuBar by the MENUBAR property (the default bar, none, or the named
+// menu bar's class; a transaction that leaves its keys to the runtime shows
+// the runtime's bar of the standard buttons), and getPaintAfterStart by the
+// object's SHOW_FRM, else the model's SHOW_FORM (after by default).
+TEST(WorkPanel, MenuBarAndPaintOfTheFrame) {
+  const std::string form = "lit_i(1, 1, window, [rect(0,0,9,9)]). ";
+  const std::string scr = "spec_i([scr, 8, 'B', 'B', 0, 0]). " + form;
+  // A transaction keyed by CustId; with Mode among its attributes it
+  // handles its keys itself.
+  const auto trn = [&](const char* atts) {
+    return "spec_i([trn, 8, 'B', 'B', 0, 0]). level_i(1, [2, [2], [custid], [], 0, 0, [], 0, 0, []]). "
+           "struct_i(1, 0, " + std::string(atts) + ", []). " + form;
+  };
   struct Case {
-    const char* rule;
+    std::string facts;
+    const char* method;
     const char* expected;
   } cases[] = {
-      {"", "Application.getDefaultMenuBar(this)"},
-      {"rule_i(0, prop('MENUBAR', '*None')).", "null"},
-      {"rule_i(0, prop('MENUBAR', 'MainBar')).", "new bmainbar(this)"},
+      {scr, "QNMenuBar getMenuBar", "Application.getDefaultMenuBar(this)"},
+      {scr + "rule_i(0, prop('MENUBAR', '*None')).", "QNMenuBar getMenuBar", "null"},
+      {scr + "rule_i(0, prop('MENUBAR', 'MainBar')).", "QNMenuBar getMenuBar", "new bmainbar(this)"},
+      {trn("[custid, custname]"), "QNMenuBar getMenuBar", "new QNMenuBarDefaultTRN(this)"},
+      {trn("[custid, custname, 'Mode']"), "QNMenuBar getMenuBar",
+       "Application.getDefaultMenuBar(this)"},
+      {trn("[custid]") + "rule_i(0, prop('MENUBAR', 'MainBar')).", "QNMenuBar getMenuBar",
+       "new bmainbar(this)"},
+      {scr, "boolean getPaintAfterStart", "true"},
+      {scr + "rule_i(0, prop('SHOW_FRM', 'Before')).", "boolean getPaintAfterStart", "false"},
+      {scr + "rule_i(0, prop('SHOW_FORM', 'BEFORE')).", "boolean getPaintAfterStart", "false"},
+      {scr + "rule_i(0, prop('SHOW_FRM', 'AFTER')). rule_i(0, prop('SHOW_FORM', 'BEFORE')).",
+       "boolean getPaintAfterStart", "true"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.rule);
-    ExprRun r(std::string("spec_i([scr, 8, 'B', 'B', 0, 0]). lit_i(1, 1, window, [rect(0,0,9,9)]). ") +
-              c.rule);
+    SCOPED_TRACE(c.facts);
+    ExprRun r(c.facts);
     ASSERT_TRUE(gen_frame_methods(r.run));
     const auto lines = r.lines();
-    auto at = std::find(lines.begin(), lines.end(), "protected QNMenuBar getMenuBar() {");
+    auto at = std::find(lines.begin(), lines.end(), std::string("protected ") + c.method + "() {");
     ASSERT_NE(at, lines.end());
     ASSERT_NE(at + 1, lines.end());
     EXPECT_EQ(*(at + 1), std::string("   return ") + c.expected + " ;");

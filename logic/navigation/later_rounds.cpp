@@ -8,6 +8,8 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/tokens.h"
 #include "logic/java/commands.h"
+#include "logic/java/variables.h"
+#include "logic/javaui/control_props.h"
 #include "logic/program/expressions.h"
 #include "logic/program/java_expr.h"
 #include "logic/javaui/work_panel.h"
@@ -51,8 +53,13 @@ bool gen_confirm_stmt(Run& run, const Term& tokens, const Term& level) {
   return gen_confirm(run, join_pieces(text->pieces), default_yes);
 }
 bool gen_control_refresh(Run& run, const Term& atts) {
-  std::vector<Term> a{atts};
-  return ask(run, "gen_control_refresh", a);
+  // Each attribute's control takes the value its auxiliary holds; an
+  // attribute without one has nothing new to show.
+  for (const Term& att : atts.list_items()) {
+    const int64_t kind = text_of(att).starts_with("&") ? kTokVariable : kTokAttribute;
+    if (auto aux = auxname(run, att); aux && !gen_control_show(run, att, kind, *aux)) return false;
+  }
+  return true;
 }
 bool focus_first_of(Run& run, const Term& atts) {
   // A form without a control showing one of them keeps its focus.

@@ -12,9 +12,9 @@ namespace qn::logic {
 // call of its text with its default (false for a constant N after the
 // text). Fails when the text cannot be translated.
 bool gen_confirm_stmt(Run& run, const engine::Term& tokens, const engine::Term& level);
-// gen_control_refresh/1 (Attributes): the form controls showing the
-// attributes shown again. Owner: the transaction and work-panel form
-// generator.
+// gen_control_refresh/1 (Attributes): in work panels and transactions, the
+// form control of each attribute takes the value of its auxiliary variable;
+// nothing in any other object.
 bool gen_control_refresh(Run& run, const engine::Term& atts);
 // focus_first_of/1 (Attributes): the focus on the first control showing one
 // of the attributes: a web object's initial focus control, a transaction's

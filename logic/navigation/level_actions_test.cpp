@@ -87,12 +87,34 @@ TEST(LevelActions, WriteByKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f(std::string(facts) + c.io);
-    auto line = [](logic::Run& run, const std::string& s) { return Out(run).pieces({s}).ok(); };
-    f.run.stand_in_host("gen_control_refresh", 1, [&](logic::Run& run, std::span<Term> a) {
-      return line(run, "refresh(" + engine::write(a[0]) + ")");
-    });
     LevelActions args{num(1), {}, false, false, num(0), Term::nil(), {t("['B', h, 'OB']")}};
     ASSERT_TRUE(each_att_action(f.run, args, {t(c.action)}));
+    EXPECT_EQ(f.lines(), c.lines);
+  }
+}
+
+// v in a work panel or transaction: after the routine's call, the control
+// showing a result takes it from the result's auxiliary; a procedure has no
+// controls, nor has a result no control shows.
+TEST(LevelActions, VerticalFormulaShowsItsResult) {
+  const std::string facts =
+      "attri_i('K', ['K', int, 5, 0, '', 0]). attri_i('T', ['T', int, 9, 0, '', 0]). "
+      "attri_i('N', ['N', int, 9, 0, '', 0]). p_auxname('K', 'AK'). p_auxname('T', 'AT'). "
+      "p_auxname('N', 'AN'). level_i(1, [0]). lit_i(1, 1, t('T', 2), [ctrltype(edit, 0), rect(1, 1, 50, 20)]). "
+      "a_i(v1, 1, v, 'T', x, 7). v_i(v, i, v1, ['K']). v_i(v, o, v1, ['T', 'N']). ";
+  struct Case {
+    const char* kind;
+    Lines lines;
+  } cases[] = {
+      {"scr", {"ve7( AK) ;", "edtT.setValue(AT);"}},
+      {"trn", {"ve7( AK) ;", "edtT.setValue(AT);"}},
+      {"proc", {"vr7( AK) ;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Fixture f(facts + "spec_i([" + c.kind + ", 2, 'P', 'P', 0, 0]). ");
+    LevelActions args{num(1), {}, false, false, num(0), Term::nil(), {}};
+    ASSERT_TRUE(each_att_action(f.run, args, {t("a_i(v1, 1, v, 'T', x, 7)")}));
     EXPECT_EQ(f.lines(), c.lines);
   }
 }
@@ -137,7 +159,6 @@ TEST(LevelActions, TwoPasses) {
       "a_i(c1, 1, c, 'C', x, [t('A', 2), t('>', 10), t(1, 3)]). v_i(c, i, c1, ['V']). "
       "a_i(r1, 1, r, 20, x, []). v_i(r, i, r1, ['K']). v_i(r, o, r1, ['P']). "
       "p(x, y, fv, k, [intname, 20]). table_i(20, 'ORDERS'). spec_i([proc, 2, 'P', 'P', 0, 0]). ");
-  f.run.stand_in_host("gen_control_refresh", 1, [](logic::Run&, std::span<Term>) { return true; });
   LevelActions args{num(1), {atom("K")}, false, false, num(0), Term::nil(), {t("['A', h, 'OA']")}};
   ASSERT_TRUE(gen_level_actions(f.run, args));
   EXPECT_EQ(f.lines(), (Lines{"P00022.fetchFirst(dbo20);", "OA = A ;"}));

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "tests/java_check/java_check.h"
 #include "tests/menu_check/menu_check.h"
 
@@ -25,17 +24,6 @@ class ProgramGolden : public ::testing::TestWithParam<std::string> {};
 TEST_P(ProgramGolden, GeneratedFilesAreExpectedAndCompile) {
   const fs::path dir = kArea / "testdata" / GetParam();
   Options options;
-  // The form writer's path of a bitmap (not written yet): backslashes as
-  // "/", lower-cased, a ".bmp" file as its ".gif".
-  options.prepare = [](qn::logic::Run& run) {
-    run.stand_in_host("norm_path_slashes", 2, [](qn::logic::Run&, std::span<engine::Term> a) {
-      std::string p = platform::lower_1252(a[0].text());
-      for (char& c : p) c = c == '\\' ? '/' : c;
-      if (p.ends_with(".bmp")) p.replace(p.size() - 4, 4, ".gif");
-      a[1] = engine::Term::string(p);
-      return true;
-    });
-  };
   const Outcome outcome = run_case(dir, options);
   EXPECT_EQ(outcome.error, "");
   EXPECT_FALSE(outcome.files.empty()) << "the case wrote no file";

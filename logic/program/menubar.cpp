@@ -14,6 +14,7 @@
 #include "logic/java/class_frame.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/form_props.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/program_start.h"
@@ -177,8 +178,7 @@ class MenuWriter {
   void toolbar_button(const Entry& e) {
     std::string bitmap = "\"\"";
     if (auto path = prop_text(e.props, "bitmap")) {
-      // Without the form writer's normalisation the path goes as given.
-      bitmap = java_quoted(norm_path_slashes(run_, *path).value_or(*path));
+      bitmap = java_quoted(norm_path_slashes(*path));
     }
     const auto tooltip = prop_text(e.props, "tooltip");
     Out out(run_);

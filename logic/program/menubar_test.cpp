@@ -39,10 +39,10 @@ TEST(MenuBar, EntryLines) {
         "add(menu2, menu4);",
         "addMenuItem( menu4 , \"Deep\" , \"deep\" , \"\", 0,  false , true , false );"},
        {}},
-      {"a toolbar button without bitmap and tooltip; a bitmap the form writer did not normalise",
+      {"a toolbar button without bitmap and tooltip; a bitmap path with backslashes",
        "menu_i(7, 1, t, 'Stop', '', []). menu_i(8, 1, t, 'Go', '', [bitmap('IMG\\\\Go.bmp')]).",
        {"addToolBarButton( \"\" , \"stop\" , \"\" , true , false );",
-        "addToolBarButton( \"IMG\\\\Go.bmp\" , \"go\" , \"\" , true , false );"},
+        "addToolBarButton( \"img/go.gif\" , \"go\" , \"\" , true , false );"},
        {}},
       {"bad entries are left out and named; a cycle ends",
        "menu_i(1, 1, m, 'A', 'A', []). menu_i(x, 1, m, 'B', 'B', []). menu_i(3, 1, q, 'C', 'C', []). "

@@ -79,12 +79,18 @@ Term formatted_string_exp(Run& run, const Term& token, const Term& type) {
 }
 
 std::optional<std::string> picture_literal(Run& run, const Term& att) {
+  auto picture = attribute_picture(run, att);
+  if (!picture) return std::nullopt;
+  return java_quoted(*picture);
+}
+
+std::optional<std::string> attribute_picture(Run& run, const Term& att) {
   auto t = attri_type_pic(run, get_model_num(run).value_or(num(0)), att);
   if (!t) return std::nullopt;
   const int64_t length = t->length.is_int() ? t->length.as_int() : 0;
   const int64_t decimals = t->decimals.is_int() ? t->decimals.as_int() : 0;
   const std::string own = t->picture.is_atom() || t->picture.is_string() ? t->picture.text() : "";
-  return java_quoted(default_picture(t->type, length, decimals, own));
+  return default_picture(t->type, length, decimals, own);
 }
 
 std::string default_picture(const Term& type, int64_t length, int64_t decimals,

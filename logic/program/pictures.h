@@ -35,6 +35,11 @@ engine::Term formatted_string_exp(Run& run, const engine::Term& token, const eng
 // type and own picture in the current model, as a Java string literal.
 // Fails for an attribute the model does not describe.
 std::optional<std::string> picture_literal(Run& run, const engine::Term& att);
+// The attribute's edit picture, unquoted: default_picture/5 of its type and
+// own picture in the current model. Fails for an attribute the model does
+// not describe. The form edits, the ask dialog and picture_literal/2 share
+// it.
+std::optional<std::string> attribute_picture(Run& run, const engine::Term& att);
 
 // default_picture/5 (Type, Length, Decimals, OwnPicture, Picture): without
 // an own picture, "X" per place of a fixed character type, the numeric

@@ -139,10 +139,6 @@ bool printer_cmd(Run& run, const char* cmd, std::vector<std::string> args) {
   return gen_printer_cmd(run, cmd, args);
 }
 
-// The document's name without an output file: the window title as the form
-// generator writes it (WINTITLE, the window's title, the description).
-std::string window_title(Run& run) { return window_title_expr(run); }
-
 bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_length) {
   std::vector<std::string> args = {"Qn_out", "qnXPage", "qnYPage", java_quoted("QNPRN.INI")};
   std::string printer = java_quoted("");
@@ -189,7 +185,7 @@ bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_leng
     ok = printer_cmd(run, "QnSetDocFormat",
                      {java_quoted(platform::upper_1252(text_of(f->arg(2).arg(2))))}) && ok;
   } else {
-    ok = printer_cmd(run, "QnSetDocName", {window_title(run)}) && ok;
+    ok = printer_cmd(run, "QnSetDocName", {window_title_expr(run)}) && ok;
   }
   if (pgm_prop_upper(run, "RV_MAXIMIZE").value_or("") == "Y") {
     ok = printer_cmd(run, "QnPrintMax", {}) && ok;

@@ -21,12 +21,6 @@ bool ask(Run& run, std::string_view name, std::vector<Term>& args) {
 
 }  // namespace
 
-std::optional<std::string> norm_path_slashes(Run& run, std::string_view path) {
-  std::vector<Term> args{str(path), var()};
-  if (!ask(run, "norm_path_slashes", args) || args[1].is_var()) return std::nullopt;
-  return text_of(args[1]);
-}
-
 bool gen_html_text(Run& run, const Term& tokens) {
   // An empty text writes nothing: no tokens, or one empty string constant.
   const std::vector<Term> items = tokens.list_items();

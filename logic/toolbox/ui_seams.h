@@ -13,9 +13,6 @@
 
 namespace qn::logic {
 
-// norm_path_slashes/2 (Path, Normalised): a bitmap's path as the runtime
-// loads it. Owner: the work-panel form generator.
-std::optional<std::string> norm_path_slashes(Run& run, std::string_view path);
 // gen_html_text/1 (Tokens): one piece of the page, the text Tokens (a
 // model-language expression) written by the call "qnhtml_text(Text)"; a
 // value whose type is no text by "qnhtml_send_web_value(Value)"; an empty

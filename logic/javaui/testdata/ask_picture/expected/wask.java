@@ -114,8 +114,24 @@ public final class wask extends QNWorkpanel
       edtQty = new GUIObjectShort ( new QNEdit(4, "ZZZ9", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 60, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.NUMERIC, false) , QNPanel1 , 10 , 10 , 60 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Qty" );
       ((QNEdit) edtQty.getQNComponent()).setAlignment(ILabel.LEFT);
       edtQty.addFocusListener(this);
+      edtName = new GUIObjectString ( new QNEdit(20, "XXXXXXXXXXXXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),100, 10, 90, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 100 , 10 , 90 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Name" );
+      ((QNEdit) edtName.getQNComponent()).setAlignment(ILabel.LEFT);
+      edtName.addFocusListener(this);
+      edtPrice = new GUIObjectDouble ( new QNEdit(9, "999999.99", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 40, 80, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.NUMERIC, false) , QNPanel1 , 10 , 40 , 80 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Price" );
+      ((QNEdit) edtPrice.getQNComponent()).setAlignment(ILabel.LEFT);
+      edtPrice.addFocusListener(this);
+      edtDay = new GUIObjectDate ( new QNEdit(8, "99/99/99", UIFactory.getFont( "MS Sans Serif", 0, 8),100, 40, 60, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.DATE, false) , QNPanel1 , 100 , 40 , 60 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Day" );
+      ((QNEdit) edtDay.getQNComponent()).setAlignment(ILabel.LEFT);
+      edtDay.addFocusListener(this);
+      edtWhen = new GUIObjectDate ( new QNEdit(8, "99/99/99 99:99", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 70, 120, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.DATETIME, false) , QNPanel1 , 10 , 70 , 120 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "When" );
+      ((QNEdit) edtWhen.getQNComponent()).setAlignment(ILabel.LEFT);
+      edtWhen.addFocusListener(this);
       focusManager.setControlList(new IFocusableControl[] {
-                edtQty
+                edtQty,
+                edtName,
+                edtPrice,
+                edtDay,
+                edtWhen
       });
    }
    protected void setFocusFirst() {
@@ -125,9 +141,17 @@ public final class wask extends QNWorkpanel
    }
    protected void VariablesToControls() {
       edtQty.setValue( Qty );
+      edtPrice.setValue( Price );
+      edtName.setValue( Name );
+      edtDay.setValue( Day );
+      edtWhen.setValue( When );
    }
    protected void ControlsToVariables() {
       Qty = edtQty.getValue() ;
+      Price = edtPrice.getValue() ;
+      Name = edtName.getValue() ;
+      Day = edtDay.getValue() ;
+      When = edtWhen.getValue() ;
    }
    protected void eventNoLevelContext() {
       ControlsToVariables();
@@ -146,6 +170,22 @@ public final class wask extends QNWorkpanel
          setQNCursor(edtQty.getQNCursor());
          return;
       }
+      if (edtPrice.isEventSource(eventSource)) {
+         setQNCursor(edtPrice.getQNCursor());
+         return;
+      }
+      if (edtName.isEventSource(eventSource)) {
+         setQNCursor(edtName.getQNCursor());
+         return;
+      }
+      if (edtDay.isEventSource(eventSource)) {
+         setQNCursor(edtDay.getQNCursor());
+         return;
+      }
+      if (edtWhen.isEventSource(eventSource)) {
+         setQNCursor(edtWhen.getQNCursor());
+         return;
+      }
    }
    protected void gotFocusEventDispatch(Object eventSource) {
    }
@@ -154,6 +194,22 @@ public final class wask extends QNWorkpanel
    protected void updateAttributes(Object eventSource) {
       if (edtQty.isEventSource(eventSource)) {
          Qty = edtQty.getValue() ;
+         return;
+      }
+      if (edtPrice.isEventSource(eventSource)) {
+         Price = edtPrice.getValue() ;
+         return;
+      }
+      if (edtName.isEventSource(eventSource)) {
+         Name = edtName.getValue() ;
+         return;
+      }
+      if (edtDay.isEventSource(eventSource)) {
+         Day = edtDay.getValue() ;
+         return;
+      }
+      if (edtWhen.isEventSource(eventSource)) {
+         When = edtWhen.getValue() ;
          return;
       }
    }
@@ -211,6 +267,7 @@ public final class wask extends QNWorkpanel
       Price = 0 ;
       Name = "" ;
       Day = QNutil.nullDate() ;
+      When = QNutil.nullDate() ;
       Qn_out = "" ;
       /* Quenora formulas. */
       askCanceled = !doAsk();
@@ -220,9 +277,14 @@ public final class wask extends QNWorkpanel
    protected double Price ;
    protected String Name ;
    protected String Qn_out ;
+   protected java.util.Date When ;
    protected java.util.Date Day ;
    protected boolean askCanceled ;
    protected QNPanel QNPanel1 ;
    protected GUIObjectShort edtQty ;
+   protected GUIObjectString edtName ;
+   protected GUIObjectDouble edtPrice ;
+   protected GUIObjectDate edtDay ;
+   protected GUIObjectDate edtWhen ;
 }
 

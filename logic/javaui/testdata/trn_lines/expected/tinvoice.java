@@ -758,7 +758,7 @@ public final class tinvoice extends QNTransaction
       return "Invoices" ;
    }
    protected QNMenuBar getMenuBar() {
-      return Application.getDefaultMenuBar(this) ;
+      return new QNMenuBarDefaultTRN(this) ;
    }
    protected int getFrmTop() {
       return 0 ;

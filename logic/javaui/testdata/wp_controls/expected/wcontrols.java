@@ -132,11 +132,11 @@ public final class wcontrols extends QNWorkpanel
       lbl11 = UIFactory.getLabel(QNPanel1, "Filled", ILabel.CENTER, UIFactory.getColor(255, 255, 0), UIFactory.getColor(0, 0, 0), UIFactory.getFont( "MS Sans Serif", 0, 8), false, ILabel.BORDER_NONE , 230 , 10 , 70 , 20 );
       tctrl6 = new QNTabControl (this, QNPanel1 , 10 , 110 , 380 , 180 , UIFactory.getColor(255, 255, 255) , UIFactory.getColor(0, 0, 0) , 0, 0, 0, false );
       tpage7 = new QNTabPage ( tctrl6 , "General" , 0 , 20 , 380 , 160 , UIFactory.getColor(255, 255, 255) , UIFactory.getColor(0, 0, 0) , 0, 0);
-      edtFirst = new GUIObjectString ( new QNEdit(10, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, tpage7.getQNPanel(), false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , tpage7.getQNPanel() , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "First" );
+      edtFirst = new GUIObjectString ( new QNEdit(10, "XXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, tpage7.getQNPanel(), false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , tpage7.getQNPanel() , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "First" );
       ((QNEdit) edtFirst.getQNComponent()).setAlignment(ILabel.LEFT);
       edtFirst.addFocusListener(this);
       tpage8 = new QNTabPage ( tctrl6 , "Other" , 0 , 20 , 380 , 160 , UIFactory.getColor(255, 255, 255) , UIFactory.getColor(0, 0, 0) , 0, 0);
-      edtSecond = new GUIObjectString ( new QNEdit(10, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, tpage8.getQNPanel(), false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , tpage8.getQNPanel() , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Second" );
+      edtSecond = new GUIObjectString ( new QNEdit(10, "XXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, tpage8.getQNPanel(), false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , tpage8.getQNPanel() , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Second" );
       ((QNEdit) edtSecond.getQNComponent()).setAlignment(ILabel.LEFT);
       edtSecond.addFocusListener(this);
       focusManager.setControlList(new IFocusableControl[] {

@@ -222,11 +222,11 @@ public final class wevents extends QNWorkpanel
       cmbSize.addFocusListener(this);
       cmbSize.addItemListener(this);
       cmbSize.addMouseListener(this);
-      edtName = new GUIObjectString ( new QNEdit(20, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 40, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 40 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Name" );
+      edtName = new GUIObjectString ( new QNEdit(20, "XXXXXXXXXXXXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 40, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 40 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Name" );
       ((QNEdit) edtName.getQNComponent()).setAlignment(ILabel.LEFT);
       edtName.addFocusListener(this);
       edtName.addMouseListener(this);
-      edtNote = new GUIObjectString ( new QNEdit(20, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 70, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 70 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Note" );
+      edtNote = new GUIObjectString ( new QNEdit(20, "XXXXXXXXXXXXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 70, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 70 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Note" );
       ((QNEdit) edtNote.getQNComponent()).setAlignment(ILabel.LEFT);
       edtNote.addFocusListener(this);
       bttgo = UIFactory.getQNButton(QNPanel1 , "Go" , 170 , 100 , 70 , 20 , UIFactory.getFont( "MS Sans Serif", 0, 8) );

@@ -206,7 +206,7 @@ public final class wlines extends QNWorkpanel
       this.setIBackground(UIFactory.getColor(255, 255, 255));
       this.setIForeground(UIFactory.getColor(0, 0, 0));
       QNPanel1.refreshFrame();
-      edtNote = new GUIObjectString ( new QNEdit(10, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Note" );
+      edtNote = new GUIObjectString ( new QNEdit(10, "XXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 100, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Note" );
       ((QNEdit) edtNote.getQNComponent()).setAlignment(ILabel.LEFT);
       edtNote.addFocusListener(this);
       bttsort = UIFactory.getQNButton(QNPanel1 , "Sort" , 100 , 250 , 80 , 25 , UIFactory.getFont( "MS Sans Serif", 0, 8) );
