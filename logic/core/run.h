@@ -128,24 +128,6 @@ class Run {
   HostTable& host() { return host_; }
   const HostTable& host() const { return host_; }
 
-  // TEMPORARY-STANDIN: removed once every seam calls its rule.
-  using HostStandIn = std::function<bool(Run& run, std::span<engine::Term> args)>;
-  void stand_in_host(std::string_view name, uint32_t arity, HostStandIn fn) {
-    stand_ins_.push_back({std::string(name), arity, std::move(fn)});
-  }
-  const HostStandIn* host_stand_in(std::string_view name, uint32_t arity) const {
-    for (const auto& s : stand_ins_) {
-      if (s.arity == arity && s.name == name) return &s.fn;
-    }
-    return nullptr;
-  }
-  struct StandIn {
-    std::string name;
-    uint32_t arity;
-    HostStandIn fn;
-  };
-  std::vector<StandIn> stand_ins_;
-
   // The option rules' index of the current object's rule_i/2 facts
   // (logic/core/options.cpp owns its type).
   std::shared_ptr<void>& option_index() { return option_index_; }

@@ -22,15 +22,6 @@ namespace qn::logic {
 
 using engine::Term;
 
-namespace {
-
-bool ask(Run& run, std::string_view name, std::vector<Term>& args) {
-  const auto* fn = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  return fn && (*fn)(run, args);
-}
-
-}  // namespace
-
 bool gen_confirm_stmt(Run& run, const Term& tokens, const Term& level) {
   (void)level;
   // CONFIRM Text [, Default]: the text translated; the default is no when

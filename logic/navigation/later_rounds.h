@@ -1,6 +1,6 @@
-// Callees of the navigation that the user-interface and web generators
-// write. Until they exist each body asks the run's stand-in of its name and
-// arity (tests) and otherwise fails, writing nothing.
+// Statements of the navigation whose Java depends on the kind of object:
+// confirmations, the refresh of controls after a vertical formula, the focus,
+// the URL prefix of calls.
 #pragma once
 
 #include "engine/term.h"

@@ -12,15 +12,6 @@ namespace qn::logic {
 
 using engine::Term;
 
-namespace {
-
-bool ask(Run& run, std::string_view name, std::vector<Term>& args) {
-  const Run::HostStandIn* fn = run.host_stand_in(name, static_cast<uint32_t>(args.size()));
-  return fn && (*fn)(run, args);
-}
-
-}  // namespace
-
 bool gen_html_text(Run& run, const Term& tokens) {
   // An empty text writes nothing: no tokens, or one empty string constant.
   const std::vector<Term> items = tokens.list_items();

@@ -1,6 +1,5 @@
-// Callees of the menu generators that the form, web-page and print writers
-// own. Until those are written each body asks the run's stand-in of its
-// name and arity (tests) and otherwise fails, writing nothing.
+// Pieces of a page that the menu writers share with the web-page and print
+// writers: a text of the page and line breaks.
 #pragma once
 
 #include <cstdint>
