@@ -826,7 +826,7 @@ class RawClient {
     Secret secret{};
     random_bytes(secret.data(), secret.size());
     if (proof == Proof::kRight)
-      secret = *read_secret(secret_path(std::getenv("QN_RPC_DIR"), ref_.oxid));
+      secret = *RpcFolder::open()->read_secret(ref_.oxid);
     std::uint8_t id[kPeerIdSize];
     random_bytes(id, sizeof id);
     const Digest d = handshake_proof(secret, 'C', nonce, f.auth, id, sizeof id);

@@ -534,7 +534,7 @@ class Exporter {
     std::lock_guard lock(mutex_);
     if (listen_fd_ >= 0) return S_OK;
     if (stopped_) return RPC_S_SERVER_UNAVAILABLE;
-    const auto folder = rpc_folder();
+    auto folder = RpcFolder::open();
     if (!folder) return E_ACCESSDENIED;
     const char* env = std::getenv("QN_RPC_ADDRESS");
     const std::string host = env && *env ? env : "127.0.0.1";
@@ -551,12 +551,11 @@ class Exporter {
       return E_FAIL;
     }
     random_bytes(secret_.data(), secret_.size());
-    secret_file_ = secret_path(*folder, oxid_);
-    if (!write_private_file(secret_file_, secret_.data(), secret_.size())) {
+    if (!folder->write_private_file(secret_name(oxid_), secret_.data(), secret_.size())) {
       ::close(fd);
-      secret_file_.clear();
       return E_ACCESSDENIED;
     }
+    folder_ = std::move(folder);
     limits_ = Limits::from_environment();
     // Large message buffers come straight from the system and go straight
     // back, so that memory a hostile peer made us take does not stay.
@@ -569,7 +568,7 @@ class Exporter {
       acceptor_ = std::thread([this, fd] { accept_loop(fd); });
     } catch (const std::exception&) {
       ::close(fd);
-      ::unlink(secret_file_.c_str());
+      folder_->remove(secret_name(oxid_));
       listen_fd_ = -1;
       return E_OUTOFMEMORY;
     }
@@ -615,7 +614,7 @@ class Exporter {
     }
     std::lock_guard lock(mutex_);
     ::close(listen_fd_);
-    ::unlink(secret_file_.c_str());
+    folder_->remove(secret_name(oxid_));
   }
 
   std::size_t connections() {
@@ -719,7 +718,7 @@ class Exporter {
   std::uint64_t oxid_;
   Secret process_key_{};
   Secret secret_{};
-  std::string secret_file_;
+  std::optional<RpcFolder> folder_;  // where the secret is, held open
   Limits limits_;
   std::unique_ptr<ReassemblyBudget> budget_;
   int listen_fd_ = -1;
@@ -1027,8 +1026,8 @@ class Connections {
 // exporter and its proof that it is the one we mean. S_OK, or the failure.
 HRESULT authenticate(ClientConn& c, const Endpoint& to, std::uint16_t context, const IID& iid,
                      std::vector<std::uint8_t>* buf, Fragment* f) {
-  const auto folder = rpc_folder();
-  const auto secret = folder ? read_secret(secret_path(*folder, to.oxid)) : std::nullopt;
+  const auto folder = RpcFolder::open();
+  const auto secret = folder ? folder->read_secret(to.oxid) : std::nullopt;
   if (!secret) return E_ACCESSDENIED;
   Exporter& self = Exporter::get();
   std::uint8_t nonce[kNonceSize];
