@@ -4,6 +4,8 @@
 #include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -785,6 +787,33 @@ TEST(RemotePeers, ClientKilledMidCall) {
     alive = server.query("alive");
   }
   EXPECT_EQ(alive, before);
+}
+
+// A server listening on every address names, in its references, one of
+// this host's own addresses (not loopback when the host has another), which
+// a client on another machine does not read as itself.
+TEST(RemotePeers, AListenerOnEveryAddressNamesAReachableOne) {
+  std::set<std::string> own, others;
+  ifaddrs* list = nullptr;
+  ASSERT_EQ(::getifaddrs(&list), 0);
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+    char text[INET_ADDRSTRLEN];
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text,
+                sizeof text);
+    own.insert(text);
+    if (!(i->ifa_flags & IFF_LOOPBACK)) others.insert(text);
+  }
+  ::freeifaddrs(list);
+  Server server({"QN_RPC_ADDRESS=0.0.0.0"});
+  const ObjRef ref = *decode_objref(server.app_ref.data(), server.app_ref.size());
+  const std::string host = ref.binding.substr(0, ref.binding.find('['));
+  EXPECT_NE(host, "0.0.0.0");
+  EXPECT_TRUE(own.count(host)) << host;
+  if (!others.empty()) {
+    EXPECT_TRUE(others.count(host)) << host;
+  }
+  EXPECT_EQ(server.app->SendHandle(1), S_OK);
 }
 
 // ---------------------------------------------------------------- the wire

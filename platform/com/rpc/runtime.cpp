@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -237,6 +239,30 @@ bool send_message(int fd, std::uint32_t call, std::uint16_t context, std::uint16
 void no_delay(int fd) {
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// The address to name in OBJREFs for a listener on every address (0.0.0.0,
+// which a client elsewhere would read as itself): the first interface
+// address that is up and not loopback, or 127.0.0.1 when there is none.
+// No name is looked up, so a broken resolver cannot hold the start.
+std::string reachable_address() {
+  std::string found = "127.0.0.1";
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return found;
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) ||
+        (i->ifa_flags & IFF_LOOPBACK))
+      continue;
+    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+    if ((ntohl(a.s_addr) >> 24) == 127 || a.s_addr == htonl(INADDR_ANY)) continue;
+    char text[INET_ADDRSTRLEN];
+    if (::inet_ntop(AF_INET, &a, text, sizeof text)) {
+      found = text;
+      break;
+    }
+  }
+  ::freeifaddrs(list);
+  return found;
 }
 
 // "host[port]" to a connected socket, or -1.
@@ -562,7 +588,8 @@ class Exporter {
     ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kKeptBuffer));
     budget_ = std::make_unique<ReassemblyBudget>(limits_.process_memory);
     port_ = std::to_string(ntohs(addr.sin_port));
-    binding_ = host + "[" + port_ + "]";
+    binding_ = (addr.sin_addr.s_addr == htonl(INADDR_ANY) ? reachable_address() : host) + "[" +
+               port_ + "]";
     listen_fd_ = fd;
     try {
       acceptor_ = std::thread([this, fd] { accept_loop(fd); });
