@@ -3,7 +3,6 @@
 // the remote procedure "upper" and runs it on a text. A server that is
 // still starting is waited for, ten seconds at most.
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -18,12 +17,19 @@ using namespace qn::remote;
 
 namespace {
 
+// Failures that mean no server is there yet (or only the reference of one
+// that is gone), and that the server is there but has no room for us now.
+bool absent(HRESULT h) {
+  return h == E_INVALIDARG || h == RPC_S_SERVER_UNAVAILABLE || h == E_ACCESSDENIED;
+}
+bool busy(HRESULT h) { return h == RPC_S_SERVER_TOO_BUSY; }
+
 // The server's procedure, or nothing once the time is up.
-IQNDComRemoteProcedure* procedure_of(const std::string& reference, HRESULT* h) {
+IQNDComRemoteProcedure* procedure_of(const RpcFolder& folder, HRESULT* h) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
-    std::string text;
-    std::getline(std::ifstream(reference), text);
+    std::string text = folder.read_file("server.ref", 1 << 16).value_or("");
+    text = text.substr(0, text.find('\n'));
     const std::vector<std::uint8_t> objref = objref_from_text(text);
     IDComApplicationServer* server = nullptr;
     *h = CoUnmarshalInterface(objref.data(), objref.size(), IID_IDComApplicationServer,
@@ -36,11 +42,9 @@ IQNDComRemoteProcedure* procedure_of(const std::string& reference, HRESULT* h) {
       server->Release();
       if (SUCCEEDED(*h)) return procedure;
     }
-    // No reference yet, or one left by a server that is gone: wait for
-    // the new one.
-    const bool absent =
-        *h == E_INVALIDARG || *h == RPC_S_SERVER_UNAVAILABLE || *h == E_ACCESSDENIED;
-    if (!absent || std::chrono::steady_clock::now() >= until) return nullptr;
+    // No reference yet, one left by a server that is gone, or a server with
+    // no room for another client now: try again until the time is up.
+    if ((!absent(*h) && !busy(*h)) || std::chrono::steady_clock::now() >= until) return nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
@@ -53,16 +57,18 @@ int main(int argc, char** argv) {
     return argc == 2 ? 0 : 2;
   }
   std::string why;
-  const auto folder = rpc_folder(&why);
+  const auto folder = RpcFolder::open(&why);
   if (!folder) {
     std::cerr << "remote-client: " << why << "\n";
     return 1;
   }
-  const std::string reference = *folder + "/server.ref";
+  const std::string reference = folder->path() + "/server.ref";
   HRESULT h = S_OK;
-  IQNDComRemoteProcedure* procedure = procedure_of(reference, &h);
+  IQNDComRemoteProcedure* procedure = procedure_of(*folder, &h);
   if (!procedure) {
-    if (h == E_INVALIDARG || h == RPC_S_SERVER_UNAVAILABLE || h == E_ACCESSDENIED) {
+    if (busy(h)) {
+      std::cerr << "the server of " << reference << " is busy: try again later\n";
+    } else if (absent(h)) {
       std::cerr << "no server at " << reference << "\n";
     } else {
       std::cerr << "GetRemoteProcedure failed: " << std::hex << h << "\n";

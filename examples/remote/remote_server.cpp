@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     return argc == 2 && std::string(argv[1]) == "--help" ? 0 : 2;
   }
   std::string why;
-  const auto folder = rpc_folder(&why);
+  const auto folder = RpcFolder::open(&why);
   if (!folder) {
     std::cerr << "remote-server: " << why << "\n";
     return 1;
@@ -136,15 +136,15 @@ int main(int argc, char** argv) {
     std::cerr << "cannot export the server\n";
     return 1;
   }
-  const std::string reference = *folder + "/server.ref";
+  const std::string reference = folder->path() + "/server.ref";
   const std::string text = objref_to_text(objref) + "\n";
-  if (!write_private_file(reference, text.data(), text.size())) {
+  if (!folder->write_private_file("server.ref", text.data(), text.size())) {
     std::cerr << "cannot write " << reference << "\n";
     return 1;
   }
   std::cout << "Serving; the reference is in " << reference << std::endl;
   int signal = 0;
   sigwait(&stop, &signal);
-  ::unlink(reference.c_str());
+  folder->remove("server.ref");
   return 0;  // the runtime ends its connections and removes its secret
 }

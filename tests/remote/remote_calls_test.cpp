@@ -4,8 +4,12 @@
 #include <arpa/inet.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -787,6 +791,33 @@ TEST(RemotePeers, ClientKilledMidCall) {
   EXPECT_EQ(alive, before);
 }
 
+// A server listening on every address names, in its references, one of
+// this host's own addresses (not loopback when the host has another), which
+// a client on another machine does not read as itself.
+TEST(RemotePeers, AListenerOnEveryAddressNamesAReachableOne) {
+  std::set<std::string> own, others;
+  ifaddrs* list = nullptr;
+  ASSERT_EQ(::getifaddrs(&list), 0);
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP)) continue;
+    char text[INET_ADDRSTRLEN];
+    ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text,
+                sizeof text);
+    own.insert(text);
+    if (!(i->ifa_flags & IFF_LOOPBACK)) others.insert(text);
+  }
+  ::freeifaddrs(list);
+  Server server({"QN_RPC_ADDRESS=0.0.0.0"});
+  const ObjRef ref = *decode_objref(server.app_ref.data(), server.app_ref.size());
+  const std::string host = ref.binding.substr(0, ref.binding.find('['));
+  EXPECT_NE(host, "0.0.0.0");
+  EXPECT_TRUE(own.count(host)) << host;
+  if (!others.empty()) {
+    EXPECT_TRUE(others.count(host)) << host;
+  }
+  EXPECT_EQ(server.app->SendHandle(1), S_OK);
+}
+
 // ---------------------------------------------------------------- the wire
 
 // The socket of a new connection to the exporter named in objref.
@@ -826,7 +857,7 @@ class RawClient {
     Secret secret{};
     random_bytes(secret.data(), secret.size());
     if (proof == Proof::kRight)
-      secret = *read_secret(secret_path(std::getenv("QN_RPC_DIR"), ref_.oxid));
+      secret = *RpcFolder::open()->read_secret(ref_.oxid);
     std::uint8_t id[kPeerIdSize];
     random_bytes(id, sizeof id);
     const Digest d = handshake_proof(secret, 'C', nonce, f.auth, id, sizeof id);
@@ -1007,9 +1038,9 @@ constexpr bool kSanitized = false;
 #endif
 
 // Short limits, so that the tests of them take seconds.
-const std::vector<std::string> kTightLimits = {"QN_RPC_MAX_CONNECTIONS=32",
-                                               "QN_RPC_TIMEOUT_MS=1000", "QN_RPC_CONNECTION_MIB=16",
-                                               "QN_RPC_PROCESS_MIB=32"};
+const std::vector<std::string> kTightLimits = {
+    "QN_RPC_MAX_CONNECTIONS=32", "QN_RPC_MAX_HANDSHAKES=64", "QN_RPC_HANDSHAKE_MS=500",
+    "QN_RPC_TIMEOUT_MS=1000",    "QN_RPC_CONNECTION_MIB=16", "QN_RPC_PROCESS_MIB=32"};
 
 TEST(HostileClients, OnlyTheHolderCallsOrReleasesAnObject) {
   Server server;
@@ -1115,7 +1146,8 @@ TEST(HostileClients, IdleConnectionsStayWithinTheLimits) {
     }
   }
   most_threads = std::max(most_threads, status_of(pid, "Threads"));
-  EXPECT_LE(most_threads, 32 + 2);  // connections, the main thread and the listener
+  // Connections, handshakes and as many ending, the main thread and the listener.
+  EXPECT_LE(most_threads, 32 + 2 * 64 + 2);
   EXPECT_LT(status_of(pid, "VmRSS") - rss, 32 * 1024);
   EXPECT_EQ(held->Execute(nullptr), RPC_X_NULL_REF_POINTER);
   VARIANT v;
@@ -1128,6 +1160,193 @@ TEST(HostileClients, IdleConnectionsStayWithinTheLimits) {
   for (int fd : idle) ::close(fd);
   EXPECT_EQ(server.app->SendHandle(1), S_OK);
   held->Release();
+}
+
+// Another local user's process (nobody, when we run as root) that holds
+// `count` connections to the exporter open without a word, and opens a new
+// one whenever the exporter closes one. It sends to loopback only, and ends
+// when this object goes or after `most` at the latest.
+class Flood {
+ public:
+  Flood(const ObjRef& ref, int count, std::chrono::seconds most) {
+    const auto open = ref.binding.find('[');
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    ::inet_pton(AF_INET, ref.binding.substr(0, open).c_str(), &addr.sin_addr);
+    addr.sin_port = htons(static_cast<std::uint16_t>(std::stoi(ref.binding.substr(open + 1))));
+    EXPECT_EQ(ntohl(addr.sin_addr.s_addr) >> 24, 127u) << "a flood goes to loopback only";
+    const passwd* pw = ::getpwnam("nobody");
+    const uid_t uid = pw ? pw->pw_uid : 65534;
+    const gid_t gid = pw ? pw->pw_gid : 65534;
+    int ready[2], stop[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    EXPECT_EQ(::pipe(stop), 0);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(stop[1]);
+      ::_exit(run(addr, count, most, uid, gid, ready[1], stop[0]));
+    }
+    ::close(ready[1]);
+    ::close(stop[0]);
+    ready_ = ready[0];
+    stop_ = stop[1];
+  }
+  ~Flood() {
+    ::close(stop_);
+    ::waitpid(pid_, nullptr, 0);
+    ::close(ready_);
+  }
+  // True once every connection is open.
+  bool ready() {
+    pollfd p{ready_, POLLIN, 0};
+    char c;
+    return ::poll(&p, 1, 30000) == 1 && ::read(ready_, &c, 1) == 1;
+  }
+
+ private:
+  static int run(const sockaddr_in& addr, int count, std::chrono::seconds most, uid_t uid,
+                 gid_t gid, int ready, int stop) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t need = static_cast<rlim_t>(count) + 64;
+    if (files.rlim_cur < need) {
+      files.rlim_cur = need;
+      files.rlim_max = std::max(files.rlim_max, need);
+      ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
+         ::setresuid(uid, uid, uid) != 0))
+      return 2;
+    auto connect_one = [&]() {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      timeval tv{1, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+      if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+      }
+      return fd;
+    };
+    std::vector<pollfd> fds(static_cast<std::size_t>(count) + 1);
+    for (int i = 0; i < count; ++i) fds[static_cast<std::size_t>(i)] = {connect_one(), POLLIN, 0};
+    fds.back() = {stop, POLLIN, 0};
+    if (::write(ready, "r", 1) != 1) return 3;
+    const auto until = Clock::now() + most;
+    while (Clock::now() < until) {
+      ::poll(fds.data(), fds.size(), 100);
+      if (fds.back().revents) break;
+      for (std::size_t i = 0; i + 1 < fds.size(); ++i) {
+        if (fds[i].fd >= 0 && !fds[i].revents) continue;
+        if (fds[i].fd >= 0) ::close(fds[i].fd);
+        fds[i] = {connect_one(), POLLIN, 0};
+      }
+    }
+    return 0;
+  }
+
+  pid_t pid_ = -1;
+  int ready_ = -1, stop_ = -1;
+};
+
+// Connections that never show the secret, from another user, as many as
+// they like and opened again when closed, leave clients that know it
+// their room: each is served at once.
+TEST(HostileClients, UnauthenticatedConnectionsLeaveRoomForClients) {
+  Server server;  // the default limits
+  const ObjRef ref = *decode_objref(server.app_ref.data(), server.app_ref.size());
+  Flood flood(ref, 2000, std::chrono::seconds(60));
+  ASSERT_TRUE(flood.ready());
+  std::vector<double> waits;  // ms
+  auto since = [](Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+  };
+  // A new client's first call (connection, handshake and call), then more
+  // connections of their own.
+  auto start = Clock::now();
+  EXPECT_EQ(server.app->SendHandle(1), S_OK);
+  waits.push_back(since(start));
+  for (int i = 0; i < 6; ++i) {
+    start = Clock::now();
+    RawClient client(server.app_ref);
+    EXPECT_EQ(client.call(9, {1, 0, 0, 0}).header.type, kPduResponse) << i;
+    waits.push_back(since(start));
+  }
+  std::sort(waits.begin(), waits.end());
+  const double longest = waits.back(), median = waits[waits.size() / 2];
+  std::printf("a client's first call with 2,000 unauthenticated connections open: median %.1f ms, "
+              "longest %.1f ms\n",
+              median, longest);
+  ::testing::Test::RecordProperty("median_wait_us", static_cast<int>(median * 1000));
+  ::testing::Test::RecordProperty("longest_wait_us", static_cast<int>(longest * 1000));
+  EXPECT_LT(longest, 5000.0);
+}
+
+// A client that knows the secret but finds every place taken is told the
+// server is busy, and is served once a place is free.
+TEST(HostileClients, AClientBeyondTheLimitIsToldTheServerIsBusy) {
+  Server server({"QN_RPC_MAX_CONNECTIONS=2"});
+  auto first = std::make_unique<RawClient>(server.app_ref);
+  RawClient second(server.app_ref);
+  for (RawClient* c : {first.get(), &second})
+    ASSERT_EQ(c->call(9, {1, 0, 0, 0}).header.type, kPduResponse);
+  EXPECT_EQ(server.app->SendHandle(1), RPC_S_SERVER_TOO_BUSY);
+  first.reset();
+  EXPECT_TRUE(eventually([&] { return server.app->SendHandle(1) == S_OK; }));
+}
+
+// A message cut into fragments that each come in time must still be done
+// within the time-out of its first.
+TEST(HostileClients, AMessageMustBeDoneWithinTheTimeOut) {
+  Server server(kTightLimits);
+  RawClient client(server.app_ref);
+  ASSERT_EQ(client.call(9, {1, 0, 0, 0}).header.type, kPduResponse);
+  auto fragment = [&](std::uint8_t flags, std::size_t n) {
+    auto f = fragment_header(flags, 7, 0, 9, &client.ref().ipid, 0, n);
+    f.resize(f.size() + n);
+    return f;
+  };
+  client.send(fragment(kPfcFirstFrag, 1024));
+  const auto start = Clock::now();
+  // Nothing more than an empty fragment every 200 ms.
+  while (!closed_by_peer(client.fd()) && Clock::now() - start < std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    client.send(fragment(0, 0));
+  }
+  const auto open_for = Clock::now() - start;
+  EXPECT_TRUE(closed_by_peer(client.fd()));
+  EXPECT_GE(open_for, std::chrono::milliseconds(800));
+  EXPECT_LT(open_for, std::chrono::milliseconds(3000));
+}
+
+// Connections that hold all the memory they can in messages they never
+// finish leave every other connection its share: a client's call of 400 kB
+// goes through.
+TEST(HostileClients, HoggedMemoryLeavesEachConnectionItsShare) {
+  // 32 MiB for 32 connections: 512 KiB each, 16 MiB beyond the shares.
+  Server server({"QN_RPC_MAX_CONNECTIONS=32", "QN_RPC_TIMEOUT_MS=20000",
+                 "QN_RPC_CONNECTION_MIB=16", "QN_RPC_PROCESS_MIB=32"});
+  Bstr text(std::string(200000, 'x').c_str());
+  const HRESULT want = server.app->SendHandleAndText(1, text);
+  ASSERT_GT(want, 0);
+  // Just under all of the 32 MiB, were it one pool: 248, 248 and 16 chunks.
+  std::vector<std::unique_ptr<RawClient>> hogs;
+  const std::vector<std::uint8_t> body(chunk_size(true), 0);
+  for (int chunks : {248, 248, 16}) {
+    hogs.push_back(std::make_unique<RawClient>(server.app_ref));
+    RawClient& c = *hogs.back();
+    ASSERT_EQ(c.call(9, {1, 0, 0, 0}).header.type, kPduResponse);
+    for (int i = 0; i < chunks; ++i) {
+      auto f = fragment_header(i == 0 ? kPfcFirstFrag : 0, 7, 0, 9, &c.ref().ipid, 0, body.size());
+      f.insert(f.end(), body.begin(), body.end());
+      if (::send(c.fd(), f.data(), f.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(f.size()))
+        break;
+    }
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(closed_by_peer(hogs[0]->fd()));  // the first took all there was beyond the shares
+  EXPECT_EQ(server.app->SendHandleAndText(1, text), want);
 }
 
 TEST(HostileClients, HalfSentPdusAreClosedAfterTheTimeOut) {

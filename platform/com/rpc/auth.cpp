@@ -12,6 +12,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace qn::com {
@@ -51,8 +53,8 @@ bool same_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
   return CRYPTO_memcmp(a, b, n) == 0;
 }
 
-std::optional<std::string> rpc_folder(std::string* why) {
-  auto fail = [&](std::string text) -> std::optional<std::string> {
+std::optional<RpcFolder> RpcFolder::open(std::string* why) {
+  auto fail = [&](std::string text) -> std::optional<RpcFolder> {
     if (why) *why = std::move(text);
     return std::nullopt;
   };
@@ -64,45 +66,100 @@ std::optional<std::string> rpc_folder(std::string* why) {
   } else {
     return fail("no folder for the remoting secrets: set XDG_RUNTIME_DIR or QN_RPC_DIR");
   }
+  // A trailing slash would make the last name be followed even if it is a
+  // symbolic link.
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
     return fail("cannot make the folder " + dir);
+  // The folder itself, never what a link in its place points to: whoever
+  // may write where the link is could point it elsewhere at any time.
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    struct stat link {};
+    if (::lstat(dir.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      return fail(dir + " is a symbolic link: name the folder itself");
+    return fail(dir + " is not a folder");
+  }
   struct stat st {};
-  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return fail(dir + " is not a folder");
-  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+  if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return fail(dir + " is not a folder");
+  }
+  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
+    ::close(fd);
     return fail(dir + " must belong to you and be closed to others (chmod 700)");
-  return dir;
+  }
+  return RpcFolder(fd, dir);
 }
 
-std::string secret_path(const std::string& folder, std::uint64_t oxid) {
+RpcFolder::RpcFolder(RpcFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+RpcFolder& RpcFolder::operator=(RpcFolder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+RpcFolder::~RpcFolder() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string secret_name(std::uint64_t oxid) {
   char name[32];
-  std::snprintf(name, sizeof name, "/%016" PRIx64 ".secret", oxid);
-  return folder + name;
+  std::snprintf(name, sizeof name, "%016" PRIx64 ".secret", oxid);
+  return name;
 }
 
-std::optional<Secret> read_secret(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+std::optional<std::string> RpcFolder::read_file(const std::string& name, std::size_t most) const {
+  const int fd = ::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
-  Secret s{};
-  std::size_t got = 0;
-  while (got < s.size()) {
-    const ssize_t n = ::read(fd, s.data() + got, s.size() - got);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<std::size_t>(n));
+    if (text.size() > most) {
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
-  if (got != s.size()) return std::nullopt;
+  return text;
+}
+
+std::optional<Secret> RpcFolder::read_secret(std::uint64_t oxid) const {
+  const auto bytes = read_file(secret_name(oxid), kSecretSize);
+  if (!bytes || bytes->size() != kSecretSize) return std::nullopt;
+  Secret s{};
+  std::memcpy(s.data(), bytes->data(), s.size());
   return s;
 }
 
-bool write_private_file(const std::string& path, const void* data, std::size_t n) {
+bool RpcFolder::write_private_file(const std::string& name, const void* data,
+                                   std::size_t n) const {
   std::uint8_t tag[8];
   random_bytes(tag, sizeof tag);
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, ".%02x%02x%02x%02x%02x%02x%02x%02x.tmp", tag[0], tag[1],
                 tag[2], tag[3], tag[4], tag[5], tag[6], tag[7]);
-  const std::string temp = path + suffix;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const std::string temp = name + suffix;
+  const int fd =
+      ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   const auto* p = static_cast<const std::uint8_t*>(data);
   bool ok = true;
@@ -117,9 +174,11 @@ bool write_private_file(const std::string& path, const void* data, std::size_t n
   }
   ok = ok && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
+  ok = ok && ::renameat(fd_, temp.c_str(), fd_, name.c_str()) == 0;
+  if (!ok) ::unlinkat(fd_, temp.c_str(), 0);
   return ok;
 }
+
+void RpcFolder::remove(const std::string& name) const { ::unlinkat(fd_, name.c_str(), 0); }
 
 }  // namespace qn::com

@@ -33,12 +33,40 @@ Digest hmac_sha256(const Secret& key, const std::uint8_t* data, std::size_t n);
 // Compares in time independent of where they differ.
 bool same_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t n);
 
-// The runtime folder, made when missing; nothing (and *why says what is
-// wrong) when none is set or it is open to other users.
-std::optional<std::string> rpc_folder(std::string* why = nullptr);
-// The secret file of the exporter with this OXID in folder.
-std::string secret_path(const std::string& folder, std::uint64_t oxid);
-std::optional<Secret> read_secret(const std::string& path);
+// The runtime folder, checked and held open: its files are reached through
+// the handle, never by their path again, so the folder that was checked is
+// the one used, whatever becomes of its path meanwhile.
+class RpcFolder {
+ public:
+  // $QN_RPC_DIR, or "qn-rpc" under $XDG_RUNTIME_DIR, made when missing;
+  // nothing (and *why says what is wrong) when none is set, when it is a
+  // symbolic link or no folder, or when it belongs to another user or is
+  // open to others.
+  static std::optional<RpcFolder> open(std::string* why = nullptr);
+  RpcFolder(RpcFolder&& other) noexcept;
+  RpcFolder& operator=(RpcFolder&& other) noexcept;
+  RpcFolder(const RpcFolder&) = delete;
+  RpcFolder& operator=(const RpcFolder&) = delete;
+  ~RpcFolder();
+
+  const std::string& path() const { return path_; }
+  // The secret of the exporter with this OXID.
+  std::optional<Secret> read_secret(std::uint64_t oxid) const;
+  // Writes a file only its owner may read or write: a temporary file in
+  // the folder, flushed to disk, then renamed over name.
+  bool write_private_file(const std::string& name, const void* data, std::size_t n) const;
+  // A file of at most `most` bytes (a symbolic link is not followed).
+  std::optional<std::string> read_file(const std::string& name, std::size_t most) const;
+  void remove(const std::string& name) const;
+
+ private:
+  RpcFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  int fd_ = -1;
+  std::string path_;
+};
+
+// The name of the secret file of the exporter with this OXID.
+std::string secret_name(std::uint64_t oxid);
 
 // The handshake's values (docs/remote.md): the bind carries the client's
 // nonce and its exporter's OXID; the bind_ack the server's nonce, the name
@@ -55,9 +83,5 @@ inline constexpr std::size_t kAuth3AuthSize = kPeerIdSize + 32;
 Digest handshake_proof(const Secret& secret, char side, const std::uint8_t* client_nonce,
                        const std::uint8_t* server_nonce, const std::uint8_t* extra = nullptr,
                        std::size_t extra_size = 0);
-
-// Writes a file only its owner may read or write: a temporary file in the
-// same folder, flushed to disk, then renamed over path.
-bool write_private_file(const std::string& path, const void* data, std::size_t n);
 
 }  // namespace qn::com

@@ -24,6 +24,7 @@ namespace qn::com {
 
 // Failures of remote calls, with their published values.
 inline constexpr HRESULT RPC_S_SERVER_UNAVAILABLE = hr(0x800706BA);
+inline constexpr HRESULT RPC_S_SERVER_TOO_BUSY = hr(0x800706BB);
 inline constexpr HRESULT RPC_S_CALL_FAILED = hr(0x800706BE);
 inline constexpr HRESULT RPC_S_PROCNUM_OUT_OF_RANGE = hr(0x800706D1);
 inline constexpr HRESULT RPC_X_NULL_REF_POINTER = hr(0x800706F4);

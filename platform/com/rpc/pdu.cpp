@@ -358,12 +358,17 @@ Reassembler::Result Reassembler::add(const Fragment& f) {
     active_ = false;
     return kBad;
   }
-  if (data_.size() + f.stub_size > limit_ || (budget_ && !budget_->take(f.stub_size))) {
+  // What passes the connection's share is charged to the budget.
+  const std::size_t before = data_.size(), after = before + f.stub_size;
+  const std::size_t share = budget_ ? budget_->share() : 0;
+  const std::size_t more =
+      (after > share ? after - share : 0) - (before > share ? before - share : 0);
+  if (after > limit_ || (budget_ && more && !budget_->take(more))) {
     active_ = false;
     give_back();
     return kBad;
   }
-  if (budget_) charged_ += f.stub_size;
+  if (budget_) charged_ += more;
   data_.insert(data_.end(), f.stub, f.stub + f.stub_size);
   if (f.header.type == kPduFault || (flags & kPfcLastFrag)) {
     active_ = false;

@@ -141,22 +141,33 @@ std::vector<std::uint8_t> fragment_header(std::uint8_t flags, std::uint32_t call
 std::size_t chunk_size(bool request);
 
 // The memory the unfinished messages of all connections of a process may
-// hold together.
+// hold together. With `connections` given, half of it is set aside as an
+// equal share for each of that many connections, which a connection's
+// message always has; only what a message needs beyond its share comes from
+// the other half, first come, first served. So no connection, nor a few,
+// can take all of it from the others.
 class ReassemblyBudget {
  public:
-  explicit ReassemblyBudget(std::size_t limit) : limit_(limit) {}
-  // False, taking nothing, when n more would pass the limit.
+  explicit ReassemblyBudget(std::size_t limit, std::size_t connections = 0)
+      : share_(connections ? limit / 2 / connections : 0), limit_(limit - share_ * connections) {}
+  // What each connection's message may hold without drawing on the rest.
+  std::size_t share() const { return share_; }
+  // False, taking nothing, when n more would pass what is left beyond the
+  // shares.
   bool take(std::size_t n);
   void give(std::size_t n) { used_.fetch_sub(n); }
+  // What messages hold beyond their shares.
   std::size_t used() const { return used_.load(); }
 
  private:
   std::atomic<std::size_t> used_{0};
+  std::size_t share_;
   std::size_t limit_;
 };
 
 // One message (request or response) from its fragments, refused when it
-// would pass `limit` bytes or what the budget (when given) has left.
+// would pass `limit` bytes, or its share of the budget (when given) and what
+// the budget has left beyond the shares.
 class Reassembler {
  public:
   enum Result { kMore, kDone, kBad };

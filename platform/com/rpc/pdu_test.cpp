@@ -143,5 +143,37 @@ TEST(RpcPdu, ReassemblyBudgetIsSharedAndGivenBack) {
   EXPECT_EQ(b.add(second), Reassembler::kDone);
 }
 
+// Each connection has a share that others cannot take: a message that took
+// all there was beyond the shares leaves every other connection its own.
+TEST(RpcPdu, EachConnectionKeepsItsShareOfTheBudget) {
+  const std::size_t chunk = chunk_size(true);
+  ReassemblyBudget budget(8 * chunk, 4);  // a share of one chunk each, four beyond
+  EXPECT_EQ(budget.share(), chunk);
+  auto parsed = [](const std::vector<std::vector<std::uint8_t>>& raw) {
+    std::vector<Fragment> out(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+      EXPECT_TRUE(parse_fragment(raw[i].data(), raw[i].size(), &out[i]));
+    return out;
+  };
+  const auto hog_raw = encode_request(1, 0, 3, GUID_NULL, std::vector<std::uint8_t>(7 * chunk));
+  const auto small_raw = encode_request(2, 0, 3, GUID_NULL, std::vector<std::uint8_t>(chunk));
+  const auto twice_raw = encode_request(3, 0, 3, GUID_NULL, std::vector<std::uint8_t>(2 * chunk));
+  const auto hog = parsed(hog_raw), small = parsed(small_raw), twice = parsed(twice_raw);
+  Reassembler a(kMaxMessage, &budget), b(kMaxMessage, &budget);
+  // Its share and all four beyond it; the sixth chunk is refused.
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(a.add(hog[i]), Reassembler::kMore) << i;
+  EXPECT_EQ(budget.used(), 4 * chunk);
+  EXPECT_EQ(a.add(hog[5]), Reassembler::kBad);
+  EXPECT_EQ(budget.used(), 0u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(a.add(hog[i]), Reassembler::kMore) << i;
+  // Another connection still has its share, and no more.
+  EXPECT_EQ(b.add(small[0]), Reassembler::kDone);
+  EXPECT_EQ(b.add(twice[0]), Reassembler::kMore);
+  EXPECT_EQ(b.add(twice[1]), Reassembler::kBad);
+  a.give_back();
+  EXPECT_EQ(b.add(twice[0]), Reassembler::kMore);
+  EXPECT_EQ(b.add(twice[1]), Reassembler::kDone);
+}
+
 }  // namespace
 }  // namespace qn::com

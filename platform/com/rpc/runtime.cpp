@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <dlfcn.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -14,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -56,8 +59,10 @@ using Clock = std::chrono::steady_clock;
 
 // What an exporter allows, from the environment when it starts.
 struct Limits {
-  std::size_t max_connections = 256;
-  std::chrono::milliseconds timeout{30000};             // idle, and for each fragment
+  std::size_t max_connections = 256;                    // authenticated ones
+  std::size_t max_handshakes = 128;                     // connections not yet authenticated
+  std::chrono::milliseconds handshake{2000};            // from accept to the client's proof
+  std::chrono::milliseconds timeout{30000};             // idle, and for each message
   std::size_t connection_memory = kMaxMessage;          // one unfinished message
   std::size_t process_memory = std::size_t{256} << 20;  // all of them
 
@@ -71,6 +76,8 @@ struct Limits {
     };
     Limits l;
     l.max_connections = number("QN_RPC_MAX_CONNECTIONS", l.max_connections);
+    l.max_handshakes = number("QN_RPC_MAX_HANDSHAKES", l.max_handshakes);
+    l.handshake = std::chrono::milliseconds(number("QN_RPC_HANDSHAKE_MS", 2000));
     l.timeout = std::chrono::milliseconds(number("QN_RPC_TIMEOUT_MS", 30000));
     l.connection_memory =
         std::min(kMaxMessage, number("QN_RPC_CONNECTION_MIB", kMaxMessage >> 20) << 20);
@@ -92,13 +99,17 @@ bool write_all(int fd, const std::uint8_t* p, std::size_t n) {
   return true;
 }
 
+// How long a handshake keeps its place when newer connections would take
+// it: time enough for a client that knows the secret to finish its own.
+constexpr std::chrono::milliseconds kHandshakeHeld{50};
+
 // The most room a connection keeps in its message buffers between calls.
 constexpr std::size_t kKeptBuffer = std::size_t{8} << 20;
 
 // Reads a connection through a buffer of its own, so a small fragment
-// takes one system call rather than two. With a time-out, each read waits
-// at most that long (SO_RCVTIMEO) and a fragment must be done within it of
-// its start, or of its first byte when the reader was told to be patient.
+// takes one system call rather than two. With a time-out, a fragment must
+// be done within it of its start, or of its first byte when the reader was
+// told to be patient, or by a deadline given for it.
 class SocketReader {
  public:
   explicit SocketReader(int fd) : fd_(fd) {}
@@ -113,6 +124,11 @@ class SocketReader {
   void begin(bool patient) {
     patient_ = patient && !buffered();
     deadline_ = Clock::now() + timeout_;
+  }
+  // The next fragment must be done by then (a time-out must be set).
+  void begin_until(Clock::time_point deadline) {
+    patient_ = false;
+    deadline_ = deadline;
   }
 
   bool read(std::uint8_t* out, std::size_t n) {
@@ -142,7 +158,16 @@ class SocketReader {
  private:
   ssize_t receive(std::uint8_t* out, std::size_t n) {
     for (;;) {
-      if (timeout_.count() && !patient_ && Clock::now() > deadline_) return -1;
+      if (timeout_.count() && !patient_) {
+        // Waits no longer than the deadline leaves.
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        if (left <= 0) return -1;
+        pollfd p{fd_, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (ready < 0 && errno != EINTR) return -1;
+        if (ready <= 0) continue;
+      }
       const ssize_t got = ::recv(fd_, out, n, 0);
       if (got >= 0) {
         if (patient_) {
@@ -237,6 +262,30 @@ bool send_message(int fd, std::uint32_t call, std::uint16_t context, std::uint16
 void no_delay(int fd) {
   int one = 1;
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
+
+// The address to name in OBJREFs for a listener on every address (0.0.0.0,
+// which a client elsewhere would read as itself): the first interface
+// address that is up and not loopback, or 127.0.0.1 when there is none.
+// No name is looked up, so a broken resolver cannot hold the start.
+std::string reachable_address() {
+  std::string found = "127.0.0.1";
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return found;
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
+    if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET || !(i->ifa_flags & IFF_UP) ||
+        (i->ifa_flags & IFF_LOOPBACK))
+      continue;
+    const in_addr a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+    if ((ntohl(a.s_addr) >> 24) == 127 || a.s_addr == htonl(INADDR_ANY)) continue;
+    char text[INET_ADDRSTRLEN];
+    if (::inet_ntop(AF_INET, &a, text, sizeof text)) {
+      found = text;
+      break;
+    }
+  }
+  ::freeifaddrs(list);
+  return found;
 }
 
 // "host[port]" to a connected socket, or -1.
@@ -534,7 +583,7 @@ class Exporter {
     std::lock_guard lock(mutex_);
     if (listen_fd_ >= 0) return S_OK;
     if (stopped_) return RPC_S_SERVER_UNAVAILABLE;
-    const auto folder = rpc_folder();
+    auto folder = RpcFolder::open();
     if (!folder) return E_ACCESSDENIED;
     const char* env = std::getenv("QN_RPC_ADDRESS");
     const std::string host = env && *env ? env : "127.0.0.1";
@@ -551,25 +600,25 @@ class Exporter {
       return E_FAIL;
     }
     random_bytes(secret_.data(), secret_.size());
-    secret_file_ = secret_path(*folder, oxid_);
-    if (!write_private_file(secret_file_, secret_.data(), secret_.size())) {
+    if (!folder->write_private_file(secret_name(oxid_), secret_.data(), secret_.size())) {
       ::close(fd);
-      secret_file_.clear();
       return E_ACCESSDENIED;
     }
+    folder_ = std::move(folder);
     limits_ = Limits::from_environment();
     // Large message buffers come straight from the system and go straight
     // back, so that memory a hostile peer made us take does not stay.
     ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(kKeptBuffer));
-    budget_ = std::make_unique<ReassemblyBudget>(limits_.process_memory);
+    budget_ = std::make_unique<ReassemblyBudget>(limits_.process_memory, limits_.max_connections);
     port_ = std::to_string(ntohs(addr.sin_port));
-    binding_ = host + "[" + port_ + "]";
+    binding_ = (addr.sin_addr.s_addr == htonl(INADDR_ANY) ? reachable_address() : host) + "[" +
+               port_ + "]";
     listen_fd_ = fd;
     try {
       acceptor_ = std::thread([this, fd] { accept_loop(fd); });
     } catch (const std::exception&) {
       ::close(fd);
-      ::unlink(secret_file_.c_str());
+      folder_->remove(secret_name(oxid_));
       listen_fd_ = -1;
       return E_OUTOFMEMORY;
     }
@@ -615,7 +664,7 @@ class Exporter {
     }
     std::lock_guard lock(mutex_);
     ::close(listen_fd_);
-    ::unlink(secret_file_.c_str());
+    folder_->remove(secret_name(oxid_));
   }
 
   std::size_t connections() {
@@ -629,6 +678,9 @@ class Exporter {
   struct Connection {
     int fd = -1;
     std::thread thread;
+    Clock::time_point accepted;
+    bool authenticated = false;  // counted among max_connections
+    bool evicted = false;        // its handshake gave way to a newer one
     bool done = false;
   };
 
@@ -665,17 +717,51 @@ class Exporter {
         }
         return;  // stopped
       }
-      std::lock_guard lock(conns_mutex_);
-      // Threads of ended connections are joined here.
-      for (auto it = conns_.begin(); it != conns_.end();) {
-        if (it->done) {
-          it->thread.join();
-          it = conns_.erase(it);
-        } else {
+      std::unique_lock lock(conns_mutex_);
+      // Connections that have not shown the secret have room of their own,
+      // apart from the authenticated ones', and a short time for their
+      // handshake. When that room is full the oldest handshake gives way:
+      // a client that knows the secret finishes its own in a moment, so
+      // idle or slow connections cannot keep it out. The threads of those
+      // that gave way may take a moment to end; only when as many are still
+      // ending does the next connection wait for them.
+      for (;;) {
+        std::size_t handshaking = 0, ending = 0;
+        Connection* oldest = nullptr;
+        for (auto it = conns_.begin(); it != conns_.end();) {
+          if (it->done) {  // threads of ended connections are joined here
+            it->thread.join();
+            it = conns_.erase(it);
+            continue;
+          }
+          if (it->authenticated) {
+          } else if (it->evicted) {
+            ++ending;
+          } else {
+            ++handshaking;
+            if (!oldest || it->accepted < oldest->accepted) oldest = &*it;
+          }
           ++it;
         }
+        auto wait = std::chrono::milliseconds(10);
+        if (!stopped_ && handshaking >= limits_.max_handshakes && oldest) {
+          // A handshake has a moment of its own, however many come after.
+          const auto young = oldest->accepted + kHandshakeHeld - Clock::now();
+          if (young <= Clock::duration::zero()) {
+            ::shutdown(oldest->fd, SHUT_RDWR);
+            oldest->evicted = true;
+            --handshaking;
+            ++ending;
+          } else {
+            wait = std::chrono::ceil<std::chrono::milliseconds>(young);
+          }
+        }
+        if (stopped_ ||
+            (handshaking < limits_.max_handshakes && ending <= limits_.max_handshakes))
+          break;
+        conn_ended_.wait_for(lock, wait);
       }
-      if (stopped_ || conns_.size() >= limits_.max_connections) {
+      if (stopped_) {
         ::close(fd);
         continue;
       }
@@ -685,6 +771,7 @@ class Exporter {
         std::list<Connection> one(1);
         Connection& c = one.back();
         c.fd = fd;
+        c.accepted = Clock::now();
         c.thread = std::thread([this, &c] { run(c); });
         conns_.splice(conns_.end(), one);
       } catch (const std::exception&) {
@@ -695,7 +782,7 @@ class Exporter {
 
   void run(Connection& c) {
     try {
-      serve(c.fd);
+      serve(c);
     } catch (const std::bad_alloc&) {
       // Out of memory: this connection ends, the others go on.
     }
@@ -703,9 +790,23 @@ class Exporter {
     ::close(c.fd);
     c.fd = -1;
     c.done = true;
+    conn_ended_.notify_all();
   }
 
-  void serve(int fd);
+  // A connection whose client proved it knows the secret takes one of the
+  // authenticated connections' places; false when none is free (or its
+  // handshake was ended meanwhile).
+  bool admit(Connection& c) {
+    std::lock_guard lock(conns_mutex_);
+    if (c.evicted || stopped_) return false;
+    std::size_t authenticated = 0;
+    for (const Connection& other : conns_) authenticated += other.authenticated && !other.done;
+    if (authenticated >= limits_.max_connections) return false;
+    c.authenticated = true;
+    return true;
+  }
+
+  void serve(Connection& c);
   // The fault to answer with, or (fault empty) the results after ORPCTHAT.
   struct Answer {
     std::vector<std::uint8_t> fault;
@@ -719,7 +820,7 @@ class Exporter {
   std::uint64_t oxid_;
   Secret process_key_{};
   Secret secret_{};
-  std::string secret_file_;
+  std::optional<RpcFolder> folder_;  // where the secret is, held open
   Limits limits_;
   std::unique_ptr<ReassemblyBudget> budget_;
   int listen_fd_ = -1;
@@ -732,6 +833,7 @@ class Exporter {
   std::map<std::uintptr_t, std::uint64_t> oids_;  // a random OID for each object
   std::map<PeerId, std::unique_ptr<Owner>> peers_;
   std::mutex conns_mutex_;
+  std::condition_variable conn_ended_;
   std::list<Connection> conns_;
 };
 
@@ -833,7 +935,8 @@ Exporter::Answer Exporter::answer(const Fragment& first, std::vector<std::uint8_
   return Answer{{}, std::move(results)};
 }
 
-void Exporter::serve(int fd) {
+void Exporter::serve(Connection& conn) {
+  const int fd = conn.fd;
   // The peer proves it can read the secret before anything else: bind
   // (its nonce), bind_ack (ours and our proof), auth3 (its proof).
   Owner* owner = nullptr;
@@ -854,10 +957,20 @@ void Exporter::serve(int fd) {
   bool bound = false;
   std::size_t peak = 0;
   Fragment f;
+  // The handshake must be done soon after the connection came; a message
+  // within the time-out of its first fragment, however it is cut.
+  const Clock::time_point handshake_until = conn.accepted + limits_.handshake;
+  Clock::time_point message_until;
   for (bool open = true; open;) {
     // An idle peer that holds references may wait as long as it likes;
     // otherwise, and once a fragment has begun, the time-out runs.
-    in->begin(owner && !reassembler.active() && holds_any(owner));
+    if (!owner) {
+      in->begin_until(handshake_until);
+    } else if (reassembler.active()) {
+      in->begin_until(message_until);
+    } else {
+      in->begin(holds_any(owner));
+    }
     if (read_fragment(*in, &buf, &f) != ReadResult::kOk) break;
     switch (f.header.type) {
       case kPduBind: {
@@ -897,6 +1010,18 @@ void Exporter::serve(int fd) {
         }
         PeerId id;
         std::memcpy(id.data(), f.auth, id.size());
+        if (!admit(conn)) {
+          // No room among the authenticated connections: the client's first
+          // request is answered "server too busy", and the connection ends.
+          in->begin_until(handshake_until);
+          if (read_fragment(*in, &buf, &f) == ReadResult::kOk && f.header.type == kPduRequest) {
+            const auto busy = encode_fault(f.header.call_id, f.context_id,
+                                           static_cast<std::uint32_t>(RPC_S_SERVER_TOO_BUSY));
+            write_all(fd, busy.data(), busy.size());
+          }
+          open = false;
+          break;
+        }
         owner = attach(id);
         break;
       }
@@ -919,7 +1044,9 @@ void Exporter::serve(int fd) {
           open = false;
           break;
         }
+        const bool starting = !reassembler.active();
         const auto result = reassembler.add(f);
+        if (starting && result == Reassembler::kMore) message_until = Clock::now() + limits_.timeout;
         peak = std::max(peak, reassembler.data().capacity());
         if (result == Reassembler::kBad) {
           open = false;
@@ -1027,8 +1154,8 @@ class Connections {
 // exporter and its proof that it is the one we mean. S_OK, or the failure.
 HRESULT authenticate(ClientConn& c, const Endpoint& to, std::uint16_t context, const IID& iid,
                      std::vector<std::uint8_t>* buf, Fragment* f) {
-  const auto folder = rpc_folder();
-  const auto secret = folder ? read_secret(secret_path(*folder, to.oxid)) : std::nullopt;
+  const auto folder = RpcFolder::open();
+  const auto secret = folder ? folder->read_secret(to.oxid) : std::nullopt;
   if (!secret) return E_ACCESSDENIED;
   Exporter& self = Exporter::get();
   std::uint8_t nonce[kNonceSize];
@@ -1043,7 +1170,9 @@ HRESULT authenticate(ClientConn& c, const Endpoint& to, std::uint16_t context, c
   c.in->begin(false);
   const ReadResult read = read_fragment(*c.in, buf, f);
   c.in->set_timeout(std::chrono::milliseconds(0));  // a call may take its time
-  if (read != ReadResult::kOk) return RPC_S_SERVER_UNAVAILABLE;
+  // The server took the connection but let it go unanswered: it is there,
+  // with no room for us now.
+  if (read != ReadResult::kOk) return RPC_S_SERVER_TOO_BUSY;
   if (f->header.type != kPduBindAck || f->header.call_id != call || f->results.size() != 1 ||
       f->auth_size != kBindAckAuthSize)
     return RPC_S_CALL_FAILED;
@@ -1127,8 +1256,10 @@ HRESULT rpc_call(const Endpoint& to, const IID& iid, const GUID& ipid, std::uint
   }
   const Fragment& first = reassembler.first();
   if (first.header.type == kPduFault) {
+    const HRESULT h = hresult_of_fault(first.status);
+    if (h == RPC_S_SERVER_TOO_BUSY) return lost(h);  // the server ends that connection
     pool.give_back(binding, std::move(c));
-    return hresult_of_fault(first.status);
+    return h;
   }
   if (!first.header.plain_forms()) return lost(RPC_X_BAD_STUB_DATA);
   // The request's buffer is the room for the connection's next reply.

@@ -2,7 +2,8 @@
 // exporters and the object references between them.
 //
 // A process that marshals an object runs one exporter: it listens on TCP
-// (127.0.0.1, or the address in $QN_RPC_ADDRESS) and serves each connection
+// (127.0.0.1, or the address in $QN_RPC_ADDRESS; for 0.0.0.0 its OBJREFs
+// name the first interface address that is not loopback) and serves each connection
 // on its own thread, one call after the other, up to a limit of connections
 // and with time-outs and memory caps from the environment (docs/remote.md).
 // An OBJREF names the exporter directly ("host[port]") and its OXID names
