@@ -386,7 +386,7 @@ public final class tcustomer extends QNTransaction
       return "Customers" ;
    }
    protected QNMenuBar getMenuBar() {
-      return Application.getDefaultMenuBar(this) ;
+      return new QNMenuBarDefaultTRN(this) ;
    }
    protected int getFrmTop() {
       return 0 ;
@@ -461,7 +461,7 @@ public final class tcustomer extends QNTransaction
       edtcustid = new GUIObjectInt ( new QNEdit(6, "ZZZZZ9", UIFactory.getFont( "MS Sans Serif", 0, 8),120, 10, 60, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.NUMERIC, false) , QNPanel1 , 120 , 10 , 60 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Acustid" );
       ((QNEdit) edtcustid.getQNComponent()).setAlignment(ILabel.LEFT);
       edtcustid.addFocusListener(this);
-      edtcustname = new GUIObjectString ( new QNEdit(30, "", UIFactory.getFont( "MS Sans Serif", 0, 8),120, 40, 240, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 120 , 40 , 240 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Acustname" );
+      edtcustname = new GUIObjectString ( new QNEdit(30, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", 0, 8),120, 40, 240, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 120 , 40 , 240 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Acustname" );
       ((QNEdit) edtcustname.getQNComponent()).setAlignment(ILabel.LEFT);
       edtcustname.addFocusListener(this);
       btt_QNGet_ = UIFactory.getQNButton(QNPanel1 , "get.bmp" , 183 , 10 , 16 , 20 );
@@ -484,6 +484,7 @@ public final class tcustomer extends QNTransaction
                 btt4,
                 btt5
       });
+      edtcustname.setLink("prompt_1_1");
    }
    protected void setFocusFirst() {
       setFocus(edtcustid, true);

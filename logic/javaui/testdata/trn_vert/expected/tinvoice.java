@@ -1000,6 +1000,10 @@ public final class tinvoice extends QNTransaction
          }
          return;
       }
+      if (keyCode == getContext().getClientPreferences().getKEY_PROMPT()) {
+         keyPromptHandler(eventSource);
+         return;
+      }
    }
    public boolean isKeyControl(Object eventSource) {
       if ((edtinvid.isEventSource(eventSource)) && !((Ainvid==edtinvid.getValue()))) {
