@@ -187,12 +187,12 @@ public final class wcustpick extends QNWorkpanel
       this.setIBackground(UIFactory.getColor(255, 255, 255));
       this.setIForeground(UIFactory.getColor(0, 0, 0));
       QNPanel1.refreshFrame();
-      edtRegion = new GUIObjectString ( new QNEdit(3, "", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 50, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 10 , 50 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Region" );
+      edtRegion = new GUIObjectString ( new QNEdit(3, "XXX", UIFactory.getFont( "MS Sans Serif", 0, 8),10, 10, 50, 20, QNPanel1, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , QNPanel1 , 10 , 10 , 50 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Region" );
       ((QNEdit) edtRegion.getQNComponent()).setAlignment(ILabel.LEFT);
       edtRegion.addFocusListener(this);
       addSubfile ( subRows = new QNSubfile ( new wcustpick_load01(), new wcustpick_flow01(), false , new QNColumnDefinition[] {
          new QNColumnDefinition( new GUIObjectInt ( new QNEdit(6, "ZZZZZ9", UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8),0, 0, 80, 20, null, false, ILabel.BORDER_NONE, QNTypeConstants.NUMERIC, false) , null, 0 , 0 , 80 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true , "Acustid" ), "Number" , UIFactory.getColor(0, 0, 0) , UIFactory.getColor(0, 0, 0) , 80 , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true ),
-         new QNColumnDefinition( new GUIObjectString ( new QNEdit(20, "", UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8),0, 0, 160, 20, null, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , null, 0 , 0 , 160 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true , "Acustname" ), "Name" , UIFactory.getColor(0, 0, 0) , UIFactory.getColor(0, 0, 0) , 160 , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true )
+         new QNColumnDefinition( new GUIObjectString ( new QNEdit(20, "XXXXXXXXXXXXXXXXXXXX", UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8),0, 0, 160, 20, null, false, ILabel.BORDER_NONE, QNTypeConstants.CHAR, false) , null, 0 , 0 , 160 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true , "Acustname" ), "Name" , UIFactory.getColor(0, 0, 0) , UIFactory.getColor(0, 0, 0) , 160 , UIFactory.getFont( "MS Sans Serif", IFont.BOLD, 8) , true )
       }, 8 , 20 , QNPanel1 , 10 , 40 , 380 , 190 , 20 ));
       subRows.addActionListener(this);
       subRows.addFocusListener(this);
