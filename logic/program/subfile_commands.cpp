@@ -16,7 +16,6 @@
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
-#include "logic/program/return_on_click.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
 #include "logic/web/web_request.h"
@@ -230,16 +229,6 @@ bool read_subfile_row(Run& run, const Term& subfile) {
   out.pieces({"subfileToVariables" + nn_of(subfile) + "();"});
   out.pieces({idx, "=", idx, "+", "1", ";"});
   return out.ok();
-}
-
-bool web_subfile_refresh_load(Run& run) {
-  if (!spec_kind_in(run, {"web"}) && !http_main_pgm(run)) return true;
-  const auto subfiles = form_subfile_numbers(run);
-  if (subfiles.empty()) return true;
-  const Term n = subfiles.front();
-  Term first = num(1);
-  if (auto l = run.facts().first(fact("level_i", {var(), var()}))) first = l->arg(1);
-  return row_return_link(run, first, n) && web::gen_wb_routine_call(run, n, first);
 }
 
 bool refresh_var_of_level(Run& run, const Term& variable, const Term& level) {

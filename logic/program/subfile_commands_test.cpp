@@ -182,46 +182,6 @@ TEST(SubfileCommands, RefreshLoadAndRows) {
                    "}", ""}));
 }
 
-// A web panel's subfile part of its refresh and load: the first level's
-// row return link, then a line of the subfile; nothing in a work panel.
-TEST(SubfileCommands, WebRefreshLoad) {
-  const std::string prompt =
-      "rule_i(0, parm(['&Id'], [])). b_group_i(1, 2, lit, x, y, z). "
-      "attri_i('&Id', ['&Id', int, 4, 0, '']). "
-      "b_line_i(20, 1, 2, cmd, x, [t(e, 146), t('Enter', 3)]). "
-      "b_line_i(21, 1, 2, cmd, x, [t(a, 107), t('&Id', 23), t('=', 10), t(qty, 2)]). "
-      "b_line_i(22, 1, 2, cmd, x, [t(r, 118)]). b_line_i(23, 1, 2, cmd, x, [t(e, 147)]). ";
-  Lines returning = kWebLine;
-  returning.insert(
-      returning.begin(),
-      "Rows_Link = \"javascript:QN_js_return(\"+QNutil.ltrim( QNutil.str( (double)(Qty), "
-      "10, 0))+\")\" ;");
-  // The first cell links to the opener's return.
-  const auto cell =
-      std::find(returning.begin(), returning.end(), "   qnhtml_send_web_value( Qty );");
-  returning.insert(cell,
-                   "   qnhtml_text( \"<a href=\\\"javascript:QN_js_return(\"+QNutil.ltrim( "
-                   "QNutil.str( (double)(Qty), 10, 0))+\")\\\">\" );");
-  returning.insert(
-      std::find(returning.begin(), returning.end(), "   qnhtml_send_web_value( Qty );") + 1,
-      "   qnhtml_text( \"</a>\" );");
-  struct Case {
-    const char* name;
-    std::string facts;
-    Lines expected;
-  } cases[] = {
-      {"a web panel", kWeb, kWebLine},
-      {"a web panel whose rows return their values", std::string(kWeb) + prompt, returning},
-      {"a work panel", kPanel, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ExprRun r(c.facts);
-    ASSERT_TRUE(web_subfile_refresh_load(r.run));
-    EXPECT_EQ(r.lines(), c.expected);
-  }
-}
-
 // A change of the variable reloads the level's subfile by the first rule
 // that applies; none: it does not.
 TEST(SubfileCommands, RefreshVariableRules) {

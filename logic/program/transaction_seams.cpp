@@ -10,6 +10,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/remote_calls.h"
+#include "logic/java/variables.h"
 #include "logic/javaui/subfile_classes.h"
 #include "logic/javaui/work_panel.h"
 #include "logic/program/expressions.h"
@@ -51,8 +52,9 @@ std::string nn(const Term& subfile) {
 // (the subfile's load-to-buffer method: the variables into the element, the
 // element onto the lines). A web object's lines are rows of its page:
 // ADD_ROW_ takes the next line index and sends the row (SEND_ROW_, the row
-// of the page's table); READ_ROW_ takes the next line index and reads the
-// line's posted values into the variables.
+// of the page's table: the line's controls, its deleted checkbox and hidden
+// values); READ_ROW_ takes the next line index and reads what the line's
+// controls post back into the variables.
 bool trn_row_routines(Run& run, const Term& level) {
   const auto n = shown_subfile(run, level);
   if (!n) return true;
@@ -63,12 +65,22 @@ bool trn_row_routines(Run& run, const Term& level) {
       if (it.is_compound() && it.functor() == "s" && it.arity() == 1 && it.arg(1) == *n) lit = f;
     }
     if (!lit) return true;
+    // The line's flags are the level's variables; its hidden values go
+    // with it to the page and come back with the post.
+    web::TrnLine line{rcd_deleted_var(level), rcd_modified_var(level), {}};
+    for (const std::string& v : {rcd_modified_var(level), rcd_exists_var(level)})
+      declare_var(run, atom(v), Term::list({atom("int"), num(4), num(0), num(0)}), "s", Term::nil());
+    for (const Term& h : trn_hidden_list(run, level)) {
+      const auto e = h.list_items();
+      if (e.size() >= 2 && !text_of(e[0]).empty()) line.hidden.emplace_back(text_of(e[0]), e[1]);
+    }
     const std::string send = routine(run, "SEND_ROW_", level);
     bool ok = routine_begin(run, routine(run, "ADD_ROW_", level)) &&
               web::next_subfile_line(run, *n) && call(run, send) && routine_end(run);
-    ok = ok && routine_begin(run, send) && web::gen_grid_row(run, *lit) && routine_end(run);
+    ok = ok && routine_begin(run, send) && web::gen_trn_line_row(run, *lit, line) && routine_end(run);
     return ok && routine_begin(run, routine(run, "READ_ROW_", level)) &&
-           web::next_subfile_line(run, *n) && web::read_subfile_line(run, *n) && routine_end(run);
+           web::next_subfile_line(run, *n) && web::read_subfile_line(run, *n, &line) &&
+           routine_end(run);
   }
   bool ok = routine_begin(run, routine(run, "READ_ROW_", level)) && read_subfile_row(run, *n) &&
             routine_end(run);

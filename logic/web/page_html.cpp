@@ -1,6 +1,7 @@
 #include "logic/web/page_html.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -500,6 +501,22 @@ Term line_button_name(Run& run, const Term& col) {
              vtok(sfl_char_index_var(n))});
 }
 
+// The control of a line: the web name of Item, "_" and the line's four
+// digits.
+Term line_control_name(Run& run, const Term& item, const std::string& cidx) {
+  return tl({stok(web_ctl_name(run, item, Term::nil()) + "_"), op("+"), vtok(cidx)});
+}
+// The field of a line's hidden value (its Java text, as a variable's web
+// name is made), without the line's digits.
+std::string hidden_line_name(Run& run, const Term& java) {
+  std::string id;
+  for (char c : text_of(java)) {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') id += c;
+  }
+  return "QNH_" + web_ctl_name(run, atom(id), Term::nil());
+}
+OptType num_type(int64_t length) { return type_desc("int", length); }
+
 // One cell's content: a column's value, or a line's button.
 bool grid_cell_content(Run& run, const Term& col) {
   if (is_item(col.arg(3).arg(1), "button", 1)) {
@@ -770,6 +787,79 @@ bool gen_grid_row(Run& run, const Term& sub) {
   return ok && text(run, "</tr>") && swap_colour();
 }
 
+bool gen_trn_line_row(Run& run, const Term& sub, const TrnLine& line) {
+  const Term& subfile = sub.arg(3).arg(1);
+  if (!subfile.is_int()) return gen_grid_row(run, sub);
+  const std::string cidx = sfl_char_index_var(std::to_string(subfile.as_int()));
+  const Term idx = vtok(cidx);
+  // A change of any of the line's controls marks the line modified.
+  std::optional<std::string> modified;
+  for (const auto& [java, name] : line.hidden) {
+    if (java == line.modified) modified = hidden_line_name(run, str(java)) + "_";
+  }
+  auto on_change = [&](const std::string& check) -> Term {
+    if (!modified) return stok(check.empty() ? "" : " onChange=\"" + check + "\"");
+    return cat({stok(" onChange=\"" + (check.empty() ? "" : check + ";") + *modified), idx,
+                stok(".value=1\"")});
+  };
+  declare_var(run, atom(line.deleted), Term::list({atom("int"), num(1), num(0), num(0)}), "s",
+              Term::nil());
+  // The first cell: the deleted checkbox and the line's hidden values.
+  bool ok = text(run, "<tr>") && text(run, "<td valign=top align=\"left\">") &&
+            text_expr(run, cat({stok("<input type=\"checkbox\" "),
+                                tl({fn("iif"), vtok(line.deleted), op("="), ntok(1), op(","),
+                                    stok("checked"), op(","), stok(""), op(")")}),
+                                stok(" name=\""), line_control_name(run, vtok(line.deleted), cidx),
+                                stok("\" value=1>")}));
+  for (const auto& [java, name] : line.hidden) {
+    ok = ok &&
+         text_expr(run, cat({stok("<input type=hidden name=\"" + hidden_line_name(run, str(java)) + "_"),
+                             idx, stok("\" value=\"")})) &&
+         writer_call(run, "qnhtml_send_web_value", java) && text(run, "\">");
+  }
+  ok = ok && text(run, "</td>");
+  for (const Term& c : subfile_columns(run, subfile)) {
+    ok = ok && text_expr(run, cat({stok("<td valign=top align=\"left\""), style_string(run, c),
+                                   stok(">")}));
+    auto v = shown(c.arg(3));
+    const OptType type = v ? var_type(run, v->arg(1)) : std::nullopt;
+    if (!v || (type && type->type == "bits")) {
+      ok = ok && grid_cell_content(run, c) && text(run, "</td>");
+      continue;
+    }
+    const Term var = var_of(*v);
+    const Term name = line_control_name(run, c.arg(3).arg(1), cidx);
+    if (ctl_type(c.arg(4)) == "checkbox") {
+      const Term on = checkbox_values(run, c.arg(1), type).first;
+      ok = ok && text_expr(run, cat({stok("<input type=\"checkbox\" "),
+                                     tl({fn("iif"), var, op("="), on, op(","), stok("checked"),
+                                         op(","), stok(""), op(")")}),
+                                     stok(" name=\""), name, stok("\" value=1"), on_change(""),
+                                     stok(">")}));
+    } else {
+      // An edit: its validation's onChange also marks the line.
+      std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
+      std::string check;
+      const std::string key = " onChange=\"";
+      if (checks.starts_with(key)) {
+        const size_t end = checks.find('"', key.size());
+        check = checks.substr(key.size(), end - key.size());
+        checks = checks.substr(end + 1);
+      }
+      const std::string size =
+          std::to_string(type ? type->length + (type->decimals > 0 ? 1 : 0) : 20);
+      ok = ok &&
+           text_expr(run, cat({stok("<input type=text name=\""), name,
+                               stok("\" size=\"" + size + "\" maxlength=\"" + size + "\" value=\"")})) &&
+           value(run, tl({var})) &&
+           text_expr(run, cat({stok("\"" + checks + " onFocus=\"this.select()\""), on_change(check),
+                               stok(">")}));
+    }
+    ok = ok && text(run, "</td>");
+  }
+  return ok && text(run, "</tr>");
+}
+
 // The subfiles whose lines hold buttons.
 std::vector<Term> button_columns(Run& run) {
   std::vector<Term> out;
@@ -891,10 +981,15 @@ bool read_posted_values(Run& run, const Term&) {
   return ok;
 }
 
-bool read_subfile_line(Run& run, const Term& subfile) {
+bool read_subfile_line(Run& run, const Term& subfile, const TrnLine* trn) {
   if (!subfile.is_int()) return true;
   const std::string cidx = sfl_char_index_var(std::to_string(subfile.as_int()));
   bool ok = true;
+  if (trn) {
+    const Term name = line_control_name(run, vtok(trn->deleted), cidx);
+    const PostedControl box{"checkbox", "", ntok(1), ntok(0)};
+    ok = assign_var(run, atom("&" + trn->deleted), posted_value_tokens(name, num_type(1), box));
+  }
   for (const Term& col : subfile_columns(run, subfile)) {
     auto v = shown(col.arg(3));
     if (!v) continue;
@@ -909,6 +1004,13 @@ bool read_subfile_line(Run& run, const Term& subfile) {
     const Term target = v->arg(2) == num(kTokVariable) ? atom(text_of(v->arg(1))) : v->arg(1);
     ok = ok && assign_var(run, target, posted_value_tokens(name, type, c)) &&
          posted_value_check(run, name, target, type, c, info_values(run, col.arg(1)));
+  }
+  if (!trn) return ok;
+  // The line's hidden values come back as they were sent.
+  const PostedControl saved{"edit", "", Term::nil(), Term::nil()};
+  for (const auto& [java, name] : trn->hidden) {
+    const Term posted = tl({stok(hidden_line_name(run, str(java)) + "_"), op("+"), vtok(cidx)});
+    ok = ok && assign_var_ref(run, name, java, posted_value_tokens(posted, var_type(run, name), saved), {});
   }
   return ok;
 }

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/term.h"
@@ -35,10 +36,25 @@ bool read_posted_values(Run& run, const engine::Term& first_level);
 bool posted_value_check(Run& run, const engine::Term& name, const engine::Term& target,
                         const OptType& type, const PostedControl& control,
                         const std::vector<engine::Term>& values);
+// The values a transaction's line keeps on its page besides its columns:
+// its deleted flag (a checkbox of the line), its modified flag (set by the
+// line's controls when the user changes one) and the hidden values of its
+// level, each [Java text, name].
+struct TrnLine {
+  std::string deleted;
+  std::string modified;
+  std::vector<std::pair<std::string, engine::Term>> hidden;
+};
 // The posted values of the current line of subfile N (its columns' controls
 // "<NAME>_" + the line's four digits) into their variables, each checked as
-// a control of the form is.
-bool read_subfile_line(Run& run, const engine::Term& subfile);
+// a control of the form is; a transaction's line also reads its deleted
+// checkbox and its hidden values back.
+bool read_subfile_line(Run& run, const engine::Term& subfile, const TrnLine* trn = nullptr);
+// A transaction's line as a row of its page (the subfile's lit_i/4 entry
+// s(N)): the deleted checkbox, each column an input control named "<NAME>_"
+// and the line's four digits holding the column's value, the line's hidden
+// values; every run-time value escaped by the page writer.
+bool gen_trn_line_row(Run& run, const engine::Term& subfile_lit, const TrnLine& line);
 // The buttons' events: a DO CASE with a case per named button.
 bool read_web_buttons(Run& run, const engine::Term& first_level);
 // The initial properties of the form's items, in lit_i/4 order.

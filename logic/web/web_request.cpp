@@ -288,6 +288,18 @@ int64_t count_prop(const Term& props, std::string_view functor) {
   return 0;
 }
 
+// One line of subfile N's table: the line index advanced and the line's
+// row, only while the index is below maxrows x maxcols when the subfile has
+// both. A level's refresh and a load command write their lines by it.
+bool write_line(Run& run, const Term& sub) {
+  const std::string n = std::to_string(sub.arg(3).arg(1).as_int());
+  const int64_t rows = count_prop(sub.arg(4), "maxrows"), cols = count_prop(sub.arg(4), "maxcols");
+  const bool bounded = rows > 0 && cols > 0;
+  bool ok = !bounded || emit_if(run, tl({vtok(sfl_idx_var(n)), op("<"), ntok(rows * cols)}), {});
+  ok = ok && next_line_index(run, n) && gen_grid_row(run, sub);
+  return ok && (!bounded || emit_close_blocks(run, num(1)));
+}
+
 // The load of a subfile's level: each line read is a row of the page's
 // table, written where the page shows the subfile (the caller is WB).
 bool gen_subfile_load(Run& run, const Term& level, const Term& sub) {
@@ -296,8 +308,7 @@ bool gen_subfile_load(Run& run, const Term& level, const Term& sub) {
   const Term table = level_base_table(run, level);
   const bool navigates = !(table.is_int() && table.as_int() == 0);
   if (navigates) gen_level_body(run, atom("nvg"), level, Term::nil(), Term::nil(), Term::nil(), Term::nil());
-  ok = ok && next_line_index(run, n) && gen_grid_row(run, sub) &&
-       gen_user_event(run, atom("Load"), level);
+  ok = ok && write_line(run, sub) && gen_user_event(run, atom("Load"), level);
   if (navigates) {
     const bool bottom = bottom_nvg_level(run, level, table) == level;
     ok = gen_level_close(run, atom("nvg"), level, atom(bottom ? "yes" : "no")) && ok;
@@ -362,14 +373,8 @@ bool gen_wb_routine_call(Run& run, const Term& subfile, const Term& level) {
   // The page routine is named after the first level (1 when there is none).
   Term first = first_level(run);
   if (first.is_int() && first.as_int() == 0) first = num(1);
-  bool ok = call(run, routine_name(run, "WB", first)) && declare_line_index(run, n, false);
-  // A subfile of at most maxrows by maxcols cells shows no more lines.
-  const int64_t rows = count_prop(sub->arg(4), "maxrows"),
-                cols = count_prop(sub->arg(4), "maxcols");
-  const bool bounded = rows > 0 && cols > 0;
-  if (bounded) ok = ok && emit_if(run, tl({vtok(sfl_idx_var(n)), op("<"), ntok(rows * cols)}), {});
-  ok = ok && next_line_index(run, n) && gen_grid_row(run, *sub);
-  return ok && (!bounded || emit_close_blocks(run, num(1)));
+  return call(run, routine_name(run, "WB", first)) && declare_line_index(run, n, false) &&
+         write_line(run, *sub);
 }
 
 bool gen_web_main(Run& run, const Term& kind, const Term& first_level) {

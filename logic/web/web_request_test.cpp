@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "logic/core/rule_terms.h"
@@ -93,6 +94,23 @@ TEST(WebRequest, RefreshFlagAndEscapes) {
   EXPECT_EQ(refresh_flag(num(0)), "Rfr0gs");
   EXPECT_EQ(refresh_flag(num(-2)), "Rfr2gs");
   EXPECT_EQ(html_escape("a \"b\" <c> & d"), "a &quot;b&quot; &lt;c&gt; &amp; d");
+}
+
+// A subfile level's refresh routine writes its lines as a load command
+// does: no more than maxrows x maxcols of them.
+TEST(WebRequest, RefreshWritesBoundedLines) {
+  ExprRun r(
+      "spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). level_i(2, [0]). "
+      "repeat_i(2, [qty]). sf_break_i(2, 2). attri_i(qty, ['Qty', int, 4, 0, '']). "
+      "lit_i(4, 1, s(2), [ctlname('Rows'), maxrows(3), maxcols(2)]). "
+      "lit_i(5, 1, s(t(qty, 2), 2), []). ");
+  ASSERT_TRUE(gen_web_main(r.run, engine::Term::atom("web"), term("1")));
+  const auto lines = r.lines();
+  const auto rf = std::find(lines.begin(), lines.end(), "protected void rf2( )");
+  ASSERT_NE(rf, lines.end());
+  const auto bound = std::find(rf, lines.end(), "   if ( ( nQNsfl_2_idx < 6 ) )");
+  ASSERT_NE(bound, lines.end());
+  EXPECT_EQ(bound[2], "      nQNsfl_2_idx = (short)(nQNsfl_2_idx+1) ;");
 }
 
 }  // namespace
