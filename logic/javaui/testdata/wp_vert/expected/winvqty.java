@@ -109,6 +109,16 @@ public final class winvqty extends QNWorkpanel
 
       public synchronized void runLoad() throws QNLoadInterruptException
       {
+         W00252.fetchFirst(dboinvoice);
+         while (!W00252.eof())
+         {
+            Ainvid = dboinvoice.getInvid();
+            vev0p7( Ainvid) ;
+            loadToBuffer();
+            /* Check if program is canceled. */
+            W00252.readNext();
+         }
+         W00252.close() ;
       }
 
       public void closeCursors()
@@ -168,8 +178,8 @@ public final class winvqty extends QNWorkpanel
       /* Navigation */
       Ainvqty = 0 ;
       Qn_first = true ;
-      W00252.fetchFirst(dboinvline, Ainvid);
-      while (!W00252.eof())
+      W00253.fetchFirst(dboinvline, Ainvid);
+      while (!W00253.eof())
       {
          Aqty = dboinvline.getQty();
          if ( Qn_first )
@@ -181,9 +191,9 @@ public final class winvqty extends QNWorkpanel
          {
             Ainvqty = Ainvqty+Aqty ;
          }
-         W00252.readNext();
+         W00253.readNext();
       }
-      W00252.close() ;
+      W00253.close() ;
    }
 
    protected void screen() {
@@ -273,22 +283,26 @@ public final class winvqty extends QNWorkpanel
 
    public void initialize( )
    {
+      dboinvoice = new dbcINVOICE(context, remoteHandle, true) ;
+      W00252 = new fW00252(context, remoteHandle) ;
+      Ainvid = 0 ;
       Ainvqty = 0 ;
       Qn_first = false ;
       dboinvline = new dbcINVLINE(context, remoteHandle, true) ;
-      W00252 = new fW00252(context, remoteHandle) ;
-      Ainvid = 0 ;
+      W00253 = new fW00253(context, remoteHandle) ;
       Aqty = 0 ;
       subw0100025 = new subW0100025();
       /* Quenora formulas. */
    }
 
-   protected int Ainvqty ;
    protected int Ainvid ;
+   protected int Ainvqty ;
    protected int Aqty ;
    protected boolean Qn_first ;
-   protected dbcINVLINE dboinvline ;
+   protected dbcINVOICE dboinvoice ;
    protected fW00252 W00252 ;
+   protected dbcINVLINE dboinvline ;
+   protected fW00253 W00253 ;
    protected QNPanel QNPanel1 ;
    protected QNSubfile subInvoices ;
    protected subW0100025 subw0100025 ;
@@ -296,7 +310,7 @@ public final class winvqty extends QNWorkpanel
 
 final class fW00252 extends QNDBForwardSupplier
 {
-   private dbcINVLINE dboinvline ;
+   private dbcINVOICE dboinvoice ;
 
    public fW00252(ModelContext context, int remoteHandle)
    {
@@ -304,6 +318,52 @@ final class fW00252 extends QNDBForwardSupplier
       readOnly = true ;
       cursorId = "W00252" ;
       supplierName = "fW00252" ;
+      SQL = "SELECT InvId  FROM INVOICE (LOCKING=NONE)  ORDER BY InvId  " ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboinvoice ;
+   }
+
+   public void newDBO()
+   {
+      dboinvoice = new dbcINVOICE ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboinvoice.setInvid(rslt.getInt(1));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcINVOICE dboinvoice)
+   {
+      this.dboinvoice = dboinvoice ;
+      dboinvoice.unloadAll();
+      try {
+         prepare();
+         setParameters();
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00252" + ".fetchFirst", e); }
+   }
+
+}
+
+final class fW00253 extends QNDBForwardSupplier
+{
+   private dbcINVLINE dboinvline ;
+
+   public fW00253(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = true ;
+      cursorId = "W00253" ;
+      supplierName = "fW00253" ;
       SQL = "SELECT Qty  FROM INVLINE (LOCKING=NONE) WHERE InvId = ?   FOR UPDATE OF InvId" ;
    }
 
@@ -335,7 +395,7 @@ final class fW00252 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00252" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00253" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
