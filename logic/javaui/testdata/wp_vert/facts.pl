@@ -25,3 +25,8 @@ lit_i(1, 1, window, [rect(0,0,299,199), title(['Quantities'])]).
 lit_i(2, 1, s(1), [rect(10,10,289,189), th(20), height(18), ctlname('Invoices')]).
 lit_i(3, 1, s(t(invid, 2), 1), [width(80)]).
 lit_i(4, 1, s(t(invqty, 2), 1), [width(100)]).
+/* The first level reads no table: its formula &Shown = 7 is a stand-alone
+   action, computed on every refresh. */
+attri_i('&Shown', ['&Shown', int, 4, 0, '']).
+a_i(f1, 1, f, '&Shown', x, [[[t(7, 3)], []]]).
+v_i(f, o, f1, ['&Shown']).

@@ -99,6 +99,7 @@ public final class winvqty extends QNWorkpanel
    }
 
    protected void standAlone() {
+      Shown = (short)(7) ;
    }
    public final class winvqty_load01 extends QNLoadProducer
    {
@@ -283,6 +284,7 @@ public final class winvqty extends QNWorkpanel
 
    public void initialize( )
    {
+      Shown = 0 ;
       dboinvoice = new dbcINVOICE(context, remoteHandle, true) ;
       W00252 = new fW00252(context, remoteHandle) ;
       Ainvid = 0 ;
@@ -293,8 +295,10 @@ public final class winvqty extends QNWorkpanel
       Aqty = 0 ;
       subw0100025 = new subW0100025();
       /* Quenora formulas. */
+      Shown = (short)(7) ;
    }
 
+   protected short Shown ;
    protected int Ainvid ;
    protected int Ainvqty ;
    protected int Aqty ;
