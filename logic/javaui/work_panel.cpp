@@ -22,6 +22,8 @@
 #include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commands.h"
+#include "logic/core/levels.h"
+#include "logic/navigation/level_actions.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/program_props.h"
 #include "logic/navigation/program_start.h"
@@ -735,6 +737,27 @@ bool gen_refresh_array(Run& run) {
   });
 }
 
+namespace {
+
+// The stand-alone actions of the first level: when it reads no table, its
+// actions (rules, formulas, vertical formulas) over the panel's variables,
+// in their order, computed on every refresh. A first level with a table
+// computes its actions in its navigation instead.
+bool gen_standalone_actions(Run& run) {
+  const Term level = first_level(run);
+  const Term table = level_base_table(run, level);
+  if (!(table.is_int() && table.as_int() == 0)) return true;
+  std::vector<Term> loaded;
+  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()})))
+    loaded = s->arg(3).list_items();
+  LevelActions actions{level, loaded, false, false, Term::nil(), Term::nil(), {}};
+  bool ok = gen_level_actions(run, actions);
+  actions.pass = 2;
+  return gen_level_actions(run, actions) && ok;
+}
+
+}  // namespace
+
 bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& spec) {
   const auto items = spec.list_items();
   if (items.size() < 3) return false;
@@ -776,7 +799,7 @@ bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& sp
   }
   if (!ok) return close_output(run) && false;
   facts.assertz(fact("in_standalone_i", {}));
-  ok = method(run, "protected void standAlone()", [](Out&) { return true; });
+  ok = method(run, "protected void standAlone()", [&](Out&) { return gen_standalone_actions(run); });
   facts.abolish("in_standalone_i", 0);
   ok = ok && gen_var_control_sync(run);
   const Term first = num(1);

@@ -525,6 +525,11 @@ bool gen_level_load(Run& run, const Term&, const Term& level, const Term& c3, co
   if (is_zero(table)) return gen_user_event(run, atom("Load"), level);
   gen_level_body(run, atom("nvg"), level, Term::nil(), c3, c4, Term::nil());
   gen_user_event(run, atom("Load"), level);
+  // In a work panel's load producer each row read becomes a line of the
+  // subfile once its Load event has run: the producer's loadToBuffer puts
+  // the row's variables into a new line.
+  if (spec_kind_in(run, {"scr"}) && run.facts().exists(fact("in_event_load", {})))
+    Out(run).pieces({"loadToBuffer();"});
   const bool bottom = bottom_nvg_level(run, level, table) == level;
   return gen_level_close(run, atom("nvg"), level, atom(bottom ? "yes" : "no"));
 }

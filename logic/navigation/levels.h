@@ -44,7 +44,10 @@ bool level_in_chain(Run& run, const engine::Term& level, const engine::Term& tab
 // xnvg, xfst, ins, xins, rpt, page); an unknown kind writes nothing.
 bool gen_level_kind(Run& run, const engine::Term& kind, const engine::Term& level,
                     const engine::Term& c3, const engine::Term& c4, const engine::Term& c5);
-// gen_level_load/4: the level a subfile loads.
+// gen_level_load/4: the level a subfile loads. A level with a base table:
+// its body, the Load event, (inside a work panel's load producer) the
+// row's "loadToBuffer();", and its close; a level without table: the Load
+// event only.
 bool gen_level_load(Run& run, const engine::Term& ctx, const engine::Term& level,
                     const engine::Term& c3, const engine::Term& c4);
 // each_break_group/4: every command group of the level, in order.

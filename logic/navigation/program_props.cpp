@@ -74,11 +74,29 @@ Term level_sel_atts(Run& run, const Term& level) {
   return Term::list(out);
 }
 
-bool sfl_level(Run& run, const Term& level, const Term& subfile) {
-  auto& facts = run.facts();
-  if (facts.exists(fact("sf_break_i", {level, subfile}))) return true;
+namespace {
+
+// Whether every attribute of a list is shown by the subfile's element
+// controls (in work and web panels a variable control counts too).
+bool all_shown(Run& run, const std::vector<Term>& atts, const Term& subfile) {
+  if (atts.empty()) return false;
   const bool panel = spec_kind_in(run, {"scr", "web"});
-  // The attributes the level assigns, less its parent's.
+  const auto columns = run.facts().findall(fact("lit_i", {var(), var(), fact("s", {var(), subfile}), var()}));
+  return std::all_of(atts.begin(), atts.end(), [&](const Term& att) {
+    for (const Term& l : columns) {
+      const Term& item = l.arg(3).arg(1);
+      if (!item.is_compound() || item.functor() != "t" || item.arity() < 2) continue;
+      const Term& kind = item.arg(2);
+      if (item.arg(1) == att && (kind == num(kTokAttribute) || (panel && kind == num(kTokVariable))))
+        return true;
+    }
+    return false;
+  });
+}
+
+// The attributes the level assigns (las_i/2), less its parent's, all shown.
+bool assigned_atts_shown(Run& run, const Term& level, const Term& subfile) {
+  auto& facts = run.facts();
   std::vector<Term> own;
   if (auto las = facts.first(fact("las_i", {level, var()}))) own = las->arg(2).list_items();
   if (auto st = facts.first(fact("struct_i", {level, var(), var(), var()}))) {
@@ -89,26 +107,43 @@ bool sfl_level(Run& run, const Term& level, const Term& subfile) {
       });
     }
   }
-  const auto shown = [&](const Term& att) {
-    for (const Term& l : facts.findall(fact("lit_i", {var(), var(), fact("s", {var(), subfile}), var()}))) {
-      const Term& item = l.arg(3).arg(1);
-      if (!item.is_compound() || item.functor() != "t" || item.arity() < 2) continue;
-      const Term& kind = item.arg(2);
-      if (item.arg(1) == att && (kind == num(kTokAttribute) || (panel && kind == num(kTokVariable))))
-        return true;
-    }
+  return all_shown(run, own, subfile);
+}
+
+// A level of a work panel that repeats (repeat_i/2) and whose repeating
+// group the subfile shows whole: its rows are the subfile's lines.
+bool repeating_group_shown(Run& run, const Term& level, const Term& subfile) {
+  auto r = run.facts().first(fact("repeat_i", {level, var()}));
+  return r && all_shown(run, r->arg(2).list_items(), subfile);
+}
+
+}  // namespace
+
+bool sfl_level(Run& run, const Term& level, const Term& subfile) {
+  auto& facts = run.facts();
+  if (facts.exists(fact("sf_break_i", {level, subfile}))) return true;
+  if (assigned_atts_shown(run, level, subfile)) return true;
+  if (!spec_kind_in(run, {"scr"}) ||
+      !facts.exists(fact("lit_i", {var(), var(), fact("s", {subfile}), var()}))) {
     return false;
-  };
-  if (!own.empty() && std::all_of(own.begin(), own.end(), shown)) return true;
-  // The first level of a work panel with subfile controls.
-  if (spec_kind_in(run, {"scr"}) && facts.exists(fact("lit_i", {var(), var(), fact("s", {subfile}), var()}))) {
-    std::optional<int64_t> first;
-    for (const Term& l : facts.clauses("level_i", 2)) {
-      if (l.arg(1).is_int() && (!first || l.arg(1).as_int() < *first)) first = l.arg(1).as_int();
-    }
-    return first && level == num(*first);
   }
-  return false;
+  // A work panel's subfile without a level of its own by the rules above
+  // shows the level whose repeating group it shows, else the first level.
+  // The first level is only the last resort: taken before a level that
+  // reads the subfile's rows, it would leave the subfile's load empty.
+  const auto levels = facts.clauses("level_i", 2);
+  for (const Term& l : levels) {
+    const Term& n = l.arg(1);
+    if (facts.exists(fact("sf_break_i", {n, subfile})) || assigned_atts_shown(run, n, subfile)) return false;
+  }
+  for (const Term& l : levels) {
+    if (repeating_group_shown(run, l.arg(1), subfile)) return level == l.arg(1);
+  }
+  std::optional<int64_t> first;
+  for (const Term& l : levels) {
+    if (l.arg(1).is_int() && (!first || l.arg(1).as_int() < *first)) first = l.arg(1).as_int();
+  }
+  return first && level == num(*first);
 }
 
 Term att_default_expr(Run& run, const Term& att) {

@@ -27,7 +27,9 @@ engine::Term level_sel_atts(Run& run, const engine::Term& level);
 // Subfile); a level whose assigned attributes (las_i/2 less its parent's)
 // are all shown by the subfile's element controls (lit_i/4 el(Subfile)
 // controls; in work and web panels a variable control, token type 23,
-// counts too); the first level of a work panel with subfile controls.
+// counts too); in a work panel with subfile controls whose subfile no
+// level takes by those two rules, the level whose repeating group
+// (repeat_i/2) the subfile shows whole, else the first level.
 bool sfl_level(Run& run, const engine::Term& level, const engine::Term& subfile);
 // att_default_expr/2: the default value of an attribute as a token list.
 engine::Term att_default_expr(Run& run, const engine::Term& att);

@@ -126,6 +126,30 @@ TEST(ProgramProps, LevelAttributesAndSubfiles) {
   }
 }
 
+// A work panel's subfile shows the level that repeats what it shows, even
+// when the first level (the last resort) comes before it; with its
+// repeating group not all shown, or another level's break, not.
+TEST(ProgramProps, WorkPanelSubfileTakesItsRepeatingLevel) {
+  struct Case {
+    const char* facts;
+    bool first_loads;
+    bool second_loads;
+  } cases[] = {
+      {"repeat_i(2, [a, b]).", false, true},
+      {"repeat_i(2, [a, c]).", true, false},        // c is not shown
+      {"repeat_i(2, [a, b]). sf_break_i(3, 1). level_i(3, [0]).", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.facts);
+    Fixture f(std::string("spec_i([scr, 8, 'T', 'N']). level_i(1, [0]). level_i(2, [4]). "
+                          "lit_i(1, 1, s(1), []). lit_i(2, 1, s(t(a, 2), 1), []). "
+                          "lit_i(3, 1, s(t(b, 2), 1), []). ") +
+              c.facts);
+    EXPECT_EQ(sfl_level(f.run, num(1), num(1)), c.first_loads);
+    EXPECT_EQ(sfl_level(f.run, num(2), num(1)), c.second_loads);
+  }
+}
+
 TEST(ProgramProps, RegisterObject) {
   struct Case {
     const char* facts;

@@ -27,6 +27,11 @@
 //   event DISPATCH CONTROL|* [LEFTCLICK|DBLCLICK|RIGHTCLICK|F1..F12|ENTER] MARKER
 //   noaccept CONTROL VARIABLE=VALUE enabled|disabled
 //   load SUBFILE [MARKER...]
+//   rows CURSOR ROW...   (the cursor, by its id, fetches these rows, each
+//                   its columns' texts joined by ",", in its SELECT's order)
+//   loaded SUBFILE GETTERS ROW...   (after the subfile's load its lines are
+//                   exactly these rows, in order: GETTERS names the element's
+//                   getters joined by ",", each ROW their texts likewise)
 //   menu ACTION MARKER...
 //   line SUBFILE SETTER=VALUE...   (a line added to the subfile: a new
 //                   element of its flow, each setter called with its value)
@@ -41,6 +46,7 @@ import com.quenora.QNSubfile;
 import com.quenora.QNSubfileElement;
 import com.quenora.QNSubfileFlow;
 import com.quenora.QNWorkpanel;
+import com.quenora.db.driver.QNDBForwardSupplier;
 import com.quenora.uifactory.GUIObject;
 import com.quenora.uifactory.IFocusableControl;
 import com.quenora.uifactory.UIFactory;
@@ -62,6 +68,7 @@ public final class WorkPanelRun {
   private final List<String[]> events = new ArrayList<>();
   private final List<String[]> noAccepts = new ArrayList<>();
   private final List<String[]> loads = new ArrayList<>();
+  private final Map<String, String[]> loaded = new HashMap<>();
   private final List<String[]> menus = new ArrayList<>();
   private final List<String[]> lines = new ArrayList<>();
   private final List<String[]> links = new ArrayList<>();
@@ -106,6 +113,12 @@ public final class WorkPanelRun {
         case "event" -> events.add(w);
         case "noaccept" -> noAccepts.add(w);
         case "load" -> loads.add(w);
+        case "rows" -> {
+          List<String[]> rows = new ArrayList<>();
+          for (int i = 2; i < w.length; i++) rows.add(w[i].split(",", -1));
+          QNDBForwardSupplier.rows.put(w[1], rows);
+        }
+        case "loaded" -> loaded.put(w[1], w);
         case "menu" -> menus.add(w);
         case "line" -> lines.add(w);
         case "link" -> links.add(w);
@@ -237,7 +250,23 @@ public final class WorkPanelRun {
         if (!Values.cleared(f.getType()).equals(f.get(panel))) hit.add(f.getName());
       }
       check.equal(new TreeSet<>(Arrays.asList(l).subList(2, l.length)), hit, l[1] + ".load()");
+      if (loaded.containsKey(l[1])) lines((QNSubfile) sub, loaded.get(l[1]));
     }
+  }
+
+  // The subfile's lines, each read through the listed getters, against the
+  // expected rows.
+  private void lines(QNSubfile sub, String[] w) throws Exception {
+    String[] getters = w[2].split(",");
+    List<String> want = new ArrayList<>(Arrays.asList(w).subList(3, w.length));
+    List<String> got = new ArrayList<>();
+    for (Enumeration<?> en = sub.elements(); en.hasMoreElements();) {
+      Object e = en.nextElement();
+      StringJoiner row = new StringJoiner(",");
+      for (String g : getters) row.add(String.valueOf(e.getClass().getMethod(g).invoke(e)));
+      got.add(row.toString());
+    }
+    check.equal(want, got, w[1] + " lines after its load");
   }
 
   // Every field of a form class is set; the controls and variables are

@@ -295,8 +295,9 @@ TEST_F(MainRoad, StateAndKeptFilesCarryOverToTheNextRun) {
   // Server), InvLines (procedure 13, reads tables 2 and 3, a main program
   // without location), ClearInv (procedure 14, deletes from table 3),
   // CustList (report 3, reads table 1), Customer (transaction 6, reads and
-  // updates table 1) and Invoice (transaction 7, tables 2 and 3, its lines'
-  // element class).
+  // updates table 1), Invoice (transaction 7, tables 2 and 3, its lines'
+  // element class) and Browse (work panel 8, its subfile's element class,
+  // its load reads table 4).
   // The call tree gains what InvLines and MainMenu call; the programs' make files are
   // written in the first run, which completes the tree once and says so.
   const std::string head =
@@ -309,6 +310,7 @@ TEST_F(MainRoad, StateAndKeptFilesCarryOverToTheNextRun) {
       "ij_table_def(1,dbcCUSTOMER,supcCUSTOMER,[]).\n"
       "ij_table_def(2,dbcINVOICE,supcINVOICE,[]).\n"
       "ij_table_def(3,dbcINVLINE,supcINVLINE,[]).\n"
+      "ij_table_def(4,dbcPRODUCT,supcPRODUCT,[]).\n"
       "ij_object_dependency(hcustomers,[],[1]).\n"
       "ij_object_dependency(hcustpick,[],[1]).\n"
       "ij_object_dependency(aprintinv,[],[1,2]).\n"
@@ -317,7 +319,7 @@ TEST_F(MainRoad, StateAndKeptFilesCarryOverToTheNextRun) {
       "ij_object_dependency(rcustlist,[],[1]).\n"
       "ij_object_dependency(tcustomer,[],[1]).\n"
       "ij_object_dependency(tinvoice,[subT0100007],[2,3]).\n"
-      "ij_object_dependency(wbrowse,[subW0100008],[]).\n";
+      "ij_object_dependency(wbrowse,[subW0100008],[4]).\n";
   ASSERT_EQ(generate().status, 0);
   EXPECT_EQ(read_file((model_ / "sm11_1.ari").string()), head + "call_tree_builded_i.\n" + tail);
   const ProcessResult r = generate();

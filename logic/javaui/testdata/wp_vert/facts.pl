@@ -5,7 +5,7 @@ spec_i([scr, 25, 'Invoice quantities', 'InvQty', 0, 0]).
 level_i(1, [0]).
 level_i(2, [2, [2], [invid], [], 0, 0, [], 0, 0, []]).
 struct_i(1, 0, [], []).
-struct_i(2, 1, [invid, invqty], []).
+struct_i(2, 1, [invid], []).
 repeat_i(2, [invid, invqty]).
 table_i(2, 'INVOICE').
 table_i(3, 'INVLINE').
@@ -14,6 +14,7 @@ attri_i(invqty, ['InvQty', int, 9, 0, '']).
 attri_i(qty, ['Qty', int, 5, 0, 'ZZZZ9']).
 a_i(t1, 2, t, 2, [], []).
 v_i(t, o, t1, [invid]).
+ta_i(2, [[invid]]).
 a_i(v1, 2, v, invqty, 0, 7).
 v_i(v, i, v1, [invid]).
 v_i(v, o, v1, [invqty]).
@@ -24,3 +25,8 @@ lit_i(1, 1, window, [rect(0,0,299,199), title(['Quantities'])]).
 lit_i(2, 1, s(1), [rect(10,10,289,189), th(20), height(18), ctlname('Invoices')]).
 lit_i(3, 1, s(t(invid, 2), 1), [width(80)]).
 lit_i(4, 1, s(t(invqty, 2), 1), [width(100)]).
+/* The first level reads no table: its formula &Shown = 7 is a stand-alone
+   action, computed on every refresh. */
+attri_i('&Shown', ['&Shown', int, 4, 0, '']).
+a_i(f1, 1, f, '&Shown', x, [[[t(7, 3)], []]]).
+v_i(f, o, f1, ['&Shown']).

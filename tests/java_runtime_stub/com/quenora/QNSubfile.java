@@ -29,8 +29,9 @@ public class QNSubfile implements IFocusableControl {
   public void refreshLineValue(QNSubfileElement element) {
     if (inValidElement()) lines.set(current, element);
   }
-  // A load runs the producer's load.
+  // A load replaces the lines by those the producer's load gives.
   public void load() {
+    lines.clear();
     try {
       if (producer != null) producer.runLoad();
     } catch (QNLoadInterruptException e) {

@@ -1,10 +1,14 @@
 /* Work panel browsing the products. */
 spec_i([scr, 8, 'Browse products', 'Browse', 0, 0]).
 level_i(1, [0]).
-level_i(2, [product]).
+level_i(2, [4, [4], [prodid], 0, 0, 0, [], 0, 0, []]).
+table_i(4, 'PRODUCT').
 struct_i(1, 0, [], []).
 struct_i(2, 1, [prodid, proddsc], []).
 repeat_i(2, [prodid, proddsc]).
+ta_i(2, [[prodid, proddsc]]).
+a_i(1, 2, t, 4, [], []).
+v_i(t, o, 1, [prodid, proddsc]).
 attri_i(prodid, ['ProdId', int, 6, 0, 'ZZZZZ9']).
 attri_i(proddsc, ['ProdDsc', char, 40, 0, '']).
 b_line_i(1, 0, 0, cmd, 0, [t('', 146), t(refresh, 2)]).

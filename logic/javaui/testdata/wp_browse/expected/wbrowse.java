@@ -109,6 +109,16 @@ public final class wbrowse extends QNWorkpanel
 
       public synchronized void runLoad() throws QNLoadInterruptException
       {
+         W00082.fetchFirst(dboproduct);
+         while (!W00082.eof())
+         {
+            Aprodid = dboproduct.getProdid();
+            Aproddsc = dboproduct.getProddsc();
+            loadToBuffer();
+            /* Check if program is canceled. */
+            W00082.readNext();
+         }
+         W00082.close() ;
       }
 
       public void closeCursors()
@@ -290,18 +300,69 @@ public final class wbrowse extends QNWorkpanel
 
    public void initialize( )
    {
-      subw0100008 = new subW0100008();
+      dboproduct = new dbcPRODUCT(context, remoteHandle, true) ;
+      W00082 = new fW00082(context, remoteHandle) ;
       Aprodid = 0 ;
       Aproddsc = "" ;
+      subw0100008 = new subW0100008();
       /* Quenora formulas. */
    }
 
    protected int Aprodid ;
    protected String Aproddsc ;
+   protected dbcPRODUCT dboproduct ;
+   protected fW00082 W00082 ;
    protected QNPanel QNPanel1 ;
    protected IQNButton btt6 ;
    protected IQNButton btt5 ;
    protected QNSubfile subProducts ;
    protected subW0100008 subw0100008 ;
+}
+
+final class fW00082 extends QNDBForwardSupplier
+{
+   private dbcPRODUCT dboproduct ;
+
+   public fW00082(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = true ;
+      cursorId = "W00082" ;
+      supplierName = "fW00082" ;
+      SQL = "SELECT ProdId, ProdDsc  FROM PRODUCT (LOCKING=NONE)  ORDER BY ProdId  " ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboproduct ;
+   }
+
+   public void newDBO()
+   {
+      dboproduct = new dbcPRODUCT ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboproduct.setProdid(rslt.getInt(1));
+      dboproduct.setProddsc(rslt.getString(2, 40));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcPRODUCT dboproduct)
+   {
+      this.dboproduct = dboproduct ;
+      dboproduct.unloadAll();
+      try {
+         prepare();
+         setParameters();
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00082" + ".fetchFirst", e); }
+   }
+
 }
 

@@ -99,6 +99,7 @@ public final class winvqty extends QNWorkpanel
    }
 
    protected void standAlone() {
+      Shown = (short)(7) ;
    }
    public final class winvqty_load01 extends QNLoadProducer
    {
@@ -109,6 +110,16 @@ public final class winvqty extends QNWorkpanel
 
       public synchronized void runLoad() throws QNLoadInterruptException
       {
+         W00252.fetchFirst(dboinvoice);
+         while (!W00252.eof())
+         {
+            Ainvid = dboinvoice.getInvid();
+            vev0p7( Ainvid) ;
+            loadToBuffer();
+            /* Check if program is canceled. */
+            W00252.readNext();
+         }
+         W00252.close() ;
       }
 
       public void closeCursors()
@@ -168,8 +179,8 @@ public final class winvqty extends QNWorkpanel
       /* Navigation */
       Ainvqty = 0 ;
       Qn_first = true ;
-      W00252.fetchFirst(dboinvline, Ainvid);
-      while (!W00252.eof())
+      W00253.fetchFirst(dboinvline, Ainvid);
+      while (!W00253.eof())
       {
          Aqty = dboinvline.getQty();
          if ( Qn_first )
@@ -181,9 +192,9 @@ public final class winvqty extends QNWorkpanel
          {
             Ainvqty = Ainvqty+Aqty ;
          }
-         W00252.readNext();
+         W00253.readNext();
       }
-      W00252.close() ;
+      W00253.close() ;
    }
 
    protected void screen() {
@@ -273,22 +284,29 @@ public final class winvqty extends QNWorkpanel
 
    public void initialize( )
    {
+      Shown = 0 ;
+      dboinvoice = new dbcINVOICE(context, remoteHandle, true) ;
+      W00252 = new fW00252(context, remoteHandle) ;
+      Ainvid = 0 ;
       Ainvqty = 0 ;
       Qn_first = false ;
       dboinvline = new dbcINVLINE(context, remoteHandle, true) ;
-      W00252 = new fW00252(context, remoteHandle) ;
-      Ainvid = 0 ;
+      W00253 = new fW00253(context, remoteHandle) ;
       Aqty = 0 ;
       subw0100025 = new subW0100025();
       /* Quenora formulas. */
+      Shown = (short)(7) ;
    }
 
-   protected int Ainvqty ;
+   protected short Shown ;
    protected int Ainvid ;
+   protected int Ainvqty ;
    protected int Aqty ;
    protected boolean Qn_first ;
-   protected dbcINVLINE dboinvline ;
+   protected dbcINVOICE dboinvoice ;
    protected fW00252 W00252 ;
+   protected dbcINVLINE dboinvline ;
+   protected fW00253 W00253 ;
    protected QNPanel QNPanel1 ;
    protected QNSubfile subInvoices ;
    protected subW0100025 subw0100025 ;
@@ -296,7 +314,7 @@ public final class winvqty extends QNWorkpanel
 
 final class fW00252 extends QNDBForwardSupplier
 {
-   private dbcINVLINE dboinvline ;
+   private dbcINVOICE dboinvoice ;
 
    public fW00252(ModelContext context, int remoteHandle)
    {
@@ -304,6 +322,52 @@ final class fW00252 extends QNDBForwardSupplier
       readOnly = true ;
       cursorId = "W00252" ;
       supplierName = "fW00252" ;
+      SQL = "SELECT InvId  FROM INVOICE (LOCKING=NONE)  ORDER BY InvId  " ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboinvoice ;
+   }
+
+   public void newDBO()
+   {
+      dboinvoice = new dbcINVOICE ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboinvoice.setInvid(rslt.getInt(1));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcINVOICE dboinvoice)
+   {
+      this.dboinvoice = dboinvoice ;
+      dboinvoice.unloadAll();
+      try {
+         prepare();
+         setParameters();
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00252" + ".fetchFirst", e); }
+   }
+
+}
+
+final class fW00253 extends QNDBForwardSupplier
+{
+   private dbcINVLINE dboinvline ;
+
+   public fW00253(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = true ;
+      cursorId = "W00253" ;
+      supplierName = "fW00253" ;
       SQL = "SELECT Qty  FROM INVLINE (LOCKING=NONE) WHERE InvId = ?   FOR UPDATE OF InvId" ;
    }
 
@@ -335,7 +399,7 @@ final class fW00252 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00252" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fW00253" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
