@@ -844,10 +844,13 @@ bool posted_value_check(Run& run, const Term& name, const Term& target, const Op
   }
   if (control.kind == "checkbox") return true;
   if (is_numeric(type)) {
-    // The integer digits its type holds.
+    // The integer digits its type holds, checked on the number as entered:
+    // the variable holds it cut to its type already.
     const int64_t digits = std::max<int64_t>(1, type->length - type->decimals);
     std::string limit = "1" + std::string(static_cast<size_t>(std::min<int64_t>(digits, 18)), '0');
-    return emit_if(run, tl({fn("abs"), var, op(")"), op(">="), tok(limit, kTokConstant)}), {}) &&
+    return emit_if(run, tl({fn("abs"), fn("val"), get, op(")"), op(")"), op(">="),
+                            tok(limit, kTokConstant)}),
+                   {}) &&
            fail("badnum") && emit_close_blocks(run, num(1));
   }
   if (type && (type->type == "date" || type->type == "dtime")) {

@@ -198,11 +198,11 @@ public final class horders extends QNWebPanel
       QN_FocusControl = "_REGION" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
