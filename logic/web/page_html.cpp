@@ -656,9 +656,8 @@ bool gen_html_page(Run& run) {
   const std::string plain = "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\"";
   if (web_static_generation(run)) {
     ok = ok && emit_if(run, tl({fn("staticgeneration"), op(")"), op("="), ntok(1)}), {}) &&
-         writer_call(run, "qnhtml_text",
-                     java_quoted(plain + " ACTION=\"") + " + " + static_action(run) + " + " +
-                         java_quoted("\">")) &&
+         text(run, plain + " ACTION=\"") &&
+         writer_call(run, "qnhtml_send_web_value", static_action(run)) && text(run, "\">") &&
          emit_else(run) && text(run, plain + ">") && emit_close_blocks(run, num(1));
   } else {
     ok = ok && text(run, plain + ">");

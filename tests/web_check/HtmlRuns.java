@@ -10,7 +10,7 @@
 // error for review). qnhtml_text writes its text, and qnhtml_send_web_value
 // the HTML-escaped constant its argument holds, else "v".
 // With a FILL, each run-time text it cannot know is that text instead of
-// "v" (a number stays "v"): qnhtml_send_web_value writes it escaped as the
+// "v" (a number is 1): qnhtml_send_web_value writes it escaped as the
 // runtime does, the runtime's escapes (jsText, cssText, ownPageURL) and
 // URLEncoder.encode are applied to it, and qnhtml_text writes it as it
 // stands. The class's initialize() sets the values first, as the runtime
@@ -38,13 +38,18 @@ public final class HtmlRuns {
   // The declared Java type of each field and local variable.
   private final Map<String, String> types = new HashMap<>();
   private static String fill = "v";
+  // A number it cannot know: "v" alone, 1 with a fill (a script's number).
+  private static String number = "v";
 
   public static void main(String[] args) throws Exception {
     if (args.length != 1 && args.length != 2) {
       System.err.println("usage: HtmlRuns FILE.java [FILL]");
       System.exit(2);
     }
-    if (args.length == 2) fill = args[1];
+    if (args.length == 2) {
+      fill = args[1];
+      number = "1";
+    }
     JavaCompiler compiler = ToolProvider.getSystemJavaCompiler();
     HtmlRuns runs = new HtmlRuns();
     try (StandardJavaFileManager files =
@@ -104,7 +109,14 @@ public final class HtmlRuns {
 
   // The page with its holes filled.
   private static String filled(String text) {
-    return text.replace(HOLE, fill).replace(NUMBER, "v");
+    return text.replace(HOLE, fill).replace(NUMBER, number);
+  }
+
+  // A variable declared of a type other than String (the runtime's own
+  // fields, such as CGI_Referer, are texts).
+  private boolean isNumber(String name) {
+    String t = types.get(name);
+    return t != null && !t.equals("String");
   }
 
   private static String htmlEscape(String text) {
@@ -205,7 +217,7 @@ public final class HtmlRuns {
       AssignmentTree a = (AssignmentTree) e;
       String name = a.getVariable().toString().replaceFirst("^this\\.", "");
       String v = constant(a.getExpression());
-      if (v == null) v = "String".equals(types.get(name)) ? value(a.getExpression()) : NUMBER;
+      if (v == null) v = isNumber(name) ? NUMBER : value(a.getExpression());
       values.put(name, v);
       return;
     }
@@ -295,7 +307,7 @@ public final class HtmlRuns {
       }
     }
     unknown.add(e.toString());
-    if (e instanceof IdentifierTree && !"String".equals(types.get(e.toString()))) return NUMBER;
+    if (e instanceof IdentifierTree && isNumber(e.toString())) return NUMBER;
     return HOLE;
   }
 }

@@ -179,6 +179,21 @@ public final class hnamepick extends QNWebPanel
                qnhtml_text( "</span>" );
             }
          }
+         if ( ( Font_Visible != 0 ) )
+         {
+            if ( ( Font_Enabled == 1 ) )
+            {
+               qnhtml_text( "<input type="+((Font_Ispassword==1) ? "password" : "text")+" id=\"_FONT\" name=\"_FONT\" size=\"40\" maxlength=\"40\" value=\"" );
+               qnhtml_send_web_value( Font );
+               qnhtml_text( "\">" );
+            }
+            else
+            {
+               qnhtml_text( "<span>" );
+               qnhtml_send_web_value( Font );
+               qnhtml_text( "</span>" );
+            }
+         }
          /* Subfile start */
          qnhtml_text( "<table BORDER>" );
          /* Subfile titles */
@@ -226,6 +241,7 @@ public final class hnamepick extends QNWebPanel
                wbErr = true ;
             }
             Alert = cgiGet( "_ALERT") ;
+            Font = cgiGet( "_FONT") ;
             /* Read hidden variables. */
             /* Read Web Panel buttons. */
          }
@@ -308,6 +324,9 @@ public final class hnamepick extends QNWebPanel
       Alert_Fontunderline = 0 ;
       Alert_Fontstrikethru = 0 ;
       Alert_Backstyle = 0 ;
+      Font_Visible = (byte)(1) ;
+      Font_Enabled = (byte)(1) ;
+      Font_Ispassword = 0 ;
       /* End function PA0G1 */
    }
 
@@ -356,6 +375,7 @@ public final class hnamepick extends QNWebPanel
    protected void E110G()
    {
       /* StartRoutine */
+      Font = cgiGet( "_FONT") ;
       Alert_Fontname = Font ;
    }
 
@@ -456,6 +476,10 @@ public final class hnamepick extends QNWebPanel
       Alert_Enabled = 0 ;
       Alert_Ispassword = 0 ;
       Alert = "" ;
+      Font_Visible = 0 ;
+      Font_Enabled = 0 ;
+      Font_Ispassword = 0 ;
+      Font = "" ;
       wbTemp = 0 ;
       wjLoc = "" ;
       nUserReturn = 0 ;
@@ -478,7 +502,6 @@ public final class hnamepick extends QNWebPanel
       H00162 = new fH00162(context, remoteHandle) ;
       Acustid = 0 ;
       Acustname = "" ;
-      Font = "" ;
       /* Quenora formulas. */
    }
 
@@ -494,6 +517,9 @@ public final class hnamepick extends QNWebPanel
    protected byte Alert_Backstyle ;
    protected byte Alert_Enabled ;
    protected byte Alert_Ispassword ;
+   protected byte Font_Visible ;
+   protected byte Font_Enabled ;
+   protected byte Font_Ispassword ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
    protected byte sub2_Visible ;
@@ -519,6 +545,7 @@ public final class hnamepick extends QNWebPanel
    protected String lbl1_Caption ;
    protected String Alert_Fontname ;
    protected String Alert ;
+   protected String Font ;
    protected String wjLoc ;
    protected String sCallerURL ;
    protected String QNSUBMITID ;
@@ -526,7 +553,6 @@ public final class hnamepick extends QNWebPanel
    protected String Form_Jump ;
    protected String sQNsfl_1_idx ;
    protected String Acustname ;
-   protected String Font ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;
    protected boolean wbErr ;

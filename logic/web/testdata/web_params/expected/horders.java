@@ -140,7 +140,9 @@ public final class horders extends QNWebPanel
          qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+">" );
          if ( ( com.quenora.webpanels.QNWebPanel.isStaticGeneration( ) == 1 ) )
          {
-            qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\" ACTION=\"" + com.quenora.webpanels.QNWebPanel.getDynURL( ) + "?" + java.net.URLEncoder.encode("" +CustId) + "," + java.net.URLEncoder.encode(formatDateParm(Since)) + "," + java.net.URLEncoder.encode(QNutil.rtrim(Region)) + "\">" );
+            qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\" ACTION=\"" );
+            qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.getDynURL( ) + "?" + java.net.URLEncoder.encode("" +CustId) + "," + java.net.URLEncoder.encode(formatDateParm(Since)) + "," + java.net.URLEncoder.encode(QNutil.rtrim(Region)) );
+            qnhtml_text( "\">" );
          }
          else
          {
