@@ -37,7 +37,8 @@ const std::vector<JavaFunctionRow>& rows() {
                              overwrite = w + ".isStaticOverwrite", expand = w + ".isExpandLinks",
                              generation = w + ".isStaticGeneration", dir = w + ".getStaticDir",
                              copy = w + ".copyFiles", prefix = w + ".prefixURL",
-                             convert = w + ".convertURL";
+                             convert = w + ".convertURL", js_text = w + ".jsText",
+                             css_text = w + ".cssText";
     std::vector<JavaFunctionRow> v = {
         {{"FormatDouble("}, {}, {}, {}, FnCond::kAny, "str("},
         {{"deletefile("}, {"QNutil.deleteFile"}, {C(254)}, i(1)},
@@ -63,6 +64,12 @@ const std::vector<JavaFunctionRow>& rows() {
         {{"formatLink("}, {"formatLink"}, {C(9)}, c(9)},
         {{"GetFont("}, {"getHTMLFont"}, {C(9), I(9), C(8)}, c(9)},
         {{"HtmlColor("}, {"getHTMLColor"}, {I(12)}, c(9)},
+        // The page writer's escapes of a run-time text: the inside of a
+        // quoted JavaScript string, of a quoted CSS string; a caller's
+        // address kept only when it names a page of the application.
+        {{"QNJsText("}, {js_text.c_str()}, {C(254)}, c(254), FnCond::kWebPanel},
+        {{"QNCssText("}, {css_text.c_str()}, {C(254)}, c(254), FnCond::kWebPanel},
+        {{"QNOwnURL("}, {"ownPageURL"}, {C(254)}, c(254), FnCond::kWebPanel},
         {{"str("}, {"QNutil.str"}, {I(18, 2, 1), I(9, 0, 1), I(9, 0, 1)}, c(254)},
         {{"wrkst("}, {"QNutil.wrkst"}, {}, c(40)},
         {{"servernow("}, {"QNutil.serverNow"}, {kNone, I(9), C(254)}, t(8, 0)},

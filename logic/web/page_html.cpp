@@ -673,9 +673,8 @@ bool gen_html_page(Run& run) {
   const std::string plain = "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\"";
   if (web_static_generation(run)) {
     ok = ok && emit_if(run, tl({fn("staticgeneration"), op(")"), op("="), ntok(1)}), {}) &&
-         writer_call(run, "qnhtml_text",
-                     java_quoted(plain + " ACTION=\"") + " + " + static_action(run) + " + " +
-                         java_quoted("\">")) &&
+         text(run, plain + " ACTION=\"") &&
+         writer_call(run, "qnhtml_send_web_value", static_action(run)) && text(run, "\">") &&
          emit_else(run) && text(run, plain + ">") && emit_close_blocks(run, num(1));
   } else {
     ok = ok && text(run, plain + ">");
@@ -934,10 +933,13 @@ bool posted_value_check(Run& run, const Term& name, const Term& target, const Op
   }
   if (control.kind == "checkbox") return true;
   if (is_numeric(type)) {
-    // The integer digits its type holds.
+    // The integer digits its type holds, checked on the number as entered:
+    // the variable holds it cut to its type already.
     const int64_t digits = std::max<int64_t>(1, type->length - type->decimals);
     std::string limit = "1" + std::string(static_cast<size_t>(std::min<int64_t>(digits, 18)), '0');
-    return emit_if(run, tl({fn("abs"), var, op(")"), op(">="), tok(limit, kTokConstant)}), {}) &&
+    return emit_if(run, tl({fn("abs"), fn("val"), get, op(")"), op(")"), op(">="),
+                            tok(limit, kTokConstant)}),
+                   {}) &&
            fail("badnum") && emit_close_blocks(run, num(1));
   }
   if (type && (type->type == "date" || type->type == "dtime")) {

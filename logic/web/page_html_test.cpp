@@ -35,12 +35,14 @@ TEST(PageHtml, PostedValueChecks) {
     const char* values;  // the control's [Value, Text] pairs
     const char* lines;
   } cases[] = {
+      // the number as entered, not the variable that holds it cut to its
+      // type (70000 would be 4464 in a short)
       {"edit", type_desc("int", 4), "[]",
-       "if ( ( java.lang.Math.abs( (double)(V)) >= 10000 ) ) | { | "
+       "if ( ( java.lang.Math.abs( QNutil.val( cgiGet( \"C\"))) >= 10000 ) ) | { | "
        "qncgi_pusherror( localUtil.getMessages().getMessage(\"badnum\")) ; | wbErr = true ; | }"},
       // the integer digits of a number with decimals
       {"edit", type_desc("int", 7, 2), "[]",
-       "if ( ( java.lang.Math.abs( V) >= 100000 ) ) | { | "
+       "if ( ( java.lang.Math.abs( QNutil.val( cgiGet( \"C\"))) >= 100000 ) ) | { | "
        "qncgi_pusherror( localUtil.getMessages().getMessage(\"badnum\")) ; | wbErr = true ; | }"},
       {"edit", type_desc("date", 8), "[]",
        "if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( \"C\")), \"\")==0)) ) && ( "

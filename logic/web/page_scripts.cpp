@@ -223,6 +223,8 @@ void reset_page_scripts(Run& run) {
 }
 
 std::string js_string(std::string_view text) {
+  // Besides the quote and the backslash, the characters that would end a
+  // script block or an attribute around it are written as escapes.
   std::string out = "'";
   for (char c : text) {
     switch (c) {
@@ -230,6 +232,10 @@ std::string js_string(std::string_view text) {
       case '\'': out += "\\'"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
+      case '"': out += "\\x22"; break;
+      case '&': out += "\\x26"; break;
+      case '<': out += "\\x3C"; break;
+      case '>': out += "\\x3E"; break;
       default: out += c;
     }
   }
@@ -345,7 +351,10 @@ std::optional<Term> row_return_link(Run& run) {
     if (is_numeric(var_type(run, a))) {
       parts.insert(parts.end(), {fn("ltrim"), fn("str"), value, op(")"), op(")")});
     } else {
-      parts.insert(parts.end(), {stok("'"), op("+"), fn("rtrim"), value, op(")"), op("+"), stok("'")});
+      // A text of the row stands in a quoted string of a script in an
+      // address in an attribute: the runtime escapes it for all three.
+      parts.insert(parts.end(), {stok("'"), op("+"), fn("QNJsText"), fn("rtrim"), value, op(")"),
+                                 op(")"), op("+"), stok("'")});
     }
   }
   parts.insert(parts.end(), {op("+"), stok(")")});
@@ -422,9 +431,11 @@ bool gen_include_jscripts(Run& run) {
   // A script file is its own element: inside the block its "</script>"
   // would end the block.
   for (const Term& s : run.facts().clauses("js_source_i", 1)) {
-    ok = ok && line_expr(run, tl({stok("<script language=\"JavaScript\" src=\""), op("+"),
-                                  fn("convertURL"), stok(text_of(s.arg(1))), op(")"), op("+"),
-                                  stok("\"></script>")}));
+    // Its address, prefixed at run time, is a value of the attribute.
+    auto src = exp_to_java(run, tl({fn("convertURL"), stok(text_of(s.arg(1))), op(")")}), {});
+    ok = ok && line(run, "<script language=\"JavaScript\" src=\"") && src &&
+         Out(run).pieces({"qnhtml_send_web_value(", join_pieces(src->pieces), ");"}).ok() &&
+         line(run, "\"></script>");
   }
   ok = ok && line(run, kScriptOpen);
   const std::string alert = "      { alert(" + js_string(badnum_text(run)) + "); Elem.focus();}";

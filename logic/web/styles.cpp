@@ -64,6 +64,11 @@ std::string css_string(std::string_view s) {
       out += "\\3C ";
     } else if (c == '"') {
       out += "\\22 ";
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      // A line break or other control character would end the string.
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%X ", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      out += buf;
     } else {
       out += c;
     }
@@ -266,7 +271,9 @@ Term dhtml_dyn_style_prop_exp(Run& run, const std::string& control, bool title) 
     return tl({fn("iif"), p(property), op("="), ntok(1), op(","), stok(css), op(","), stok(""),
                op(")")});
   };
-  return tl({stok("font-family:'"), op("+"), p("Fontname"), op("+"), stok("';"), op("+"),
+  // The font's name, set at run time, is escaped as a quoted CSS string.
+  return tl({stok("font-family:'"), op("+"), fn("QNCssText"), p("Fontname"), op(")"), op("+"),
+             stok("';"), op("+"),
              stok("font-size:"), op("+"), fn("ltrim"), fn("str"), p("Fontsize"), op(")"), op(")"),
              op("+"), stok("pt;"), op("+"), flag("Fontbold", "font-weight:bold;"), op("+"),
              flag("Fontitalic", "font-style:italic;"), op("+"), fn("iif"), p("Fontunderline"),

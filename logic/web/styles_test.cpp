@@ -113,7 +113,7 @@ TEST(Styles, AssignedPropertiesChooseAnInlineStyleOverAClass) {
   };
   const std::string inline_style = texts(style_string(r.run, lits[0]));
   EXPECT_EQ(inline_style,
-            "\" style=\"\"+\"font-family:'\"+&Alert_Fontname+\"';\"+\"font-size:\"+"
+            "\" style=\"\"+\"font-family:'\"+QNCssText(&Alert_Fontname)+\"';\"+\"font-size:\"+"
             "ltrim(str(&Alert_Fontsize))+\"pt;\"+iif(&Alert_Fontbold=1,\"font-weight:bold;\",\"\")+"
             "iif(&Alert_Fontitalic=1,\"font-style:italic;\",\"\")+"
             "iif(&Alert_Fontunderline=1AND&Alert_Fontstrikethru=0,\"text-decoration:underline;\",\"\")+"

@@ -222,9 +222,14 @@ bool gen_ws(Run& run, const Term& first_level) {
   if (platform::upper_1252(pgm_prop_dft(run, "web_auto_focus", "")) != "NO")
     ok = ok && focus_first_level_att(run, first_level);
   const Term post = tl({vtok("CGI_RequestMethod"), op("="), stok("POST")});
+  // The page to go back to comes from the request: only an address of the
+  // application's own pages is kept (the Close button and the return go
+  // there), any other is taken as none.
   ok = ok && emit_if(run, post, {}) &&
-       assign(run, "sCallerURL", tl({fn("CGIGet"), stok("sCallerURL"), op(")")})) &&
-       emit_else(run) && assign(run, "sCallerURL", tl({vtok("CGI_Referer")})) &&
+       assign(run, "sCallerURL",
+              tl({fn("QNOwnURL"), fn("CGIGet"), stok("sCallerURL"), op(")"), op(")")})) &&
+       emit_else(run) &&
+       assign(run, "sCallerURL", tl({fn("QNOwnURL"), vtok("CGI_Referer"), op(")")})) &&
        emit_close_blocks(run, num(1));
   ok = ok && gen_user_event(run, atom("Start"), first_level);
   ok = ok && emit_comment(run, {"Stand alone formulas."});

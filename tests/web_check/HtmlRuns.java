@@ -9,11 +9,17 @@
 // (white when it is not known); any other value "v" (listed on standard
 // error for review). qnhtml_text writes its text, and qnhtml_send_web_value
 // the HTML-escaped constant its argument holds, else "v".
+// With a FILL, each run-time text it cannot know is that text instead of
+// "v" (a number is 1): qnhtml_send_web_value writes it escaped as the
+// runtime does, the runtime's escapes (jsText, cssText, ownPageURL) and
+// URLEncoder.encode are applied to it, and qnhtml_text writes it as it
+// stands. The class's initialize() sets the values first, as the runtime
+// does; an assignment of a run-time value makes the variable unknown.
 // A run-time part of a text qnhtml_text writes (a "v" it cannot fold) must
 // not stand inside a value="..." or a text area: such a value goes out
 // unescaped.
 //
-//   java -cp <dir> HtmlRuns FILE.java > page.html
+//   java -cp <dir> HtmlRuns FILE.java [FILL] > page.html
 //
 // Exit status 0 when the page was assembled, 1 when the class has no
 // webExecute, 2 on a usage error, 3 when a run-time text stands unescaped
@@ -29,11 +35,20 @@ public final class HtmlRuns {
   private final Set<String> inlined = new HashSet<>();
   private final Map<String, String> values = new HashMap<>();
   private final Set<String> unknown = new TreeSet<>();
+  // The declared Java type of each field and local variable.
+  private final Map<String, String> types = new HashMap<>();
+  private static String fill = "v";
+  // A number it cannot know: "v" alone, 1 with a fill (a script's number).
+  private static String number = "v";
 
   public static void main(String[] args) throws Exception {
-    if (args.length != 1) {
-      System.err.println("usage: HtmlRuns FILE.java");
+    if (args.length != 1 && args.length != 2) {
+      System.err.println("usage: HtmlRuns FILE.java [FILL]");
       System.exit(2);
+    }
+    if (args.length == 2) {
+      fill = args[1];
+      number = "1";
     }
     JavaCompiler compiler = ToolProvider.getSystemJavaCompiler();
     HtmlRuns runs = new HtmlRuns();
@@ -47,14 +62,28 @@ public final class HtmlRuns {
           for (Tree m : ((ClassTree) t).getMembers()) {
             if (m instanceof MethodTree) {
               runs.methods.putIfAbsent(((MethodTree) m).getName().toString(), (MethodTree) m);
-            } else if (m instanceof VariableTree && ((VariableTree) m).getInitializer() != null) {
-              String v = runs.constant(((VariableTree) m).getInitializer());
-              if (v != null) runs.values.put(((VariableTree) m).getName().toString(), v);
+            } else if (m instanceof VariableTree) {
+              runs.types.put(((VariableTree) m).getName().toString(),
+                             ((VariableTree) m).getType().toString());
+              if (((VariableTree) m).getInitializer() != null) {
+                String v = runs.constant(((VariableTree) m).getInitializer());
+                if (v != null) runs.values.put(((VariableTree) m).getName().toString(), v);
+              }
             }
           }
         }
+        new com.sun.source.util.TreeScanner<Void, Void>() {
+          @Override
+          public Void visitVariable(VariableTree v, Void p) {
+            runs.types.putIfAbsent(v.getName().toString(), v.getType().toString());
+            return super.visitVariable(v, p);
+          }
+        }.scan(unit, null);
       }
     }
+    // The runtime sets the page's values before it runs the page.
+    MethodTree init = runs.methods.get("initialize");
+    if (init != null && runs.inlined.add("initialize")) runs.block(init.getBody(), new StringBuilder());
     MethodTree start = runs.methods.get("webExecute");
     if (start == null) {
       System.err.println("HtmlRuns: no webExecute in " + args[0]);
@@ -64,7 +93,9 @@ public final class HtmlRuns {
     runs.inlined.add("webExecute");
     runs.block(start.getBody(), page);
     String unescaped = unescapedHole(page.toString());
-    System.out.print(page.toString().replace(HOLE, "v"));
+    java.io.PrintStream utf8 = new java.io.PrintStream(System.out, true, "UTF-8");
+    utf8.print(filled(page.toString()));
+    utf8.flush();
     for (String u : runs.unknown) System.err.println("v: " + u);
     if (unescaped != null) {
       System.err.println("HtmlRuns: a run-time text written unescaped inside " + unescaped);
@@ -72,8 +103,26 @@ public final class HtmlRuns {
     }
   }
 
-  // Where qnhtml_text writes a part it cannot fold.
+  // Where qnhtml_text writes a text it cannot fold, and a number.
   private static final String HOLE = "\u0001";
+  private static final String NUMBER = "\u0002";
+
+  // The page with its holes filled.
+  private static String filled(String text) {
+    return text.replace(HOLE, fill).replace(NUMBER, number);
+  }
+
+  // A variable declared of a type other than String (the runtime's own
+  // fields, such as CGI_Referer, are texts).
+  private boolean isNumber(String name) {
+    String t = types.get(name);
+    return t != null && !t.equals("String");
+  }
+
+  private static String htmlEscape(String text) {
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+        .replace("\"", "&quot;").replace("'", "&#39;");
+  }
 
   // The first place a hole stands inside a value="..." attribute or a text
   // area's content, else null.
@@ -105,6 +154,17 @@ public final class HtmlRuns {
       expression(((ExpressionStatementTree) s).getExpression(), out);
     } else if (s instanceof IfTree) {
       IfTree i = (IfTree) s;
+      // A "not empty" test of a text it knows is decided: what it guards is
+      // written only for a text (a link, a focus control's name). Other
+      // tests keep the first branch that writes, the page's own.
+      ExpressionTree c = i.getCondition();
+      while (c instanceof ParenthesizedTree) c = ((ParenthesizedTree) c).getExpression();
+      Boolean known = c.getKind() == Tree.Kind.LOGICAL_COMPLEMENT ? test(c) : null;
+      if (known != null) {
+        if (known) statement(i.getThenStatement(), out);
+        else if (i.getElseStatement() != null) statement(i.getElseStatement(), out);
+        return;
+      }
       StringBuilder then = new StringBuilder();
       statement(i.getThenStatement(), then);
       if (then.length() > 0 || i.getElseStatement() == null) {
@@ -126,11 +186,39 @@ public final class HtmlRuns {
     }
   }
 
+  // The truth of a test of known texts (QNutil.strcmp(A, B) == 0 or != 0,
+  // under ! and parentheses), else null.
+  private Boolean test(ExpressionTree e) {
+    while (e instanceof ParenthesizedTree) e = ((ParenthesizedTree) e).getExpression();
+    if (e.getKind() == Tree.Kind.LOGICAL_COMPLEMENT) {
+      Boolean b = test(((UnaryTree) e).getExpression());
+      return b == null ? null : !b;
+    }
+    if (!(e instanceof BinaryTree)) return null;
+    BinaryTree b = (BinaryTree) e;
+    if (e.getKind() != Tree.Kind.EQUAL_TO && e.getKind() != Tree.Kind.NOT_EQUAL_TO) return null;
+    ExpressionTree left = b.getLeftOperand();
+    while (left instanceof ParenthesizedTree) left = ((ParenthesizedTree) left).getExpression();
+    if (!(left instanceof MethodInvocationTree) || !"0".equals(b.getRightOperand().toString())) {
+      return null;
+    }
+    MethodInvocationTree call = (MethodInvocationTree) left;
+    if (!call.getMethodSelect().toString().endsWith("strcmp") || call.getArguments().size() != 2) {
+      return null;
+    }
+    String x = value(call.getArguments().get(0)), y = value(call.getArguments().get(1));
+    if (x.contains(HOLE) || x.contains(NUMBER) || y.contains(HOLE) || y.contains(NUMBER)) return null;
+    boolean same = x.replaceAll("\\s+$", "").equals(y.replaceAll("\\s+$", ""));
+    return e.getKind() == Tree.Kind.EQUAL_TO ? same : !same;
+  }
+
   private void expression(ExpressionTree e, StringBuilder out) {
     if (e instanceof AssignmentTree) {
       AssignmentTree a = (AssignmentTree) e;
+      String name = a.getVariable().toString().replaceFirst("^this\\.", "");
       String v = constant(a.getExpression());
-      if (v != null) values.put(a.getVariable().toString().replaceFirst("^this\\.", ""), v);
+      if (v == null) v = isNumber(name) ? NUMBER : value(a.getExpression());
+      values.put(name, v);
       return;
     }
     if (!(e instanceof MethodInvocationTree)) return;
@@ -138,10 +226,8 @@ public final class HtmlRuns {
     String name = call.getMethodSelect().toString().replaceFirst("^this\\.", "");
     if (name.equals("qnhtml_text") && call.getArguments().size() == 1) {
       out.append(value(call.getArguments().get(0)));
-    } else if (name.equals("qnhtml_send_web_value")) {
-      String v = call.getArguments().size() == 1 ? constant(call.getArguments().get(0)) : null;
-      out.append(v == null ? "v" : v.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
-                                        .replace("\"", "&quot;"));
+    } else if (name.equals("qnhtml_send_web_value") && call.getArguments().size() == 1) {
+      out.append(htmlEscape(filled(value(call.getArguments().get(0)))));
     } else if (methods.containsKey(name) && inlined.add(name)) {
       block(methods.get(name).getBody(), out);
     }
@@ -193,14 +279,35 @@ public final class HtmlRuns {
            || name.endsWith(".trim")) && call.getArguments().size() == 1) {
         return value(call.getArguments().get(0));
       }
+      if ((name.endsWith("padl") || name.endsWith("padr")) && !call.getArguments().isEmpty()) {
+        return value(call.getArguments().get(0));
+      }
       if (name.endsWith("getHTMLColor") && call.getArguments().size() == 1) {
         String c = constant(call.getArguments().get(0));
         return c != null && c.startsWith("#") ? c : "#FFFFFF";
       }
       String c = colour(call);
       if (c != null) return c;
+      if (call.getArguments().size() == 1) {
+        String inner = filled(value(call.getArguments().get(0)));
+        if (name.endsWith(".jsText")) return com.quenora.webpanels.QNWebPanel.jsText(inner);
+        if (name.endsWith(".cssText")) return com.quenora.webpanels.QNWebPanel.cssText(inner);
+        if (name.endsWith("ownPageURL")) {
+          com.quenora.webpanels.QNWebPanel panel = new com.quenora.webpanels.QNWebPanel();
+          panel.CGI_Host = "localhost";
+          return panel.ownPageURL(inner);
+        }
+        if (name.endsWith("URLEncoder.encode")) {
+          return java.net.URLEncoder.encode(inner, java.nio.charset.StandardCharsets.UTF_8);
+        }
+      }
+      if (name.endsWith("QNutil.str") || name.endsWith("formatLong")) {
+        unknown.add(e.toString());
+        return NUMBER;
+      }
     }
     unknown.add(e.toString());
+    if (e instanceof IdentifierTree && isNumber(e.toString())) return NUMBER;
     return HOLE;
   }
 }

@@ -186,11 +186,11 @@ public final class hinvpick extends QNWebPanel
       QN_FocusControl = "_PRODID" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -201,7 +201,7 @@ public final class hinvpick extends QNWebPanel
             /* Read saved values. */
             /* Read variables values. */
             ProdId = (int)(QNutil.val( cgiGet( "_PRODID"))) ;
-            if ( ( java.lang.Math.abs( (double)(ProdId)) >= 1000000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_PRODID"))) >= 1000000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

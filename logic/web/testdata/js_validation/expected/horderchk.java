@@ -198,11 +198,11 @@ public final class horderchk extends QNWebPanel
       QN_FocusControl = "_QTY" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -213,19 +213,19 @@ public final class horderchk extends QNWebPanel
             /* Read saved values. */
             /* Read variables values. */
             Qty = (short)(QNutil.val( cgiGet( "_QTY"))) ;
-            if ( ( java.lang.Math.abs( (double)(Qty)) >= 10000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_QTY"))) >= 10000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;
             }
             Lines = (short)(QNutil.val( cgiGet( "_LINES"))) ;
-            if ( ( java.lang.Math.abs( (double)(Lines)) >= 1000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_LINES"))) >= 1000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;
             }
             Price = QNutil.val( cgiGet( "_PRICE")) ;
-            if ( ( java.lang.Math.abs( Price) >= 10000000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_PRICE"))) >= 10000000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

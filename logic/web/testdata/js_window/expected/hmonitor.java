@@ -159,11 +159,11 @@ public final class hmonitor extends QNWebPanel
       QN_FocusControl = "_WAITING" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -174,7 +174,7 @@ public final class hmonitor extends QNWebPanel
             /* Read saved values. */
             /* Read variables values. */
             Waiting = (int)(QNutil.val( cgiGet( "_WAITING"))) ;
-            if ( ( java.lang.Math.abs( (double)(Waiting)) >= 100000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_WAITING"))) >= 100000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

@@ -312,11 +312,11 @@ public final class hsettings extends QNWebPanel
       QN_FocusControl = "_ACTIVE" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -328,7 +328,7 @@ public final class hsettings extends QNWebPanel
             /* Read variables values. */
             Active = ((QNutil.val( cgiGet( "_ACTIVE"))==1) ? "Y" : "N") ;
             Limit = QNutil.val( cgiGet( "_LIMIT")) ;
-            if ( ( java.lang.Math.abs( Limit) >= 100000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_LIMIT"))) >= 100000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

@@ -228,11 +228,11 @@ public final class hcustomers extends QNWebPanel
       QN_FocusControl = "_MINID" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -243,7 +243,7 @@ public final class hcustomers extends QNWebPanel
             /* Read saved values. */
             /* Read variables values. */
             MinId = (int)(QNutil.val( cgiGet( "_MINID"))) ;
-            if ( ( java.lang.Math.abs( (double)(MinId)) >= 1000000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_MINID"))) >= 1000000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

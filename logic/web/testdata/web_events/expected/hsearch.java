@@ -170,11 +170,11 @@ public final class hsearch extends QNWebPanel
       nUserReturn = 0 ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
@@ -185,7 +185,7 @@ public final class hsearch extends QNWebPanel
             /* Read saved values. */
             /* Read variables values. */
             FromId = (short)(QNutil.val( cgiGet( "_FROMID"))) ;
-            if ( ( java.lang.Math.abs( (double)(FromId)) >= 10000 ) )
+            if ( ( java.lang.Math.abs( QNutil.val( cgiGet( "_FROMID"))) >= 10000 ) )
             {
                qncgi_pusherror( localUtil.getMessages().getMessage("badnum")) ;
                wbErr = true ;

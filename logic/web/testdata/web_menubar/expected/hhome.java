@@ -139,11 +139,11 @@ public final class hhome extends QNWebPanel
       nUserReturn = 0 ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;

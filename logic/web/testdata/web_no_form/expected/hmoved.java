@@ -126,11 +126,11 @@ public final class hmoved extends QNWebPanel
       nUserReturn = 0 ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Execute user event: E110F */
       E110F();

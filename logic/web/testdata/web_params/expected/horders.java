@@ -140,7 +140,9 @@ public final class horders extends QNWebPanel
          qnhtml_text( " bgcolor="+getHTMLColor( (long)(Form_Backcolor))+">" );
          if ( ( com.quenora.webpanels.QNWebPanel.isStaticGeneration( ) == 1 ) )
          {
-            qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\" ACTION=\"" + com.quenora.webpanels.QNWebPanel.getDynURL( ) + "?" + java.net.URLEncoder.encode("" +CustId) + "," + java.net.URLEncoder.encode(formatDateParm(Since)) + "," + java.net.URLEncoder.encode(QNutil.rtrim(Region)) + "\">" );
+            qnhtml_text( "<form id=\"MAINFORM\" name=\"MAINFORM\" method=\"POST\" ACTION=\"" );
+            qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.getDynURL( ) + "?" + java.net.URLEncoder.encode("" +CustId) + "," + java.net.URLEncoder.encode(formatDateParm(Since)) + "," + java.net.URLEncoder.encode(QNutil.rtrim(Region)) );
+            qnhtml_text( "\">" );
          }
          else
          {
@@ -198,11 +200,11 @@ public final class horders extends QNWebPanel
       QN_FocusControl = "_REGION" ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
-         sCallerURL = cgiGet( "sCallerURL") ;
+         sCallerURL = ownPageURL( cgiGet( "sCallerURL")) ;
       }
       else
       {
-         sCallerURL = CGI_Referer ;
+         sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
       wbErr = false ;
