@@ -484,7 +484,9 @@ public final class hsettings extends QNWebPanel
 
    protected void include_jscripts( )
    {
-      qnhtml_text( "<script language=\"JavaScript\" src=\""+com.quenora.webpanels.QNWebPanel.convertURL( "qnvdate.js")+"\"></script>" );
+      qnhtml_text( "<script language=\"JavaScript\" src=\"" );
+      qnhtml_send_web_value( com.quenora.webpanels.QNWebPanel.convertURL( "qnvdate.js") );
+      qnhtml_text( "\"></script>" );
       qnhtml_text( "<script language=\"JavaScript\" type=\"text/javascript\">" );
       qnhtml_text( "function valid_decimal( Elem)" );
       qnhtml_text( "{" );
