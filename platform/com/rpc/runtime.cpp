@@ -681,6 +681,7 @@ class Exporter {
     Clock::time_point accepted;
     bool authenticated = false;  // counted among max_connections
     bool evicted = false;        // its handshake gave way to a newer one
+    bool bound = false;          // its client has begun the handshake
     bool done = false;
   };
 
@@ -722,12 +723,16 @@ class Exporter {
       // apart from the authenticated ones', and a short time for their
       // handshake. When that room is full the oldest handshake gives way:
       // a client that knows the secret finishes its own in a moment, so
-      // idle or slow connections cannot keep it out. The threads of those
-      // that gave way may take a moment to end; only when as many are still
-      // ending does the next connection wait for them.
+      // idle or slow connections cannot keep it out. A connection whose
+      // client has not even begun gives way before one that has, so a
+      // client slowed down by a busy machine is not pushed out by silent
+      // ones. The threads of those that gave way may take a moment to end;
+      // only when as many are still ending does the next connection wait
+      // for them.
       for (;;) {
         std::size_t handshaking = 0, ending = 0;
         Connection* oldest = nullptr;
+        Connection* oldest_bound = nullptr;
         for (auto it = conns_.begin(); it != conns_.end();) {
           if (it->done) {  // threads of ended connections are joined here
             it->thread.join();
@@ -739,10 +744,12 @@ class Exporter {
             ++ending;
           } else {
             ++handshaking;
-            if (!oldest || it->accepted < oldest->accepted) oldest = &*it;
+            Connection*& first = it->bound ? oldest_bound : oldest;
+            if (!first || it->accepted < first->accepted) first = &*it;
           }
           ++it;
         }
+        if (!oldest) oldest = oldest_bound;
         auto wait = std::chrono::milliseconds(10);
         if (!stopped_ && handshaking >= limits_.max_handshakes && oldest) {
           // A handshake has a moment of its own, however many come after.
@@ -979,6 +986,10 @@ void Exporter::serve(Connection& conn) {
           break;
         }
         bound = true;
+        {
+          std::lock_guard lock(conns_mutex_);
+          conn.bound = true;
+        }
         std::memcpy(client_nonce.data(), f.auth, kNonceSize);
         random_bytes(server_nonce.data(), kNonceSize);
         const PeerId mine = id_for(get_u64(f.auth + kNonceSize));
