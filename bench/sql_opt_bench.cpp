@@ -1,5 +1,8 @@
 // The block scan of optimised commands, index selection and the stored-
-// procedure test. Aims: group_stmts_nav/8 over 2,000 lines under 1 ms;
+// procedure test. Aims: group_stmts_nav/8 over 2,000 lines under 1 ms; a
+// program of N lines in blocks of ten, each block scanned and the error
+// handler asked before each line, in time that grows with N (per line
+// flat from 500 to 8,000 lines);
 // valid_indexes/3 of 40 indexes under 200 us; is_stored_proc/1 against a
 // 500-name CS_RPCPGML, cached, under 2 us.
 #include <benchmark/benchmark.h>
@@ -9,6 +12,7 @@
 #include "engine/clause_io.h"
 #include "engine/engine.h"
 #include "logic/core/rule_terms.h"
+#include "logic/sql/error_context.h"
 #include "logic/sql/index_selection.h"
 #include "logic/sql/optimised_commands.h"
 #include "logic/sql/stored_procs.h"
@@ -41,6 +45,50 @@ void BM_GroupStmtsNav(benchmark::State& state) {
   state.counters["matched"] = static_cast<double>(matched.size());
 }
 BENCHMARK(BM_GroupStmtsNav)->Unit(benchmark::kMicrosecond);
+
+// N lines in blocks of ten (a FOR EACH line, eight sums, an end line): each
+// block scanned as the generation of its FOR EACH does, and the error
+// handler asked before every line as each statement's context is set.
+void BM_ProgramOfNLines(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  qn::engine::Engine eng;
+  Run run(eng);
+  std::string facts;
+  for (int i = 1; i <= n; ++i) {
+    const int in_block = (i - 1) % 10;
+    facts += "b_line_i(" + std::to_string(i) + ", 1, 1, cmd, 0, ";
+    if (in_block == 0) {
+      facts += "[t(for, 121, 0, 0)]). ";
+    } else if (in_block == 9) {
+      facts += "[t(e, 128, 0, 0)]). ";
+    } else {
+      facts += "[t(x, 107, 0, 0), t('&T', 23, 0, 0), t('=', 10, 0, 0), "
+               "t('&T', 23, 0, 0), t('+', 5, 0, 0), t(price, 2, 0, 0)]). ";
+    }
+  }
+  facts += "rule_i(0, rule([a(12, [x])], [], [], [])). ";
+  eng.consult_text(facts, false);
+  const LinePattern sum{{kCodeAssign},     {kTokVariable, 0}, {kTokCompare, -1, "="},
+                        {kTokVariable, 0}, {kTokAddOp},       {kTokAttribute}};
+  size_t matched_total = 0;
+  for (auto _ : state) {
+    matched_total = 0;
+    for (int start = 2; start <= n; start += 10) {
+      const BlockScan scan{start, num(1), {}, {num(1)}, {kCodeIgnored}, {kCodeNavEnd}, {sum}};
+      std::vector<Term> matched;
+      if (group_stmts_nav(run, scan, matched)) matched_total += matched.size();
+      for (int line = start; line < start + 10; ++line) {
+        bool errh = default_errh(run).has_value() || has_errh_cmd(run);
+        benchmark::DoNotOptimize(errh);
+      }
+    }
+  }
+  state.counters["matched"] = static_cast<double>(matched_total);
+  state.counters["per_line"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                  benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ProgramOfNLines)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_ValidIndexes(benchmark::State& state) {
   qn::engine::Engine eng;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <deque>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace qn::engine {
@@ -467,6 +468,8 @@ uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32)
 
 struct FactBase::Impl {
   std::unordered_map<uint64_t, std::unique_ptr<Pred>> preds;
+  // derived() values by predicate and tag.
+  std::unordered_map<uint64_t, std::vector<std::pair<Atom, DerivedSlot>>> derived;
   std::vector<PredKey> seen;
   std::function<void()> hook;
   uint64_t clock = 0;  // never goes back, so a stamp is never reused
@@ -669,6 +672,7 @@ void FactBase::abolish(PredKey key) {
 
 void FactBase::clear() {
   impl_->preds.clear();
+  impl_->derived.clear();
   impl_->seen.clear();
 }
 
@@ -733,6 +737,58 @@ void FactBase::for_each(const Term& pattern, const std::function<bool(const Term
 }
 
 std::vector<PredKey> FactBase::predicates() const { return impl_->seen; }
+
+FactBase::DerivedSlot& FactBase::derived_slot(std::string_view name, uint32_t arity,
+                                              std::string_view tag) const {
+  auto& slots = impl_->derived[pred_id(Atom(name), arity)];
+  const Atom t(tag);
+  for (auto& [key, slot] : slots) {
+    if (key == t) return slot;
+  }
+  return slots.emplace_back(t, DerivedSlot{}).second;
+}
+
+namespace {
+
+// The clauses of one predicate by the value of one argument, each list in
+// clause order; `open` when some clause has a variable in that argument
+// (then a look-up unifies instead).
+struct ArgIndex {
+  std::unordered_map<Term, std::vector<Term>> by_value;
+  std::vector<Term> all;
+  bool open = false;
+};
+
+}  // namespace
+
+std::vector<Term> FactBase::clauses_by_arg(std::string_view name, uint32_t arity, size_t pos,
+                                           const Term& key) const {
+  if (pos == 0 || pos > arity) return {};
+  const std::string tag = "by_arg_" + std::to_string(pos);
+  const auto index = derived<ArgIndex>(name, arity, tag, [pos](std::vector<Term> clauses) {
+    ArgIndex ix;
+    for (const Term& c : clauses) {
+      if (c.arg(pos).has_vars()) {
+        ix.open = true;
+      } else {
+        ix.by_value[c.arg(pos)].push_back(c);
+      }
+    }
+    ix.all = std::move(clauses);
+    return ix;
+  });
+  if (index->open || key.has_vars()) {
+    std::vector<Term> out;
+    for (const Term& c : index->all) {
+      std::vector<std::pair<uint32_t, Term>> map;
+      Bindings b;
+      if (unify(rename_apart(c.arg(pos), map), key, b)) out.push_back(c);
+    }
+    return out;
+  }
+  auto it = index->by_value.find(key);
+  return it == index->by_value.end() ? std::vector<Term>{} : it->second;
+}
 
 uint64_t FactBase::stamp(std::string_view name, uint32_t arity) const {
   const Pred* p = impl_->find(Atom(name), arity);

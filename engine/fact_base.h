@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,38 @@ class FactBase {
   // A rule that keeps an index of a predicate rebuilds it when this moves.
   uint64_t stamp(std::string_view name, uint32_t arity) const;
 
+  // A value worked out from the clauses of name/arity (an index, a sorted
+  // view, a yes or no), kept until those clauses change: `build` gets the
+  // clauses on the first call after a change, and every later call naming
+  // the same tag shares its result. So a look-up that many rules repeat in
+  // a loop reads the whole predicate once per change, not once per call.
+  // The value stays valid while the caller holds it, whatever changes.
+  template <typename T, typename Build>
+  std::shared_ptr<const T> derived(std::string_view name, uint32_t arity, std::string_view tag,
+                                   Build&& build) const {
+    DerivedSlot& slot = derived_slot(name, arity, tag);
+    const uint64_t now = stamp(name, arity);
+    if (!slot.value || slot.stamp != now) {
+      slot.value = std::make_shared<const T>(build(clauses(name, arity)));
+      slot.stamp = now;
+    }
+    return std::static_pointer_cast<const T>(slot.value);
+  }
+
+  // The clauses of name/arity whose argument Pos (from 1) equals Key, in
+  // order, through an index of that argument kept as derived() keeps its
+  // values. A key or an argument with variables is matched by unifying, as
+  // findall/3 would.
+  std::vector<Term> clauses_by_arg(std::string_view name, uint32_t arity, size_t pos,
+                                   const Term& key) const;
+
  private:
+  struct DerivedSlot {
+    uint64_t stamp = 0;
+    std::shared_ptr<const void> value;
+  };
+  DerivedSlot& derived_slot(std::string_view name, uint32_t arity, std::string_view tag) const;
+
   struct Impl;
   Impl* impl_;
 };

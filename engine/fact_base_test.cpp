@@ -176,6 +176,53 @@ TEST_F(EngineFactBase, StampMovesOnlyWhenThePredicateChanges) {
   EXPECT_GT(fb.stamp("p", 1), old);
 }
 
+TEST_F(EngineFactBase, DerivedValueIsBuiltOncePerChange) {
+  int builds = 0;
+  auto sum = [&] {
+    return *fb.derived<int>("n", 1, "sum", [&](const std::vector<Term>& cs) {
+      ++builds;
+      int s = 0;
+      for (const Term& c : cs) s += static_cast<int>(c.arg(1).as_int());
+      return s;
+    });
+  };
+  EXPECT_EQ(sum(), 0);
+  fb.assertz(T("n(2)"));
+  fb.assertz(T("n(3)"));
+  EXPECT_EQ(sum(), 5);
+  EXPECT_EQ(sum(), 5);
+  fb.assertz(T("other(9)"));
+  EXPECT_EQ(sum(), 5);
+  EXPECT_EQ(builds, 2);
+  // Each change of the predicate is seen; a held value stays as it was.
+  auto held = fb.derived<int>("n", 1, "sum", [](const std::vector<Term>&) { return -1; });
+  fb.retract(T("n(2)"));
+  EXPECT_EQ(sum(), 3);
+  EXPECT_EQ(*held, 5);
+  fb.abolish("n", 1);
+  EXPECT_EQ(sum(), 0);
+  fb.assertz(T("n(7)"));
+  fb.clear();
+  EXPECT_EQ(sum(), 0);
+  EXPECT_EQ(builds, 5);
+}
+
+TEST_F(EngineFactBase, ClausesByArgumentFollowChangesAndUnifyVariables) {
+  for (const char* c : {"e(1, a, x)", "e(2, b, y)", "e(3, a, z)", "e(4, f(a), w)"})
+    fb.assertz(T(c));
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("a"))), "e(1,a,x) e(3,a,z)");
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("f(a)"))), "e(4,f(a),w)");
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("c"))), "");
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 9, T("a"))), "");
+  fb.asserta(T("e(0, a, v)"));
+  fb.retract(T("e(3, _, _)"));
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("a"))), "e(0,a,v) e(1,a,x)");
+  // A key with a variable, and a clause with one, match as unifying does.
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("f(_)"))), "e(4,f(a),w)");
+  fb.assertz(T("e(5, _, u)"));
+  EXPECT_EQ(texts(fb.clauses_by_arg("e", 3, 2, T("b"))), "e(2,b,y) e(5,_G1,u)");
+}
+
 TEST_F(EngineFactBase, AccessHookRunsOnEveryAccess) {
   int calls = 0;
   fb.set_access_hook([&] { ++calls; });

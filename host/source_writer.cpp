@@ -13,18 +13,14 @@
 #include "platform/find_files.h"
 #include "platform/folder_index.h"
 #include "platform/path.h"
+#include "platform/source_lines.h"
 
 namespace qn::host {
 
 namespace {
 
-// Adds delta to a margin without overflowing.
-int add_margin(int margin, int32_t delta) {
-  const int64_t sum = static_cast<int64_t>(margin) + delta;
-  if (sum > INT_MAX) return INT_MAX;
-  if (sum < INT_MIN) return INT_MIN;
-  return static_cast<int>(sum);
-}
+using platform::add_margin;
+using platform::trim_trailing_blanks;
 
 void append_blanks(std::string& line, int margin) {
   if (margin > 0) line.append(static_cast<size_t>(margin), ' ');
@@ -74,12 +70,6 @@ bool margin_line_parts(const TermValue& line, const TermValue*& before, const Te
   after = &c2.args[0];
   items = &c3.args[0];
   return true;
-}
-
-void trim_trailing_blanks(std::string& line) {
-  size_t n = line.size();
-  while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t')) --n;
-  line.resize(n);
 }
 
 // A placeholder's argument in a template line.

@@ -48,20 +48,31 @@ bool stored_proc_object(Run& run, int64_t model, int64_t cls, int64_t number) {
   return call_host(run, "i_obj_info", std::span<Term>(a)) && is_stored_proc(run, a[3]);
 }
 
-// The callees of an object that the call tree keeps.
-std::vector<Obj> kept_callees(Run& run, int64_t model, int64_t cls, int64_t number) {
+// Whether a callee is kept in the call tree: not a main program of another
+// generator, not a stored procedure, and of a class the tree holds.
+bool callee_kept(Run& run, int64_t model, const Obj& callee) {
+  const auto [c, n] = callee;
+  bool other = false;
+  pgm_main(run, c, n, &other);
+  if (other || stored_proc_object(run, model, c, n)) return false;
+  return class_in_tree(c) && make_class_ok(c) && make_class_kind_ok(class_kind(c));
+}
+
+// The callees of an object that the call tree keeps. `verdicts` keeps the
+// decision of each callee met in one walk: a library called by every main
+// program is judged once, not once per caller.
+std::vector<Obj> kept_callees(Run& run, int64_t model, int64_t cls, int64_t number,
+                              std::map<Obj, bool>& verdicts) {
   std::array<Term, 4> a{num(model), num(cls), num(number), var()};
   std::vector<Obj> out;
   if (!call_host(run, "i_called_pgms", std::span<Term>(a)) || !a[3].is_list()) return out;
   for (const Term& cell : a[3].list_items()) {
     // [RefType | RefNumber]; [998 | Text] names no object.
     if (!cell.is_compound() || !cell.arg(1).is_int() || !cell.arg(2).is_int()) continue;
-    const int64_t c = cell.arg(1).as_int(), n = cell.arg(2).as_int();
-    bool other = false;
-    pgm_main(run, c, n, &other);
-    if (other || stored_proc_object(run, model, c, n)) continue;
-    if (!class_in_tree(c) || !make_class_ok(c) || !make_class_kind_ok(class_kind(c))) continue;
-    out.emplace_back(c, n);
+    const Obj c{cell.arg(1).as_int(), cell.arg(2).as_int()};
+    auto it = verdicts.find(c);
+    if (it == verdicts.end()) it = verdicts.emplace(c, callee_kept(run, model, c)).first;
+    if (it->second) out.push_back(c);
   }
   return out;
 }
@@ -139,36 +150,42 @@ bool list_prt_obj(Run& run, const std::string& name) {
 namespace {
 
 // The call tree by caller, read once for a walk (the fact base indexes it by
-// class only) and kept up to date with what the walk adds.
-using TreeIndex = std::map<Obj, std::vector<Obj>>;
+// class only) and kept up to date with what the walk adds; with the objects
+// whose callees the walk has asked already (a leaf has no entries, and is
+// asked once however many programs call it) and the callees judged.
+struct TreeWalk {
+  std::map<Obj, std::vector<Obj>> tree;
+  std::set<Obj> asked;
+  std::map<Obj, bool> verdicts;
+};
 
-TreeIndex tree_index(Run& run) {
-  TreeIndex tree;
+TreeWalk tree_walk(Run& run) {
+  TreeWalk walk;
   for (const Term& f : run.facts().clauses("called_program_i", 4)) {
     if (f.arg(1).is_int() && f.arg(2).is_int() && f.arg(3).is_int() && f.arg(4).is_int())
-      tree[{f.arg(1).as_int(), f.arg(2).as_int()}].emplace_back(f.arg(3).as_int(),
-                                                              f.arg(4).as_int());
+      walk.tree[{f.arg(1).as_int(), f.arg(2).as_int()}].emplace_back(f.arg(3).as_int(),
+                                                                   f.arg(4).as_int());
   }
-  return tree;
+  return walk;
 }
 
-void update_call_tree(Run& run, TreeIndex& tree, int64_t model, int64_t cls, int64_t number) {
+void update_call_tree(Run& run, TreeWalk& walk, int64_t model, int64_t cls, int64_t number) {
   std::vector<Obj> stack{{cls, number}};
-  std::set<Obj> visited;
   while (!stack.empty()) {
     const Obj o = stack.back();
     stack.pop_back();
-    if (!visited.insert(o).second) continue;
-    if (tree.count(o)) continue;  // the object's entries are there already
-    const std::vector<Obj> callees = kept_callees(run, model, o.first, o.second);
-    std::vector<Obj>& entries = tree[o];
+    // An object with entries has them already; one asked in this walk
+    // gets the same answer again.
+    if (walk.tree.count(o) || !walk.asked.insert(o).second) continue;
+    const std::vector<Obj> callees = kept_callees(run, model, o.first, o.second, walk.verdicts);
+    std::vector<Obj>& entries = walk.tree[o];
     for (const Obj& c : callees) {
       if (std::find(entries.begin(), entries.end(), c) != entries.end()) continue;
       entries.push_back(c);
       run.facts().assertz(
           fact("called_program_i", {num(o.first), num(o.second), num(c.first), num(c.second)}));
     }
-    if (entries.empty()) tree.erase(o);
+    if (entries.empty()) walk.tree.erase(o);
     // Followed in order: the first callee is taken next.
     for (auto it = callees.rbegin(); it != callees.rend(); ++it) stack.push_back(*it);
   }
@@ -177,12 +194,13 @@ void update_call_tree(Run& run, TreeIndex& tree, int64_t model, int64_t cls, int
 }  // namespace
 
 void update_call_tree(Run& run, int64_t model, int64_t cls, int64_t number) {
-  TreeIndex tree = tree_index(run);
-  update_call_tree(run, tree, model, cls, number);
+  TreeWalk walk = tree_walk(run);
+  update_call_tree(run, walk, model, cls, number);
 }
 
 std::vector<MakeProgram> make_called_deps(Run& run, int64_t cls, int64_t number) {
-  const TreeIndex tree = tree_index(run);
+  const TreeWalk walk = tree_walk(run);
+  const auto& tree = walk.tree;
   std::vector<MakeProgram> out;
   std::set<Obj> seen;
   std::vector<Obj> stack{{cls, number}};
@@ -245,9 +263,9 @@ void make_files_pass(Run& run, int64_t model, const MakeFileWriter& writer) {
       if (f.arg(1).is_int() && f.arg(2).is_int())
         roots.emplace_back(f.arg(1).as_int(), f.arg(2).as_int());
     }
-    TreeIndex tree = tree_index(run);
+    TreeWalk walk = tree_walk(run);
     for (const Obj& o : roots) {
-      if (make_kind_ok(class_kind(o.first))) update_call_tree(run, tree, model, o.first, o.second);
+      if (make_kind_ok(class_kind(o.first))) update_call_tree(run, walk, model, o.first, o.second);
     }
     run.facts().assertz(fact("call_tree_builded_i", {}));
   }

@@ -260,6 +260,9 @@ std::string pgm_prop_upper_dft(Run& run, std::string_view name, std::string_view
 std::optional<std::string> config_value(Run& run, std::string_view key) {
   const Term k = atom(upper(key));
   if (auto f = run.facts().first(fact("config_i", {k, var()}))) return value_text(f->arg(2));
+  // A key the model gives no value is asked once too: the rules ask for
+  // many settings that most models leave unset.
+  if (run.facts().exists(fact("config_none_i", {k}))) return std::nullopt;
   std::optional<std::string> value;
   if (auto pref = dstore_pref(run, 1, k.text()); pref && !pref->empty()) {
     value = std::move(pref);
@@ -267,7 +270,11 @@ std::optional<std::string> config_value(Run& run, std::string_view key) {
     std::array<Term, 2> a{str(k.text()), var()};
     if (call_host(run, "i_config", a)) value = value_text(a[1]);
   }
-  if (value) run.facts().asserta(fact("config_i", {k, str(*value)}));
+  if (value) {
+    run.facts().asserta(fact("config_i", {k, str(*value)}));
+  } else {
+    run.facts().asserta(fact("config_none_i", {k}));
+  }
   return value;
 }
 
@@ -285,10 +292,14 @@ std::optional<std::string> dstore_pref(Run& run, int64_t store, std::string_view
   if (!model || !model->is_int()) return std::nullopt;
   const auto pairs = model_num_pair(run, model->as_int());
   if (pairs.empty()) return std::nullopt;
+  if (run.facts().exists(fact("dstore_pref_none_i", {s, k}))) return std::nullopt;
   std::array<Term, 4> a{str(key), s, num(pairs.front().second), var()};
-  if (!call_host(run, "i_dstorepref", a)) return std::nullopt;
-  auto value = value_text(a[3]);
-  if (value) run.facts().asserta(fact("dstore_pref_i", {s, k, str(*value)}));
+  auto value = call_host(run, "i_dstorepref", a) ? value_text(a[3]) : std::nullopt;
+  if (value) {
+    run.facts().asserta(fact("dstore_pref_i", {s, k, str(*value)}));
+  } else {
+    run.facts().asserta(fact("dstore_pref_none_i", {s, k}));
+  }
   return value;
 }
 

@@ -5,7 +5,8 @@
 // rules, then the model's configuration, which is data store 1's preference
 // when that is not empty, else the host's free key list (i_config/2). What
 // the configuration and the preferences answer is cached for the whole run
-// in config_i/2 and dstore_pref_i/3, so the host is asked once per key.
+// in config_i/2 and dstore_pref_i/3, and a key without value in
+// config_none_i/1 and dstore_pref_none_i/2, so the host is asked once per key.
 // Option names compare upper-cased. Nothing here reports an error: a missing
 // value is an absent answer, and the caller takes its default.
 //

@@ -60,7 +60,8 @@ TEST_F(LogicCoreOptions, PrefixTestsAndDefaults) {
 }
 
 // Data store 1's preference, when not empty, comes before the host's
-// configuration; what is found is asked once per run, across objects too.
+// configuration; what is found, and what is not, is asked once per run,
+// across objects too.
 TEST_F(LogicCoreOptions, ConfigurationSourcesAndCache) {
   config_ = {{"COMMENT_ON", "N"}, {"JOIN_TYPE", "outer"}};
   prefs_ = {{{1, "COMMENT_ON"}, "Y"}, {{1, "JOIN_TYPE"}, ""}, {{2, "UNSET"}, "x"}};
@@ -76,6 +77,7 @@ TEST_F(LogicCoreOptions, ConfigurationSourcesAndCache) {
     object(rules);
     EXPECT_EQ(pgm_prop_value(run_, "JOIN_TYPE"), "outer");
     EXPECT_TRUE(config_is(run_, "Comment_On", "y"));
+    EXPECT_EQ(pgm_prop_value(run_, "Unset"), std::nullopt);
   }
   EXPECT_EQ(config_calls_, configs);
   EXPECT_EQ(pref_calls_, prefs);
@@ -89,6 +91,7 @@ TEST_F(LogicCoreOptions, DataStorePreference) {
   prefs_ = {{{3, "SQLSERVER_VERSION"}, "7"}};
   EXPECT_EQ(dstore_pref(run_, 3, "SQLSERVER_VERSION"), "7");
   EXPECT_EQ(dstore_pref(run_, 3, "SQLSERVER_VERSION"), "7");
+  EXPECT_EQ(dstore_pref(run_, 2, "SQLSERVER_VERSION"), std::nullopt);
   EXPECT_EQ(dstore_pref(run_, 2, "SQLSERVER_VERSION"), std::nullopt);
   EXPECT_EQ(pref_calls_, 2);
   // Without a model number there is no one to ask.

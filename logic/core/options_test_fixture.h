@@ -55,7 +55,9 @@ class OptionsFixture : public ::testing::Test {
   // A new run over the same model: the run's caches and flag gone.
   void new_run() {
     engine_.facts().abolish("config_i", 2);
+    engine_.facts().abolish("config_none_i", 1);
     engine_.facts().abolish("dstore_pref_i", 3);
+    engine_.facts().abolish("dstore_pref_none_i", 2);
     engine_.facts().abolish("intt_i", 0);
   }
   static engine::Term T(std::string_view text) {

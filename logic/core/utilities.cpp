@@ -12,15 +12,23 @@ std::optional<Term> get_model_num(const Run& run) {
   return std::nullopt;
 }
 
+// Asked for every variable a program starts: the fact base keeps the
+// answer until the rules change.
 std::optional<Term> get_parm_rule(const Run& run) {
-  const Term rule = fact("rule", {Term::list({fact("a", {num(10), var()})}), var(), var(), var()});
-  if (auto f = run.facts().first(fact("rule_i", {var(), rule}))) {
-    return f->arg(2).arg(1).head().arg(2);
-  }
-  if (auto f = run.facts().first(fact("rule_i", {num(0), fact("parm", {var(), var()})}))) {
-    return f->arg(2).arg(1);
-  }
-  return std::nullopt;
+  return *run.facts().derived<std::optional<Term>>(
+      "rule_i", 2, "parm_rule", [](const std::vector<Term>& rules) -> std::optional<Term> {
+        const Term a10 = fact(
+            "rule_i",
+            {var(), fact("rule", {Term::list({fact("a", {num(10), var()})}), var(), var(), var()})});
+        for (const Term& f : rules) {
+          if (engine::matches(a10, f)) return f.arg(2).arg(1).head().arg(2);
+        }
+        const Term parm = fact("rule_i", {num(0), fact("parm", {var(), var()})});
+        for (const Term& f : rules) {
+          if (engine::matches(parm, f)) return f.arg(2).arg(1);
+        }
+        return std::nullopt;
+      });
 }
 
 Term get_pgm_parms(const Run& run) { return get_parm_rule(run).value_or(Term::nil()); }

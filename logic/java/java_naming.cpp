@@ -200,6 +200,10 @@ std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view 
     if (kind == "mnu") letter = "M";
     name = std::string(prefix) + letter + padl(base36(items[0].as_int()), 2, '0') +
            std::string(suffix);
+  } else if (items.size() >= 3 && items[1] == "scr") {
+    // A work panel known by its name only: characters 3 to 7 of the name.
+    const std::string object = text_of(items[2]);
+    return std::string(prefix) + (object.size() > 2 ? object.substr(2, 5) : "");
   } else {
     name = std::string(prefix) + std::string(suffix);
   }

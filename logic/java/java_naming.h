@@ -58,7 +58,9 @@ std::optional<std::string> attribute_setter_name(Run& run, int64_t model, const 
 
 // pgm_unique_name/3: Prefix, the kind letter of pgm_id/1 (V scr, R proc
 // while a reorganisation is written, M mnu), its number in base 36 with two
-// digits, Suffix; cut to 20 characters. Without pgm_id/1: Prefix + Suffix.
+// digits, Suffix; cut to 20 characters. A work panel whose pgm_id/1 gives
+// no number: Prefix and characters 3 to 7 of its name. Otherwise Prefix +
+// Suffix, cut to 20 characters.
 std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view suffix);
 // proc_id_name/3: the method of a user subroutine (Routine a text: "S" +
 // number, recorded in subproc_id/3 under its lower-cased name without a

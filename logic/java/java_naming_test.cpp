@@ -131,6 +131,10 @@ TEST(JavaNaming, ProgramUniqueNames) {
       {"pgm_id([46656, trn, t]).", "H", "", "H1000"},
       {"pgm_id([1, trn, t]).", "ABCDEFGHIJ", "KLMNOPQRSTUV", "ABCDEFGHIJ01KLMNOPQR"},
       {"", "ZM", "2", "ZM2"},
+      // A work panel named without a number: characters 3 to 7 of its name.
+      {"pgm_id([x, scr, wwcustomers]).", "BRK", "3", "BRKcusto"},
+      {"pgm_id([x, scr, wwc]).", "BRK", "3", "BRKc"},
+      {"pgm_id([x, trn, tcustomer]).", "BRK", "3", "BRK3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.facts);

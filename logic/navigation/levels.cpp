@@ -306,22 +306,7 @@ Term level_base_table(const Run& run, const Term& level) {
 
 std::vector<Term> clauses_by_arg(Run& run, const char* name, uint32_t arity, size_t pos,
                                  const Term& key) {
-  auto& facts = run.facts();
-  const std::string index = std::string("nav_by_arg_") + name + "_" + std::to_string(pos);
-  const auto stamp = static_cast<int64_t>(facts.stamp(name, arity));
-  const Term stamp_key = fact("nav_index_stamp_i", {atom(index), var()});
-  auto st = facts.first(stamp_key);
-  if (!st || !st->arg(2).is_int() || st->arg(2).as_int() != stamp) {
-    facts.abolish(index, 2);
-    for (const Term& c : facts.clauses(name, arity)) {
-      if (c.arity() >= pos) facts.assertz(fact(index, {c.arg(pos), c}));
-    }
-    facts.retract_all(stamp_key);
-    facts.assertz(fact("nav_index_stamp_i", {atom(index), num(stamp)}));
-  }
-  std::vector<Term> out;
-  for (const Term& f : facts.findall(fact(index, {key, var()}))) out.push_back(f.arg(2));
-  return out;
+  return run.facts().clauses_by_arg(name, arity, pos, key);
 }
 
 Term top_nvg_level(Run& run, const Term& level, const Term& table) {

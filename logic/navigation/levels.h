@@ -22,8 +22,8 @@ engine::Term level_element(const Run& run, const engine::Term& level, size_t n);
 // The level's base table; 0 for a level without one.
 engine::Term level_base_table(const Run& run, const engine::Term& level);
 // The clauses of name/arity whose argument Pos equals Key, in order,
-// through an index kept as working facts and rebuilt when the predicate
-// changes (so a look-up by parent reads no other clauses).
+// through the fact base's index of that argument (rebuilt when the
+// predicate changes, so a look-up by parent reads no other clauses).
 std::vector<engine::Term> clauses_by_arg(Run& run, const char* name, uint32_t arity, size_t pos,
                                          const engine::Term& key);
 

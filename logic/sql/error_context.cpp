@@ -38,37 +38,44 @@ bool declare_handler_var(Run& run) {
 
 }  // namespace
 
+// Both answers are asked before every statement: the fact base keeps each
+// until its facts change, so a program of many lines reads them once.
 std::optional<std::string> default_errh(Run& run) {
   // rule_i(_, rule([a(30, [Name])], _, _, _))
-  for (const Term& f : run.facts().clauses("rule_i", 2)) {
-    const Term& r = f.arg(2);
-    if (!r.is_compound() || r.functor().name() != "rule" || r.args().size() != 4) continue;
-    const auto acts = r.arg(1).list_items();
-    if (acts.size() != 1) continue;
-    const Term& a = acts[0];
-    if (!a.is_compound() || a.functor().name() != "a" || a.args().size() != 2 ||
-        !(a.arg(1).is_int()) || a.arg(1).as_int() != 30) {
-      continue;
-    }
-    const auto names = a.arg(2).list_items();
-    if (names.size() != 1) continue;
-    const std::string name = text_of(names[0]);
-    if (name.empty()) continue;
-    return platform::upper_1252(name);
-  }
-  return std::nullopt;
+  return *run.facts().derived<std::optional<std::string>>(
+      "rule_i", 2, "default_errh", [](const std::vector<Term>& rules) -> std::optional<std::string> {
+        for (const Term& f : rules) {
+          const Term& r = f.arg(2);
+          if (!r.is_compound() || r.functor().name() != "rule" || r.args().size() != 4) continue;
+          const auto acts = r.arg(1).list_items();
+          if (acts.size() != 1) continue;
+          const Term& a = acts[0];
+          if (!a.is_compound() || a.functor().name() != "a" || a.args().size() != 2 ||
+              !(a.arg(1).is_int()) || a.arg(1).as_int() != 30) {
+            continue;
+          }
+          const auto names = a.arg(2).list_items();
+          if (names.size() != 1) continue;
+          const std::string name = text_of(names[0]);
+          if (name.empty()) continue;
+          return platform::upper_1252(name);
+        }
+        return std::nullopt;
+      });
 }
 
 bool has_errh_cmd(Run& run) {
-  for (const Term& f : run.facts().clauses("b_line_i", 6)) {
-    if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons()) continue;
-    const Term& first = f.arg(6).head();
-    if (first.is_compound() && first.args().size() >= 2 && first.arg(2).is_int() &&
-        first.arg(2).as_int() == kErrhCmd) {
-      return true;
+  return *run.facts().derived<bool>("b_line_i", 6, "has_errh_cmd", [](const std::vector<Term>& lines) {
+    for (const Term& f : lines) {
+      if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons()) continue;
+      const Term& first = f.arg(6).head();
+      if (first.is_compound() && first.args().size() >= 2 && first.arg(2).is_int() &&
+          first.arg(2).as_int() == kErrhCmd) {
+        return true;
+      }
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 bool set_oper_ctx(Run& run, const Term& operation) {

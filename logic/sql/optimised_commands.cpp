@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "logic/core/attributes.h"
@@ -295,24 +296,40 @@ bool is_number_text(std::string_view s) {
 
 }  // namespace
 
+namespace {
+
+// The command lines by number, the first of each number only; the facts
+// come in file order, which is nearly always line order. Kept by the fact
+// base until the lines change, so every block of a program reads them once.
+using LinesByNumber = std::vector<std::pair<int64_t, Term>>;
+
+std::shared_ptr<const LinesByNumber> lines_by_number(Run& run) {
+  return run.facts().derived<LinesByNumber>("b_line_i", 6, "lines_by_number",
+                                            [](const std::vector<Term>& facts) {
+    LinesByNumber lines;
+    lines.reserve(facts.size());
+    for (const Term& f : facts) {
+      if (f.arg(1).is_int()) lines.emplace_back(f.arg(1).as_int(), f);
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    lines.erase(std::unique(lines.begin(), lines.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                lines.end());
+    return lines;
+  });
+}
+
+}  // namespace
+
 bool group_statements(Run& run, const BlockScan& scan, std::vector<Term>& results) {
-  // The lines from Start on by number (the first of a number counts); the
-  // facts come in file order, which is nearly always line order.
-  const std::vector<Term> facts = run.facts().clauses("b_line_i", 6);
-  std::vector<std::pair<int64_t, const Term*>> lines;
-  lines.reserve(facts.size());
-  for (const Term& f : facts) {
-    if (f.arg(1).is_int() && f.arg(1).as_int() >= scan.start)
-      lines.emplace_back(f.arg(1).as_int(), &f);
-  }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The lines from Start on by number.
+  const auto all = lines_by_number(run);
+  auto from = std::lower_bound(all->begin(), all->end(), scan.start,
+                               [](const auto& l, int64_t n) { return l.first < n; });
   results.clear();
-  std::optional<int64_t> last;
-  for (const auto& [number, fp] : lines) {
-    if (number == last) continue;
-    last = number;
-    const Term& f = *fp;
+  for (auto it = from; it != all->end(); ++it) {
+    const Term& f = it->second;
     const auto tokens = f.arg(6).list_items();
     const std::optional<int64_t> code = tokens.empty() ? std::nullopt : tok_code(tokens[0]);
     const bool own = f.arg(2) == scan.level && member(scan.groups, f.arg(3)) && f.arg(4) == "cmd";

@@ -615,12 +615,15 @@ TEST(TextUtils, WrapText) {
       {"aaa bbb ccc", 5, " ", '\0', "", "", {"aaa ", "bbb ", "ccc"}},
       {"abcdefghij", 4, " ", '\0', "", "", {"abc", "def", "ghij"}},
       {"x 'a b c d' y", 6, " ", '\'', "", "", {"x ", "'a b ", "c d' y"}},
-      {"x 'a b c d' y", 6, " ", '\'', "+", "", {"x ", "+'a b ", "+c d' y"}},
+      // Continue ends each piece but the last.
+      {"x 'a b c d' y", 6, " ", '\'', "+", "", {"x +", "'a b +", "c d' y"}},
       {"PREFIXLONG tail", 4, " ", '\0', "", "PREFIXLONG", {"PREFIXLONG tail"}},
       {"", 80, " ", '\0', "", "", {""}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(wrap_text(c.text, c.width, "ww", c.breaks, c.quote, c.cont, c.prefix), c.pieces) << c.text;
+    EXPECT_EQ(wrap_text_quoted(c.text, c.width, "ww", c.breaks, c.quote, c.cont, c.prefix),
+              c.pieces)
+        << c.text;
   }
 }
 
