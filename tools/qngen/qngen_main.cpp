@@ -12,8 +12,11 @@
 //
 // Exit status, for scripts: see kExitCodes below (also printed by --help).
 // The server tells of error boxes and a cancel as they happen. While it
-// runs, Ctrl-C does not end qngen: it reaches the server, whose dialog asks
-// whether to cancel, and qngen waits for the server to end.
+// runs, Ctrl-C typed in the terminal does not end qngen: it reaches the
+// server, whose dialog asks whether to cancel, and qngen waits for the
+// server to end. SIGINT sent to qngen by another program (kill -INT) and
+// SIGTERM ask the server to cancel the run at once; qngen then waits for it
+// as well.
 #include <signal.h>
 
 #include <cerrno>
@@ -69,6 +72,16 @@ constexpr const char* kHelp =
     "  3  the generator could not be started or driven\n"
     "  4  the run reported errors (shown as they happened)\n"
     "  5  the run was cancelled\n";
+
+volatile sig_atomic_t g_server_pid = 0;
+volatile sig_atomic_t g_stop_signal = 0;
+
+extern "C" void on_stop_signal(int sig, siginfo_t* info, void*) {
+  // Ctrl-C typed in the terminal reaches the server too: its dialog asks.
+  if (sig == SIGINT && info != nullptr && info->si_code == SI_KERNEL) return;
+  g_stop_signal = sig;
+  if (g_server_pid > 0) ::kill(static_cast<pid_t>(g_server_pid), SIGTERM);
+}
 
 void usage() {
   std::fputs(kUsageLine, stderr);
@@ -178,13 +191,17 @@ int main(int argc, char** argv) {
     return kFailed;
   }
 
-  // Ctrl-C in the terminal reaches the server too; its dialog asks. qngen
-  // stays to wait for the server and to report how the run ended.
-  struct sigaction ignore {
-  }, saved_int{};
-  ignore.sa_handler = SIG_IGN;
-  ::sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGINT, &ignore, &saved_int);
+  // Ctrl-C in the terminal reaches the server too; its dialog asks. A
+  // signal sent to qngen alone is passed on as a cancel. qngen stays to wait
+  // for the server and to report how the run ended.
+  g_server_pid = static_cast<sig_atomic_t>(server->pid());
+  struct sigaction stop {
+  }, saved_int{}, saved_term{};
+  stop.sa_sigaction = on_stop_signal;
+  stop.sa_flags = SA_SIGINFO | SA_RESTART;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGINT, &stop, &saved_int);
+  ::sigaction(SIGTERM, &stop, &saved_term);
 
   int errors_reported = 0;
   bool cancelled = false;
@@ -227,7 +244,15 @@ int main(int argc, char** argv) {
 
   server->release();
   const int server_status = server->wait();
+  g_server_pid = 0;
   ::sigaction(SIGINT, &saved_int, nullptr);
+  ::sigaction(SIGTERM, &saved_term, nullptr);
+  if (g_stop_signal != 0 && !cancelled) {
+    // The signal came when no run was going (before or after it): the
+    // server ended on it.
+    std::fprintf(stderr, "qngen: stopped by %s\n", g_stop_signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    if (status != 0) status = kCancelled;
+  }
   if (server_status != 0) {
     std::fprintf(stderr, "qngen: the generator ended with status %d\n", server_status);
     if (status == 0) status = kFailed;
