@@ -58,7 +58,7 @@ constexpr const char* kHelp =
     "  FIRST        data-store set number (default 1)\n"
     "  MODEL        model number in the knowledge base (default 1)\n"
     "  --user NAME  selects the specification folder MODEL_DIR/NAME/MDLnnn/GENnn/ (NAME cut\n"
-    "               to 8 characters); default: the login name. QNUSER, when set, wins.\n"
+    "               to 8 characters); default: QNUSER when it is set, else the login name.\n"
     "  --help       this text\n"
     "  --version    the version\n"
     "\n"
@@ -180,7 +180,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qngen: %s is not a directory\n", positional[0].c_str());
     return kUsage;
   }
-  if (!user_given) user = qn::platform::system_user_name().value_or("");
+  if (user_given) {
+    // The generator takes QNUSER over the name it is given: a user named
+    // on the command line wins, so the server does not see the variable.
+    ::unsetenv("QNUSER");
+  } else if (!qn::platform::environment_value("QNUSER")) {
+    user = qn::platform::system_user_name().value_or("");
+  }
 
   const std::vector<std::string> command = server_command();
   std::fprintf(stderr, "qngen: generator %s\n", command[0].c_str());
