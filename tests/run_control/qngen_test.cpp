@@ -105,8 +105,11 @@ TEST(RunControlQngen, ReportsWrongUseAndAMissingServer) {
     const char* message;
   };
   const Case cases[] = {
-      {{}, 2, "usage: qngen"},
-      {{"model", "1"}, 2, "usage: qngen"},
+      {{}, 2, "qngen: MODEL_DIR is missing\nusage: qngen"},
+      {{"model", "1"},
+       2,
+       "qngen: FIRST and MODEL go together: give both, or neither\nusage: qngen"},
+      {{"model", "1", "1", "x", "y"}, 2, "qngen: too many arguments: x y\nusage: qngen"},
       {{"model", "1", "70000"}, 2, "FIRST and MODEL"},
       {{"no-such-dir"}, 2, "is not a directory"},
       {{"--colour", "model"}, 2, "unknown option"},
@@ -258,8 +261,8 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
        },
        {"--user", "DEMO", m},
        4,
-       {"Internal Error 1 in function getisam\nISAM error: 13--1- 2",
-        "No knowledge base in " + m + ": build one with `kbtool build DESCRIPTION " + m + "`."}},
+       {"No knowledge base in " + m + ": build one with `kbtool build DESCRIPTION " + m +
+        "`.\nInternal Error 1 in function getisam\nISAM error: 13--1- 2"}},
       {"a model not in the knowledge base",
        [] {},
        {"--user", "DEMO", m, "1", "9"},
@@ -379,6 +382,11 @@ TEST(RunControlQngen, WholeRunFindsTheKnowledgeBaseAlongFilePath) {
   ASSERT_FALSE(r.timed_out) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("getisam"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("qngen: nothing was generated: no specification file waits in the user's "
+                       "folder below " +
+                       fs::canonical(dir / "model").string()),
+            std::string::npos)
+      << r.err;
   for (const char* copied : {"README_JAVA.TXT", "logging.properties", "QNJAVA.MRK"}) {
     EXPECT_TRUE(fs::exists(dir / (std::string("model/") + copied))) << copied;
   }

@@ -165,6 +165,15 @@ int main(int argc, char** argv) {
     }
   }
   if (positional.size() != 1 && positional.size() != 3) {
+    if (positional.empty()) {
+      std::fprintf(stderr, "qngen: MODEL_DIR is missing\n");
+    } else if (positional.size() == 2) {
+      std::fprintf(stderr, "qngen: FIRST and MODEL go together: give both, or neither\n");
+    } else {
+      std::string extra;
+      for (size_t i = 3; i < positional.size(); ++i) extra += " " + positional[i];
+      std::fprintf(stderr, "qngen: too many arguments:%s\n", extra.c_str());
+    }
     usage();
     return kUsage;
   }
@@ -262,6 +271,14 @@ int main(int argc, char** argv) {
   if (server_status != 0) {
     std::fprintf(stderr, "qngen: the generator ended with status %d\n", server_status);
     if (status == 0) status = kFailed;
+  }
+  // A clean run that found no specification file would otherwise look
+  // like a generation.
+  if (status == 0 && summary && summary->first == 0) {
+    std::fprintf(stderr,
+                 "qngen: nothing was generated: no specification file waits in the user's "
+                 "folder below %s\n",
+                 model_dir.c_str());
   }
   // One line that sums the run up, below whatever the run showed.
   if (summary) {
