@@ -47,6 +47,8 @@ int Generation::RequestCancel() {
   return running_ ? 1 : 0;
 }
 
+void Generation::Pause(bool paused) { engine_.set_paused(paused); }
+
 void Generation::PrologErrorHook(int code, int number, int extra) {
   if (code == 5) throw CPrologPoisonException();
   if (code >= 1 && code <= 4) throw CPrologException(number);
@@ -132,7 +134,9 @@ bool Generation::Generate(int16_t first, int16_t model) {
       // when the cancel arrived goes.
       cancelled_ = true;
       host::source_writer().abandon_output_file();
-      host::ShowGenerationError(e.GetText());
+      // The user asked for the cancel (or the client went away): the text
+      // is told and logged, and no key is waited for.
+      host::ShowGenerationNotice(e.GetText());
     } catch (const CPrologException& e) {
       host::ShowGenerationError(e.GetText());
     } catch (const host::CCTreeException& e) {

@@ -84,6 +84,9 @@ class Generation {
   // The dialog's Cancel: asks the running generation to stop. Answers
   // whether a generation was running. Any thread.
   int RequestCancel();
+  // While the cancel question is open the run waits at its next step, so
+  // that nothing is generated behind the question. Any thread.
+  void Pause(bool paused);
 
   bool running() const;
   bool support_files_copied() const { return support_files_copied_; }

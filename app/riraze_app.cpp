@@ -120,6 +120,7 @@ int CRirazeApp::RunAutomation() {
   auto thread = std::make_unique<CGenThread>(*generation_, channel);
   host::CRirazeDlg dialog([&thread] { thread->Resume(); });
   dialog.set_cancel_handler([this] { return generation_->RequestCancel(); });
+  dialog.set_pause_handler([this](bool paused) { generation_->Pause(paused); });
   thread->set_exit_hook([&dialog] {
     if (host::CRirazeDlg::exists()) dialog.PostQuit();
   });

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -23,6 +24,9 @@ struct Engine::Impl {
   std::unordered_map<std::string, EntryPredicate> entries;
   ErrorHook hook;
   std::atomic<bool> interrupt{false};
+  std::atomic<bool> paused{false};
+  std::mutex pause_mutex;
+  std::condition_variable pause_cv;
   bool initialised = false;
   bool started = false;
   bool syntax_errors = true;
@@ -82,7 +86,19 @@ void Engine::request_interrupt(int how) {
   if (how != 0) impl_->interrupt.store(true, std::memory_order_release);
 }
 
+void Engine::set_paused(bool paused) {
+  {
+    std::lock_guard lock(impl_->pause_mutex);
+    impl_->paused.store(paused, std::memory_order_release);
+  }
+  impl_->pause_cv.notify_all();
+}
+
 void Engine::check_interrupt() {
+  if (impl_->paused.load(std::memory_order_relaxed)) {
+    std::unique_lock lock(impl_->pause_mutex);
+    impl_->pause_cv.wait(lock, [this] { return !impl_->paused.load(std::memory_order_acquire); });
+  }
   if (!impl_->interrupt.load(std::memory_order_relaxed)) return;
   if (!impl_->interrupt.exchange(false, std::memory_order_acq_rel)) return;
   impl_->errcode = kErrInterrupted;

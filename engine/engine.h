@@ -71,6 +71,10 @@ class Engine {
   // interrupt check (fact-base access, emitted line, host call). Safe to
   // call from another thread.
   void request_interrupt(int how = 1);
+  // While paused, the run waits at its next interrupt check until it is
+  // resumed (an interrupt requested meanwhile is raised then). Safe to call
+  // from another thread.
+  void set_paused(bool paused);
   // Called by the rules at their interrupt checks.
   void check_interrupt();
   void shutdown();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -128,6 +129,38 @@ TEST_F(EngineServices, InterruptReachesTheHookAtTheNextCheck) {
   // The request is used up: the run can go on.
   engine.check_interrupt();
   EXPECT_EQ(calls.size(), 1u);
+}
+
+// While paused the run makes no step; an interrupt asked for during the
+// pause ends it once it is resumed.
+TEST_F(EngineServices, PausedRunWaitsThenMeetsTheInterrupt) {
+  throw_on_hook = true;
+  std::atomic<int> steps{0};
+  engine.register_entry("loop", [&](Engine& e, std::span<const int64_t>) {
+    for (int i = 0;; ++i) {
+      e.facts().assertz(Term::compound("n", {Term::integer(i)}));
+      ++steps;
+    }
+    return true;
+  });
+  engine.set_paused(true);
+  std::atomic<bool> ended{false};
+  std::thread run([&] {
+    int64_t none[] = {0};
+    EXPECT_THROW(engine.call("loop", std::span<const int64_t>(none, 0)), std::runtime_error);
+    ended = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const int before = steps.load();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(steps.load(), before);
+  EXPECT_FALSE(ended);
+  engine.request_interrupt(1);
+  engine.set_paused(false);
+  run.join();
+  EXPECT_EQ(steps.load(), before);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].code, 5);
 }
 
 TEST_F(EngineServices, InterruptWithoutHookStillEndsTheRun) {

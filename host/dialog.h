@@ -21,6 +21,9 @@ void status_printf(const char* format, va_list args);
 void status_printf_id(unsigned id, ...);
 void set_line_count(int n);                      // 16-bit line count shown by the timer
 int ShowGenerationError(std::string_view text);  // 0x477, synchronous
+// A text the run tells without waiting for a key (the cancel of a run): in
+// the error log and on the dialog, not counted as an error.
+void ShowGenerationNotice(std::string_view text);
 // Told of every error box before it is shown (the automation client learns
 // of errors as they happen); nullptr for none.
 void set_error_box_observer(std::function<void(std::string_view)> observer);

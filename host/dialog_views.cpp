@@ -78,6 +78,13 @@ class TerminalView : public DialogView {
     return yes;
   }
 
+  void show_notice(const DialogState& state, std::string_view text) override {
+    draw(state);
+    DialogView::show_notice(state, text);
+    drawn_lines_ = 0;
+    dirty_ = true;
+  }
+
   void closed(const DialogState& state) override {
     if (dirty_) draw(state);
   }
@@ -158,6 +165,11 @@ class PlainView : public DialogView {
 
 }  // namespace
 
+void DialogView::show_notice(const DialogState& state, std::string_view text) {
+  platform::message_box(text, caption_of(state),
+                        platform::kMbIconInformation | platform::kMbNoWait);
+}
+
 std::unique_ptr<DialogView> make_terminal_view() { return std::make_unique<TerminalView>(); }
 std::unique_ptr<DialogView> make_plain_view() { return std::make_unique<PlainView>(); }
 std::unique_ptr<DialogView> make_default_view() {
@@ -207,6 +219,10 @@ void RecordingView::show_error(const DialogState&, std::string_view text) {
 bool RecordingView::ask_cancel(const DialogState&) {
   ++log_->cancel_questions;
   return cancel_answer_;
+}
+
+void RecordingView::show_notice(const DialogState&, std::string_view text) {
+  log_->notices.emplace_back(text);
 }
 
 void RecordingView::closed(const DialogState&) { log_->closed = true; }

@@ -16,7 +16,8 @@ class RecordingView : public DialogView {
     std::vector<std::string>
         events;  // "title:...", "step:...", "action:...", "line:...",
                  // "objects:pos/range", "files:pos/range", "row:name|desc|type"
-    std::vector<std::string> errors;  // texts of the error boxes
+    std::vector<std::string> errors;   // texts of the error boxes
+    std::vector<std::string> notices;  // texts told without a wait
     int cancel_questions = 0;
     bool closed = false;
   };
@@ -31,6 +32,7 @@ class RecordingView : public DialogView {
   void changed(const DialogState& state, DialogField field) override;
   void show_error(const DialogState& state, std::string_view text) override;
   bool ask_cancel(const DialogState& state) override;
+  void show_notice(const DialogState& state, std::string_view text) override;
   void closed(const DialogState& state) override;
 
  private:

@@ -93,6 +93,8 @@ void CRirazeDlg::set_cancel_handler(std::function<int()> request_cancel) {
   request_cancel_ = std::move(request_cancel);
 }
 
+void CRirazeDlg::set_pause_handler(std::function<void(bool)> pause) { pause_ = std::move(pause); }
+
 bool CRirazeDlg::exists() {
   std::lock_guard lock(g_dialog_mutex);
   return g_dialog != nullptr;
@@ -158,6 +160,9 @@ void CRirazeDlg::handle(platform::Message& msg) {
       view_->show_error(state_, text());
       error_event_->set();
       break;
+    case kMsgNotice:
+      view_->show_notice(state_, text());
+      break;
     default:
       break;
   }
@@ -178,19 +183,26 @@ void CRirazeDlg::on_timer() {
   }
 }
 
-void CRirazeDlg::on_cancel() {
-  if (!view_->ask_cancel(state_)) return;
-  int running = request_cancel_ ? request_cancel_() : 0;
-  if (!running) queue_.post(kMsgQuit);
+void CRirazeDlg::on_cancel(bool ask) {
+  // Nothing is generated behind the question: the run waits for the answer.
+  if (ask && pause_) pause_(true);
+  const bool yes = !ask || view_->ask_cancel(state_);
+  const int running = yes && request_cancel_ ? request_cancel_() : 0;
+  if (ask && pause_) pause_(false);
+  if (!yes) return;
+  if (!running) {
+    view_->show_notice(state_, "No generation is running: nothing was cancelled.");
+    queue_.post(kMsgQuit);
+  }
 }
 
 void CRirazeDlg::drain_after_close() {
   // Messages that arrive after the end are dropped (their copies freed),
-  // except error boxes: they are still shown, so that no report is lost
-  // and no sender waits for ever.
+  // except error boxes and notices: they are still shown, so that no report
+  // is lost and no sender waits for ever.
   platform::Message msg;
   while (queue_.try_get(msg)) {
-    if (msg.id == kMsgErrorBox) handle(msg);
+    if (msg.id == kMsgErrorBox || msg.id == kMsgNotice) handle(msg);
   }
   error_event_->set();
 }
@@ -235,7 +247,10 @@ int CRirazeDlg::DoModal() {
     int fds[3] = {queue_.wait_fd(), keyboard ? keyboard->fd() : -1,
                   interrupts ? interrupts->fd() : -1};
     std::vector<bool> ready = platform::wait_readable(fds, std::max(wait_ms, 0) + 1);
-    if (ready[2] && interrupts->take()) on_cancel();
+    if (ready[2]) {
+      const platform::Interrupt got = interrupts->take();
+      if (got != platform::Interrupt::kNone) on_cancel(got == platform::Interrupt::kCtrlC);
+    }
     if (ready[1]) {
       for (int key = keyboard->read_key(); key >= 0; key = keyboard->read_key()) {
         if (key != 27) continue;
@@ -326,6 +341,26 @@ std::function<void(std::string_view)> g_error_box_observer;
 void set_error_box_observer(std::function<void(std::string_view)> observer) {
   std::lock_guard lock(g_observer_mutex);
   g_error_box_observer = std::move(observer);
+}
+
+void ShowGenerationNotice(std::string_view text) {
+  LogError(-1, text);
+  CRirazeDlg* own_dialog = nullptr;
+  {
+    std::lock_guard lock(g_dialog_mutex);
+    if (g_dialog && std::this_thread::get_id() == g_dialog_thread) {
+      own_dialog = g_dialog;
+    } else if (g_dialog) {
+      DialogAccess::queue(*g_dialog).post(kMsgNotice, 0, std::make_unique<TextCopy>(text));
+      return;
+    }
+  }
+  if (own_dialog) {
+    DialogAccess::view(*own_dialog).show_notice(DialogAccess::state(*own_dialog), text);
+    return;
+  }
+  platform::message_box(text, "Generation Error",
+                        platform::kMbIconInformation | platform::kMbNoWait);
 }
 
 int ShowGenerationError(std::string_view text) {

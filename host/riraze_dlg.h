@@ -29,6 +29,7 @@ enum : unsigned {
   kMsgStatus = 0x476,        // heap text -> action line (2369)
   kMsgErrorBox = 0x477,      // heap text -> synchronous error box
   kMsgTitle = 0x478,         // heap text -> title
+  kMsgNotice = 0x479,        // heap text -> a notice, nothing waited for
 };
 
 struct ProgressBar {
@@ -67,6 +68,8 @@ class DialogView {
   virtual void show_error(const DialogState& state, std::string_view text) = 0;
   // "Do you want to cancel?" with Yes and No; true for Yes.
   virtual bool ask_cancel(const DialogState& state) = 0;
+  // A text that asks for nothing (the cancel done, or come too late).
+  virtual void show_notice(const DialogState& state, std::string_view text);
   // The dialog has ended.
   virtual void closed(const DialogState& state) {}
 };
@@ -92,6 +95,9 @@ class CRirazeDlg {
   // The cancel request of the generation run (RequestCancel): asks a
   // running generation to stop and answers whether one was running.
   void set_cancel_handler(std::function<int()> request_cancel);
+  // Holds the run (true) while the cancel question is open, and lets it go
+  // on (false) once it is answered.
+  void set_pause_handler(std::function<void(bool)> pause);
 
   // Shows the dialog and handles its messages until a quit message.
   // Returns 1 (IDOK). Only one dialog runs at a time.
@@ -115,12 +121,14 @@ class CRirazeDlg {
   friend struct DialogAccess;
   void handle(platform::Message& msg);
   void on_timer();
-  void on_cancel();
+  // ask: Ctrl-C or Esc ask first; a stop request cancels at once.
+  void on_cancel(bool ask = true);
   void drain_after_close();
   void set_text(std::string& field, DialogField which, std::string text);
 
   std::function<void()> resume_;
   std::function<int()> request_cancel_;
+  std::function<void(bool)> pause_;
   std::unique_ptr<DialogView> view_;
   bool watch_console_;
   platform::MessageQueue queue_;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "host/dialog.h"
 #include "host/running_dialog_test.h"
@@ -106,7 +107,8 @@ struct CancelCase {
   bool answer;
   int running;  // what the cancel request answers
   int expect_requests;
-  bool expect_end;  // the dialog ends by itself
+  bool expect_end;               // the dialog ends by itself
+  const char* notice = nullptr;  // what the dialog then tells
 };
 
 // The case's name in test listings and failures, in place of its raw bytes.
@@ -121,6 +123,8 @@ TEST_P(DialogCancel, AsksAndActs) {
     ++requests;
     return c.running;
   });
+  std::vector<bool> pauses;  // the run is held while the question is open
+  d.dialog().set_pause_handler([&](bool paused) { pauses.push_back(paused); });
   d.dialog().PostCancel();
   if (c.expect_end) {
     d.join();
@@ -131,12 +135,19 @@ TEST_P(DialogCancel, AsksAndActs) {
   const auto& log = d.stop();
   EXPECT_EQ(log.cancel_questions, 1);
   EXPECT_EQ(requests, c.expect_requests);
+  EXPECT_THAT(pauses, ElementsAre(true, false));
+  if (c.notice) {
+    EXPECT_THAT(log.notices, ElementsAre(c.notice));
+  } else {
+    EXPECT_TRUE(log.notices.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogCancel,
     ::testing::Values(CancelCase{"no_changes_nothing", false, 0, 0, false},
-                      CancelCase{"yes_while_idle_ends_the_dialog", true, 0, 1, true},
+                      CancelCase{"yes_while_idle_ends_the_dialog", true, 0, 1, true,
+                                 "No generation is running: nothing was cancelled."},
                       CancelCase{"yes_while_running_keeps_the_dialog", true, 1, 1, false}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 

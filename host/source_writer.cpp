@@ -404,7 +404,7 @@ bool SourceWriter::close_output_file() {
       ok = false;
     }
     file_ = nullptr;
-    if (ok) ++files_written_;
+    if (ok) written_paths_.insert(path_);
   }
   buffer_.clear();
   line_count_ = 0;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "host/term_value.h"
 
@@ -105,9 +106,9 @@ class SourceWriter final : public LineSink {
   bool write_line(std::string_view text) override;
 
   // Files closed without an error since the count was last reset (a run's
-  // summary).
-  int files_written() const { return files_written_; }
-  void reset_files_written() { files_written_ = 0; }
+  // summary); a file written again counts once.
+  int files_written() const { return static_cast<int>(written_paths_.size()); }
+  void reset_files_written() { written_paths_.clear(); }
 
   bool is_open() const { return file_ != nullptr; }
   bool error_state() const { return error_ != 0; }
@@ -124,7 +125,7 @@ class SourceWriter final : public LineSink {
   bool close_failed_ = false;
   uint16_t line_count_ = 0;
   int margin_ = 0;
-  int files_written_ = 0;
+  std::unordered_set<std::string> written_paths_;
   std::string buffer_;  // lines not yet written to the file
 
   bool flush_buffer();

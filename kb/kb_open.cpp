@@ -90,8 +90,11 @@ void getisam() {
     if (!none_here) throw;
     std::string dir = platform::shown_path(platform::current_dir());
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    throw host::CCTreeException(e.text() + "\nNo knowledge base in " + dir +
-                                ": build one with `kbtool build DESCRIPTION " + dir + "`.");
+    // What to do comes first; the internal error's text follows for the
+    // record.
+    throw host::CCTreeException("No knowledge base in " + dir +
+                                ": build one with `kbtool build DESCRIPTION " + dir + "`.\n" +
+                                e.text());
   }
   throw host::CCTreeException("Internal Error in function getisam");
 }

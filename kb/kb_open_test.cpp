@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "kb/kb_records.h"
 #include "kb/kb_test_fixture.h"
@@ -61,18 +60,19 @@ TEST_F(KbOpen, FailuresEndWithTheirInternalError) {
   struct Case {
     const char* what;
     std::function<void(const std::filesystem::path&)> prepare;
-    const char* exception;  // the start of the exception text
-    const char* log;        // a line of the error-log record
+    const char* exception;    // the internal error in the exception text
+    const char* log;          // a line of the error-log record
+    bool hint_first = false;  // the text starts with what to do
   } cases[] = {
       {"no parameter file", [](const auto&) {},
        "Internal Error 1 in function getisam\nISAM error: 13-",
-       "Internal ERROR --> 1 in function: getisam\nISAM error: 13-"},
+       "Internal ERROR --> 1 in function: getisam\nISAM error: 13-", true},
       {"no database named", [](const auto& d) { std::ofstream(d / "PEFILES") << "# empty\n"; },
        "Internal Error 1 in function getisam\nISAM error: 14-", "ISAM error: 14-"},
       {"database missing",
        [](const auto& d) { std::ofstream(d / "PEFILES") << "DATABASE=gone.db\n"; },
        "Internal Error 3 in function getisam\nISAM error: 12-",
-       "Internal ERROR --> 3 in function: getisam"},
+       "Internal ERROR --> 3 in function: getisam", true},
       {"database damaged",
        [](const auto& d) {
          std::ofstream(d / "PEFILES") << "DATABASE=bad.db\n";
@@ -86,7 +86,8 @@ TEST_F(KbOpen, FailuresEndWithTheirInternalError) {
     std::filesystem::current_path(d);
     c.prepare(d);
     const std::string text = internal_error([] { OpenKnowledgeBase(1); });
-    EXPECT_EQ(text.substr(0, std::strlen(c.exception)), c.exception) << c.what;
+    EXPECT_NE(text.find(c.exception), std::string::npos) << c.what << "\n" << text;
+    if (c.hint_first) EXPECT_TRUE(text.starts_with("No knowledge base in ")) << c.what << text;
     EXPECT_NE(error_log().find(c.log), std::string::npos) << c.what << "\n" << error_log();
     std::filesystem::remove(dir_ / "qnlog.err");
     close_isam();

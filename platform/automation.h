@@ -172,6 +172,9 @@ class AutomationClient {
   // ended it.
   int wait();
 
+  // The server's process id.
+  pid_t pid() const { return pid_; }
+
  private:
   AutomationClient() = default;
   bool read_line(std::string& line);

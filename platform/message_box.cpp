@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/terminal.h"
 
@@ -53,7 +54,8 @@ int message_box(std::string_view text, std::string_view caption, unsigned flags)
   if (out.back() != '\n') out += '\n';
   // The box can only be answered where it can be seen: stderr must be a
   // terminal, and the process must own the terminal's keyboard.
-  std::unique_ptr<Keyboard> keyboard = stderr_is_terminal() ? Keyboard::open() : nullptr;
+  std::unique_ptr<Keyboard> keyboard =
+      stderr_is_terminal() && !(flags & kMbNoWait) ? Keyboard::open() : nullptr;
   if (!keyboard) {
     write_stderr(out);
     return yes_no ? kIdYes : kIdOk;
@@ -61,6 +63,17 @@ int message_box(std::string_view text, std::string_view caption, unsigned flags)
   out += yes_no ? "(y/n) " : "(press Enter) ";
   write_stderr(out);
   for (;;) {
+    if (yes_no && interrupt_fd() >= 0) {
+      // Ctrl-C again (or a stop request) while the question is open: the
+      // answer is yes at once.
+      const int fds[2] = {keyboard->fd(), interrupt_fd()};
+      std::vector<bool> ready = wait_readable(fds, -1);
+      if (ready[1] && take_interrupts() != Interrupt::kNone) {
+        write_stderr("y\n");
+        return kIdYes;
+      }
+      if (!ready[0]) continue;
+    }
     int key = keyboard->wait_key();
     if (key < 0) {
       write_stderr("\n");

@@ -1,8 +1,9 @@
 // Message boxes: the caption and the text go to stderr. On an interactive
 // terminal (stderr is a terminal and the process is in the foreground of
 // its controlling terminal) a box with Yes and No asks y/n and an OK box
-// waits for Enter; otherwise a Yes/No box answers Yes and an OK box goes on
-// at once. Tests replace the whole box with a hook.
+// waits for Enter (a box with kMbNoWait only tells, and goes on at once);
+// a Ctrl-C while a Yes/No box asks answers Yes; otherwise a Yes/No box answers Yes and an OK box
+// goes on at once. Tests replace the whole box with a hook.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,9 @@ enum : unsigned {
   kMbYesNo = 0x04,
   kMbIconQuestion = 0x20,
   kMbIconExclamation = 0x30,
+  kMbIconInformation = 0x40,
   kMbTaskModal = 0x2000,
+  kMbNoWait = 0x10000,  // a notice: shown, and nothing is waited for
 };
 
 enum : int { kIdOk = 1, kIdYes = 6, kIdNo = 7 };

@@ -96,13 +96,14 @@ namespace {
 
 std::atomic<int> g_interrupt_write_fd{-1};
 int g_interrupt_pipe[2] = {-1, -1};
-struct sigaction g_previous_action;
+struct sigaction g_previous_int;
+struct sigaction g_previous_term;
 
-extern "C" void on_sigint(int) {
+extern "C" void on_sigint(int sig) {
   int saved_errno = errno;
   int fd = g_interrupt_write_fd.load();
   if (fd >= 0) {
-    char c = 1;
+    char c = sig == SIGTERM ? 2 : 1;
     [[maybe_unused]] ssize_t n = ::write(fd, &c, 1);
   }
   errno = saved_errno;
@@ -119,11 +120,13 @@ InterruptWatch::InterruptWatch() {
   action.sa_handler = on_sigint;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  ::sigaction(SIGINT, &action, &g_previous_action);
+  ::sigaction(SIGINT, &action, &g_previous_int);
+  ::sigaction(SIGTERM, &action, &g_previous_term);
 }
 
 InterruptWatch::~InterruptWatch() {
-  ::sigaction(SIGINT, &g_previous_action, nullptr);
+  ::sigaction(SIGINT, &g_previous_int, nullptr);
+  ::sigaction(SIGTERM, &g_previous_term, nullptr);
   g_interrupt_write_fd = -1;
   ::close(g_interrupt_pipe[0]);
   ::close(g_interrupt_pipe[1]);
@@ -132,11 +135,24 @@ InterruptWatch::~InterruptWatch() {
 
 int InterruptWatch::fd() const { return g_interrupt_pipe[0]; }
 
-bool InterruptWatch::take() {
+Interrupt InterruptWatch::take() { return take_interrupts(); }
+
+int interrupt_fd() { return g_interrupt_write_fd.load() >= 0 ? g_interrupt_pipe[0] : -1; }
+
+Interrupt take_interrupts() {
+  if (interrupt_fd() < 0) return Interrupt::kNone;
   char buf[64];
-  bool any = false;
-  while (::read(g_interrupt_pipe[0], buf, sizeof buf) > 0) any = true;
-  return any;
+  Interrupt got = Interrupt::kNone;
+  for (ssize_t n; (n = ::read(g_interrupt_pipe[0], buf, sizeof buf)) > 0;) {
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buf[i] == 2) {
+        got = Interrupt::kStop;
+      } else if (got == Interrupt::kNone) {
+        got = Interrupt::kCtrlC;
+      }
+    }
+  }
+  return got;
 }
 
 std::vector<bool> wait_readable(std::span<const int> fds, int timeout_ms) {

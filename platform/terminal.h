@@ -44,10 +44,14 @@ class Keyboard {
   std::unique_ptr<char[]> saved_;  // saved terminal mode
 };
 
-// While one exists, Ctrl-C (SIGINT) does not end the process: the signal
-// handler only writes a byte to a pipe, which the owner watches through
-// fd() and empties with take(). The previous handling is restored when the
-// object goes. One at a time.
+// What reached the process: Ctrl-C (SIGINT, asks before it cancels) or a
+// stop request (SIGTERM, cancels at once).
+enum class Interrupt { kNone, kCtrlC, kStop };
+
+// While one exists, Ctrl-C (SIGINT) and a stop request (SIGTERM) do not end
+// the process: the signal handler only writes a byte to a pipe, which the
+// owner watches through fd() and empties with take(). The previous handling
+// is restored when the object goes. One at a time.
 class InterruptWatch {
  public:
   InterruptWatch();
@@ -56,9 +60,14 @@ class InterruptWatch {
   InterruptWatch& operator=(const InterruptWatch&) = delete;
 
   int fd() const;
-  // True when Ctrl-C was pressed since the last call.
-  bool take();
+  // What arrived since the last call (a stop request outweighs Ctrl-C).
+  Interrupt take();
 };
+
+// The pipe of the watch that exists, -1 when none; take_interrupts() empties
+// it as InterruptWatch::take() does.
+int interrupt_fd();
+Interrupt take_interrupts();
 
 // Waits until one of the descriptors (negative ones are skipped) is
 // readable or `timeout_ms` has passed; the result says which are readable.

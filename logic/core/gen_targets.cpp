@@ -23,7 +23,7 @@ namespace {
 
 // [Kind | Spec] for the placeholder class of an object whose generator is
 // not there yet.
-bool placeholder(Run& run, int64_t number, const Term& spec_with_kind) {
+[[maybe_unused]] bool placeholder(Run& run, int64_t number, const Term& spec_with_kind) {
   return gen_unsupported_object(run, number, spec_with_kind);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/find_files.h"
 #include "platform/folder_index.h"
 #include "platform/path.h"
+#include "platform/system_services.h"
 
 namespace qn::logic {
 
@@ -126,11 +127,19 @@ void report_missing_spec_folder(Run& run, const std::string& user_dir) {
   while (!folder.empty() && platform::is_separator(folder.back())) folder.pop_back();
   if (folder.empty() || directory_exists(run, folder)) return;
   const std::string user = folder.substr(0, folder.find_first_of("\\/"));
-  show_error_box(run, "The specification folder " +
-                          platform::shown_path(platform::join_path(platform::current_dir(), folder)) +
-                          " does not exist: there is nothing to generate for the user " + user +
-                          ".\nGenerate as the user whose folder below the model folder holds "
-                          "the specification files (qngen --user NAME).");
+  // The environment variable wins over the name the client gave: the
+  // message says so, or the user would look for the fault elsewhere.
+  const bool from_env = platform::environment_value("QNUSER").has_value();
+  show_error_box(run,
+                 "The specification folder " +
+                     platform::shown_path(platform::join_path(platform::current_dir(), folder)) +
+                     " does not exist: there is nothing to generate for the user " + user +
+                     (from_env ? ", whom the environment variable QNUSER names.\nSet QNUSER "
+                                 "to the user whose folder below the model folder holds the "
+                                 "specification files, or unset it."
+                               : ".\nGenerate as the user whose folder below the model "
+                                 "folder holds the specification files (qngen --user "
+                                 "NAME)."));
 }
 
 void delete_done_spec_files(Run& run) {

@@ -157,8 +157,8 @@ std::string component_of(Run& run, const FormItem& f, const std::string& kind,
     // A colour rule naming the control without colours leaves its colours
     // to the runtime.
     bool fill_colour = false;
-    for (const Term& r : run.facts().clauses("rule_i", 2)) {
-      const Term& rule = r.arg(2);
+    for (const Term& rule_fact : run.facts().clauses("rule_i", 2)) {
+      const Term& rule = rule_fact.arg(2);
       if (!is(rule, "rule", 4)) continue;
       for (const Term& a : rule.arg(1).list_items()) {
         if (!is(a, "a", 2) || !(a.arg(1) == num(26))) continue;

@@ -27,7 +27,7 @@ std::optional<Term> base_table(Run& run, const Term& level) {
   return f->arg(2).head();
 }
 
-bool has_nvg_break(Run& run, const Term& level) {
+[[maybe_unused]] bool has_nvg_break(Run& run, const Term& level) {
   return run.facts().exists(fact("break_i", {level, atom("nvg"), var(), var(), var()}));
 }
 

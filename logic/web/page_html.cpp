@@ -416,7 +416,7 @@ bool gen_html_control(Run& run, const Term& lit) {
     } else if (kind == "combo" || kind == "listbx" || kind == "dyncombo" || kind == "dynlistbx") {
       // The options the control holds at run time, the variable's selected.
       const Term ctl = tok(text_of(v->arg(1)), v->arg(2).as_int());
-      auto item = [&](const char* method) {
+      auto option_item = [&](const char* method) {
         return fact("t", {tl({ctl, tok(method, kTokFunction), vtok("idxLst"), op(")")}),
                           num(kTokCtrlMethod)});
       };
@@ -429,14 +429,14 @@ bool gen_html_control(Run& run, const Term& lit) {
            declare_var(run, atom("idxLst"), Term::list({atom("int"), num(9), num(0), num(0)}), "s",
                        tl({ntok(1)})) &&
            emit_while(run, tl({vtok("idxLst"), op("<="), count}), {}) &&
-           emit_if(run, tl({fn("ltrim"), item("value("), op(")"), op("="), fn("ltrim"), var,
+           emit_if(run, tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var,
                             op(")")}),
                    {}) &&
            text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), item("value("), op(")")})) &&
+           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
            text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), item("value("), op(")")})) && text(run, "\">") &&
-           emit_close_blocks(run, num(1)) && value(run, tl({item("text(")})) &&
+           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
+           emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
            assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
            emit_close_blocks(run, num(1)) && text(run, "</select>") &&
            emit_close_blocks(run, num(1));
@@ -487,7 +487,7 @@ std::vector<Term> subfile_columns(Run& run, const Term& subfile) {
 }
 
 // The subfile control s(N) of a number N.
-std::optional<Term> subfile_lit(Run& run, const Term& subfile) {
+[[maybe_unused]] std::optional<Term> subfile_lit(Run& run, const Term& subfile) {
   for (const Term& c : run.facts().clauses("lit_i", 4)) {
     if (is_item(c.arg(3), "s", 1) && c.arg(3).arg(1) == subfile) return c;
   }

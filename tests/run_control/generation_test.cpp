@@ -257,6 +257,8 @@ TEST_F(RunControlGenerate, CancelDuringARunEndsItWithTheCancelBox) {
   auto shown = boxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, "Operation cancelled by user");
+  // The user asked for it: the text is told, no key is waited for.
+  EXPECT_TRUE(shown[0].flags & platform::kMbNoWait);
   EXPECT_FALSE(generation().running());
   EXPECT_EQ(generation().RequestCancel(), 0);
 }

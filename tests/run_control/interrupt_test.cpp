@@ -1,6 +1,7 @@
-// Ctrl-C typed in a terminal while qngen drives a run: the run is asked
-// about and cancelled, qngen waits for the server and tells the cancel in
-// its exit status, and no process of the run is left behind.
+// Ctrl-C typed in a terminal, or a signal sent to qngen, while qngen drives
+// a run: the run is asked about (Ctrl-C) and cancelled, qngen waits for the
+// server and tells the cancel in its exit status, and no process of the run
+// is left behind.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/run_control/subprocess.h"
@@ -95,31 +97,53 @@ TerminalRun run_on_terminal(const std::vector<std::string>& argv,
 }
 
 #ifdef QN_SAMPLE_KB_DIR
+// A copy of the sample model with `menus` more menus to generate (numbered
+// from 100): enough that a run is still going when the test acts, even on a
+// loaded machine.
+fs::path sample_model_with_menus(const TempDir& dir, int menus) {
+  const fs::path model = fs::path(dir.path()) / "model";
+  fs::copy(std::string(QN_SOURCE_DIR) + "/examples/sample-model", model,
+           fs::copy_options::recursive);
+  for (const char* f : {"PEFILES", "knowledge.db"})
+    fs::copy_file(fs::path(QN_SAMPLE_KB_DIR) / f, model / f);
+  for (int i = 100; i < 100 + menus; ++i) {
+    write_file((model / "DEMO/MDL001/GEN00" / ("m" + std::to_string(i) + ".spc")).string(),
+               "spec_i([mnu, " + std::to_string(i) + ", 'Menu', 'Menu" + std::to_string(i) +
+                   "', 0, 0]).\n");
+  }
+  return model;
+}
+
+size_t spec_files_left(const fs::path& model) {
+  size_t n = 0;
+  for (const auto& e : fs::directory_iterator(model / "DEMO/MDL001/GEN00")) {
+    if (e.path().extension() == ".spc") ++n;
+  }
+  return n;
+}
+
+std::string tail_of(const std::string& text) {
+  return text.substr(text.size() > 2000 ? text.size() - 2000 : 0);
+}
+
+// Ctrl-C asks; the run waits while the question is open; "y" or a second
+// Ctrl-C cancels at once, with no further key to press.
 TEST(RunControlInterrupt, CtrlCReachesTheDialogAndQngenWaitsForTheServer) {
   struct Case {
     const char* term;
-    bool escapes;  // the progress view moves the cursor
-  } cases[] = {{"TERM=xterm", true}, {"TERM=dumb", false}};
+    bool escapes;        // the progress view moves the cursor
+    const char* answer;  // typed at the question
+  } cases[] = {{"TERM=xterm", true, "y"}, {"TERM=dumb", false, "\x03"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.term);
     TempDir dir;
-    const fs::path model = fs::path(dir.path()) / "model";
-    fs::copy(std::string(QN_SOURCE_DIR) + "/examples/sample-model", model,
-             fs::copy_options::recursive);
-    for (const char* f : {"PEFILES", "knowledge.db"})
-      fs::copy_file(fs::path(QN_SAMPLE_KB_DIR) / f, model / f);
-    // Enough menus that the run is still going when the answer comes, even
-    // on a loaded machine: a run of this model takes seconds, not tenths.
-    for (int i = 100; i < 10000; ++i) {  // a program file numbers up to 9999
-      write_file((model / "DEMO/MDL001/GEN00" / ("m" + std::to_string(i) + ".spc")).string(),
-                 "spec_i([mnu, " + std::to_string(i) + ", 'Menu', 'Menu" + std::to_string(i) +
-                     "', 0, 0]).\n");
-    }
+    const fs::path model = sample_model_with_menus(dir, 9900);  // object numbers end at 9999
     int step = 0;
+    size_t left_at_question = 0, left_later = 0;
     TerminalRun r = run_on_terminal(
         {kProgramDir + "/qngen", "--user", "DEMO", model.string(), "1", "1"},
         {c.term, "QN_REGISTRY_FILE=" + dir / "registry.ini", "QNUSER"},
-        [&step](const std::string& screen) -> std::string {
+        [&](const std::string& screen) -> std::string {
           // Any menu on the screen: the screen is redrawn many times a
           // second, and one name can be gone before the screen is read.
           if (step == 0 && screen.find("Menu") != std::string::npos) {
@@ -129,24 +153,55 @@ TEST(RunControlInterrupt, CtrlCReachesTheDialogAndQngenWaitsForTheServer) {
           if (step == 1 && screen.find("Do you want to cancel?") != std::string::npos &&
               screen.find("(y/n)") != std::string::npos) {
             ++step;
-            return "y";
-          }
-          if (step == 2 && screen.find("Operation cancelled by user") != std::string::npos &&
-              screen.find("(press Enter)") != std::string::npos) {
-            ++step;
-            return "\r";  // the box that tells of the cancel
+            // Nothing is generated while the question waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            left_at_question = spec_files_left(model);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            left_later = spec_files_left(model);
+            return c.answer;
           }
           return {};
         });
-    ASSERT_FALSE(r.timed_out) << r.screen.substr(r.screen.size() > 2000 ? r.screen.size() - 2000
-                                                                        : 0);
-    EXPECT_EQ(step, 3);
-    EXPECT_EQ(r.status, 5) << r.screen.substr(r.screen.size() > 2000 ? r.screen.size() - 2000 : 0);
-    EXPECT_NE(r.screen.find("Operation cancelled by user"), std::string::npos);
+    ASSERT_FALSE(r.timed_out) << tail_of(r.screen);
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(left_later, left_at_question);
+    EXPECT_EQ(r.status, 5) << tail_of(r.screen);
+    const size_t question = r.screen.find("Do you want to cancel?");
+    EXPECT_NE(r.screen.find("Operation cancelled by user", question), std::string::npos);
+    EXPECT_EQ(r.screen.find("(press Enter)"), std::string::npos) << tail_of(r.screen);
     EXPECT_FALSE(r.group_left_behind);
     EXPECT_EQ(r.screen.find("\x1b[") != std::string::npos, c.escapes);
-    // The run ended early: its state was not saved.
+    // The run ended early: its state was not saved, the objects it did not
+    // reach keep their specification files.
     EXPECT_FALSE(fs::exists(model / "sm11_1.ari"));
+    EXPECT_TRUE(fs::exists(model / "DEMO/MDL001/GEN00/m9999.spc"));
+  }
+}
+
+// A signal sent to qngen by another program (kill -INT, kill -TERM) cancels
+// the run at once, without a question: the same end as a cancel typed in.
+TEST(RunControlInterrupt, SignalToQngenCancelsTheRun) {
+  for (int sig : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    TempDir dir;
+    const fs::path model = sample_model_with_menus(dir, 4000);
+    ProcessResult r =
+        run_process({kProgramDir + "/qngen", "--user", "DEMO", model.string(), "1", "1"},
+                    ProcessOptions()
+                        .signal_when("Menu1", sig)
+                        .with_env("QN_REGISTRY_FILE", dir / "registry.ini")
+                        .with_env("QNUSER", std::nullopt)
+                        .with_env("TERM", "dumb"));
+    ASSERT_FALSE(r.timed_out) << tail_of(r.err);
+    EXPECT_EQ(r.status, 5) << tail_of(r.err);
+    EXPECT_NE(r.err.find("Operation cancelled by user"), std::string::npos) << tail_of(r.err);
+    EXPECT_NE(r.err.find("qngen: the generation of model 1 was cancelled"), std::string::npos);
+    EXPECT_FALSE(fs::exists(model / "sm11_1.ari"));
+    EXPECT_TRUE(fs::exists(model / "DEMO/MDL001/GEN00/m4099.spc"));
+    for (const auto& e : fs::directory_iterator(model)) {
+      if (e.path().extension() != ".java") continue;
+      EXPECT_TRUE(read_file(e.path().string()).ends_with("}\n")) << e.path();
+    }
   }
 }
 
@@ -155,16 +210,7 @@ TEST(RunControlInterrupt, CtrlCReachesTheDialogAndQngenWaitsForTheServer) {
 // state, tells the cancel, and ends.
 TEST(RunControlInterrupt, InputEndingDuringARunCancelsIt) {
   TempDir dir;
-  const fs::path model = fs::path(dir.path()) / "model";
-  fs::copy(std::string(QN_SOURCE_DIR) + "/examples/sample-model", model,
-           fs::copy_options::recursive);
-  for (const char* f : {"PEFILES", "knowledge.db"})
-    fs::copy_file(fs::path(QN_SAMPLE_KB_DIR) / f, model / f);
-  for (int i = 100; i < 4100; ++i) {
-    write_file((model / "DEMO/MDL001/GEN00" / ("m" + std::to_string(i) + ".spc")).string(),
-               "spec_i([mnu, " + std::to_string(i) + ", 'Menu', 'Menu" + std::to_string(i) +
-                   "', 0, 0]).\n");
-  }
+  const fs::path model = sample_model_with_menus(dir, 4000);
   const std::string requests =
       R"({"jsonrpc":"2.0","method":"SetModelPath","params":[")" + model.string() +
       R"("],"id":1})"

@@ -105,8 +105,11 @@ TEST(RunControlQngen, ReportsWrongUseAndAMissingServer) {
     const char* message;
   };
   const Case cases[] = {
-      {{}, 2, "usage: qngen"},
-      {{"model", "1"}, 2, "usage: qngen"},
+      {{}, 2, "qngen: MODEL_DIR is missing\nusage: qngen"},
+      {{"model", "1"},
+       2,
+       "qngen: FIRST and MODEL go together: give both, or neither\nusage: qngen"},
+      {{"model", "1", "1", "x", "y"}, 2, "qngen: too many arguments: x y\nusage: qngen"},
       {{"model", "1", "70000"}, 2, "FIRST and MODEL"},
       {{"no-such-dir"}, 2, "is not a directory"},
       {{"--colour", "model"}, 2, "unknown option"},
@@ -145,7 +148,8 @@ TEST(RunControlQngen, PrefersTheGeneratorBesideIt) {
   const std::string other = dir / "other";
   write_file(other, "#!/bin/sh\nexit 9\n");
   make_executable(other);
-  write_file(dir / "registry.ini", "[QnJava7.Generator]\nLocalServer32=" + other + " -Automation\n");
+  write_file(dir / "registry.ini",
+             "[QnJava7.Generator]\nLocalServer32=" + other + " -Automation\n");
   fs::create_directory(dir / "model");
   ProcessResult r = run_process({bin + "/qngen", "--user", "u", "model"},
                                 ProcessOptions()
@@ -219,43 +223,70 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     int status;
     std::vector<std::string> lines;  // on screen and in the error log
     const char* kept = nullptr;      // a specification file that stays
+    const char* qnuser = nullptr;    // the environment's QNUSER
   };
   auto put = [&](const char* name, const std::string& text) {
     write_file((specs / name).string(), text);
   };
   const std::string m = model.string();
   const Case cases[] = {
-      {"no user given, the login name's folder is missing", [] {}, {m}, 4,
+      {"no user given, the login name's folder is missing",
+       [] {},
+       {m},
+       4,
        {"/MDL001/GEN00 does not exist: there is nothing to generate for the user ",
         "Generate as the user whose folder below the model folder holds the specification files "
         "(qngen --user NAME)."}},
-      {"misspelt user", [] {}, {"--user", "DEMOX", m}, 4,
-       {"The specification folder " + m + "/DEMOX/MDL001/GEN00 does not exist: there is nothing "
+      {"QNUSER names a user without a folder",
+       [] {},
+       {m},
+       4,
+       {"there is nothing to generate for the user DEMOX, whom the environment variable QNUSER "
+        "names.\nSet QNUSER to the user whose folder below the model folder holds the "
+        "specification files, or unset it."},
+       nullptr,
+       "DEMOX"},
+      {"--user wins over QNUSER", [] {}, {"--user", "DEMO", m}, 0, {}, nullptr, "DEMOX"},
+      {"misspelt user",
+       [] {},
+       {"--user", "DEMOX", m},
+       4,
+       {"The specification folder " + m +
+        "/DEMOX/MDL001/GEN00 does not exist: there is nothing "
         "to generate for the user DEMOX."}},
       {"no knowledge base",
        [&] {
          fs::remove(model / "PEFILES");
          fs::remove(model / "knowledge.db");
        },
-       {"--user", "DEMO", m}, 4,
-       {"Internal Error 1 in function getisam\nISAM error: 13--1- 2",
-        "No knowledge base in " + m + ": build one with `kbtool build DESCRIPTION " + m + "`."}},
-      {"a model not in the knowledge base", [] {}, {"--user", "DEMO", m, "1", "9"}, 4,
+       {"--user", "DEMO", m},
+       4,
+       {"No knowledge base in " + m + ": build one with `kbtool build DESCRIPTION " + m +
+        "`.\nInternal Error 1 in function getisam\nISAM error: 13--1- 2"}},
+      {"a model not in the knowledge base",
+       [] {},
+       {"--user", "DEMO", m, "1", "9"},
+       4,
        {"Internal Error 3 in function mdl_info",
         "Model 9 is not in the knowledge base, which holds model 1: give one of them as MODEL."}},
-      {"garbage", [&] { put("p0020.spc", "garbage(((\n"); }, {"--user", "DEMO", m}, 4,
+      {"garbage",
+       [&] { put("p0020.spc", "garbage(((\n"); },
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/p0020.spc is skipped: syntax error at line 1.",
         "Correct the file, or specify the object again, and generate again."},
        "p0020.spc"},
       {"a syntax error in an object's file",
        [&] { put("p0024.spc", "spec_i([proc, 24, 'T', 'Pq', 0, 0]).\nbad(((.\n"); },
-       {"--user", "DEMO", m}, 4,
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/p0024.spc has a syntax error at line 2.",
         "The clause there is left out and the object generated from the rest: correct the file "
         "and generate again."}},
       {"a name that is no file name",
        [&] { put("y0012.spc", "spec_i([rpt, 12, 'Quarterly sales', 'Sales/Q1', 0, 0]).\n"); },
-       {"--user", "DEMO", m}, 4,
+       {"--user", "DEMO", m},
+       4,
        {"The file com/demo/sample/rsales/q1.java cannot be written: No such file or directory.",
         "Check that its folder exists and can be written, and that the object's name is a file "
         "name (no '/'), then generate again.",
@@ -265,30 +296,40 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
        "y0012.spc"},
       {"an object number a program file cannot hold",
        [&] { put("m10000.spc", "spec_i([mnu, 10000, 'Menu', 'Big', 0, 0]).\n"); },
-       {"--user", "DEMO", m}, 4,
+       {"--user", "DEMO", m},
+       4,
        {"Menu Big: the program file cannot record object number 10000: it numbers objects 1 to "
         "9999.",
         "Give the object a lower number, and generate again.",
         "Menu Big was not generated: its specification file DEMO/MDL001/GEN00/m10000.spc stays "
         "for the next run."},
        "m10000.spc"},
-      {"a file naming no object", [&] { put("u0011.spc", "attri_i(custid, ['CustId']).\n"); },
-       {"--user", "DEMO", m}, 4,
+      {"a file naming no object",
+       [&] { put("u0011.spc", "attri_i(custid, ['CustId']).\n"); },
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/u0011.spc is skipped: it names no object",
         "Specify the object again, or remove the file."},
        "u0011.spc"},
-      {"a named pipe", [&] { ::mkfifo((specs / "p0021.spc").c_str(), 0600); },
-       {"--user", "DEMO", m}, 4,
+      {"a named pipe",
+       [&] { ::mkfifo((specs / "p0021.spc").c_str(), 0600); },
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/p0021.spc is skipped: it is a named pipe "
         "(FIFO).",
         "Only regular files are read: put the object's specification file in its place, or "
         "remove it."},
        "p0021.spc"},
-      {"a folder", [&] { fs::create_directory(specs / "p0022.spc"); }, {"--user", "DEMO", m}, 4,
+      {"a folder",
+       [&] { fs::create_directory(specs / "p0022.spc"); },
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/p0022.spc is skipped: it is a folder."},
        "p0022.spc"},
-      {"a link to nothing", [&] { fs::create_symlink("nowhere", specs / "p0023.spc"); },
-       {"--user", "DEMO", m}, 4,
+      {"a link to nothing",
+       [&] { fs::create_symlink("nowhere", specs / "p0023.spc"); },
+       {"--user", "DEMO", m},
+       4,
        {"The specification file DEMO/MDL001/GEN00/p0023.spc is skipped: it is a symbolic link "
         "to a file that does not exist."},
        "p0023.spc"},
@@ -304,10 +345,12 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     c.setup();
     std::vector<std::string> argv{bin + "/qngen"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    ProcessResult r = run_process(argv, ProcessOptions()
-                                            .in_dir(dir.path())
-                                            .with_env("QN_REGISTRY_FILE", dir / "registry.ini")
-                                            .with_env("QNUSER", std::nullopt));
+    ProcessResult r = run_process(
+        argv,
+        ProcessOptions()
+            .in_dir(dir.path())
+            .with_env("QN_REGISTRY_FILE", dir / "registry.ini")
+            .with_env("QNUSER", c.qnuser ? std::optional<std::string>(c.qnuser) : std::nullopt));
     ASSERT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.status, c.status) << r.err;
     const std::string log = read_file(bin + "/qnlog.err");
@@ -339,6 +382,11 @@ TEST(RunControlQngen, WholeRunFindsTheKnowledgeBaseAlongFilePath) {
   ASSERT_FALSE(r.timed_out) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err.find("getisam"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("qngen: nothing was generated: no specification file waits in the user's "
+                       "folder below " +
+                       fs::canonical(dir / "model").string()),
+            std::string::npos)
+      << r.err;
   for (const char* copied : {"README_JAVA.TXT", "logging.properties", "QNJAVA.MRK"}) {
     EXPECT_TRUE(fs::exists(dir / (std::string("model/") + copied))) << copied;
   }

@@ -12,8 +12,11 @@
 //
 // Exit status, for scripts: see kExitCodes below (also printed by --help).
 // The server tells of error boxes and a cancel as they happen. While it
-// runs, Ctrl-C does not end qngen: it reaches the server, whose dialog asks
-// whether to cancel, and qngen waits for the server to end.
+// runs, Ctrl-C typed in the terminal does not end qngen: it reaches the
+// server, whose dialog asks whether to cancel, and qngen waits for the
+// server to end. SIGINT sent to qngen by another program (kill -INT) and
+// SIGTERM ask the server to cancel the run at once; qngen then waits for it
+// as well.
 #include <signal.h>
 
 #include <cerrno>
@@ -55,7 +58,7 @@ constexpr const char* kHelp =
     "  FIRST        data-store set number (default 1)\n"
     "  MODEL        model number in the knowledge base (default 1)\n"
     "  --user NAME  selects the specification folder MODEL_DIR/NAME/MDLnnn/GENnn/ (NAME cut\n"
-    "               to 8 characters); default: the login name. QNUSER, when set, wins.\n"
+    "               to 8 characters); default: QNUSER when it is set, else the login name.\n"
     "  --help       this text\n"
     "  --version    the version\n"
     "\n"
@@ -69,6 +72,16 @@ constexpr const char* kHelp =
     "  3  the generator could not be started or driven\n"
     "  4  the run reported errors (shown as they happened)\n"
     "  5  the run was cancelled\n";
+
+volatile sig_atomic_t g_server_pid = 0;
+volatile sig_atomic_t g_stop_signal = 0;
+
+extern "C" void on_stop_signal(int sig, siginfo_t* info, void*) {
+  // Ctrl-C typed in the terminal reaches the server too: its dialog asks.
+  if (sig == SIGINT && info != nullptr && info->si_code == SI_KERNEL) return;
+  g_stop_signal = sig;
+  if (g_server_pid > 0) ::kill(static_cast<pid_t>(g_server_pid), SIGTERM);
+}
 
 void usage() {
   std::fputs(kUsageLine, stderr);
@@ -152,6 +165,15 @@ int main(int argc, char** argv) {
     }
   }
   if (positional.size() != 1 && positional.size() != 3) {
+    if (positional.empty()) {
+      std::fprintf(stderr, "qngen: MODEL_DIR is missing\n");
+    } else if (positional.size() == 2) {
+      std::fprintf(stderr, "qngen: FIRST and MODEL go together: give both, or neither\n");
+    } else {
+      std::string extra;
+      for (size_t i = 3; i < positional.size(); ++i) extra += " " + positional[i];
+      std::fprintf(stderr, "qngen: too many arguments:%s\n", extra.c_str());
+    }
     usage();
     return kUsage;
   }
@@ -167,7 +189,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qngen: %s is not a directory\n", positional[0].c_str());
     return kUsage;
   }
-  if (!user_given) user = qn::platform::system_user_name().value_or("");
+  if (user_given) {
+    // The generator takes QNUSER over the name it is given: a user named
+    // on the command line wins, so the server does not see the variable.
+    ::unsetenv("QNUSER");
+  } else if (!qn::platform::environment_value("QNUSER")) {
+    user = qn::platform::system_user_name().value_or("");
+  }
 
   const std::vector<std::string> command = server_command();
   std::fprintf(stderr, "qngen: generator %s\n", command[0].c_str());
@@ -178,13 +206,17 @@ int main(int argc, char** argv) {
     return kFailed;
   }
 
-  // Ctrl-C in the terminal reaches the server too; its dialog asks. qngen
-  // stays to wait for the server and to report how the run ended.
-  struct sigaction ignore {
-  }, saved_int{};
-  ignore.sa_handler = SIG_IGN;
-  ::sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGINT, &ignore, &saved_int);
+  // Ctrl-C in the terminal reaches the server too; its dialog asks. A
+  // signal sent to qngen alone is passed on as a cancel. qngen stays to wait
+  // for the server and to report how the run ended.
+  g_server_pid = static_cast<sig_atomic_t>(server->pid());
+  struct sigaction stop {
+  }, saved_int{}, saved_term{};
+  stop.sa_sigaction = on_stop_signal;
+  stop.sa_flags = SA_SIGINFO | SA_RESTART;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGINT, &stop, &saved_int);
+  ::sigaction(SIGTERM, &stop, &saved_term);
 
   int errors_reported = 0;
   bool cancelled = false;
@@ -227,10 +259,26 @@ int main(int argc, char** argv) {
 
   server->release();
   const int server_status = server->wait();
+  g_server_pid = 0;
   ::sigaction(SIGINT, &saved_int, nullptr);
+  ::sigaction(SIGTERM, &saved_term, nullptr);
+  if (g_stop_signal != 0 && !cancelled) {
+    // The signal came when no run was going (before or after it): the
+    // server ended on it.
+    std::fprintf(stderr, "qngen: stopped by %s\n", g_stop_signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    if (status != 0) status = kCancelled;
+  }
   if (server_status != 0) {
     std::fprintf(stderr, "qngen: the generator ended with status %d\n", server_status);
     if (status == 0) status = kFailed;
+  }
+  // A clean run that found no specification file would otherwise look
+  // like a generation.
+  if (status == 0 && summary && summary->first == 0) {
+    std::fprintf(stderr,
+                 "qngen: nothing was generated: no specification file waits in the user's "
+                 "folder below %s\n",
+                 model_dir.c_str());
   }
   // One line that sums the run up, below whatever the run showed.
   if (summary) {
