@@ -13,6 +13,7 @@
 #include "engine/clause_io.h"
 #include "engine/engine.h"
 #include "host/source_writer.h"
+#include "platform/full_disk_test.h"
 
 namespace qn::logic {
 namespace {
@@ -113,12 +114,14 @@ TEST_F(EmitTest, HostWriterFailures) {
   EXPECT_FALSE(host::source_writer().error_state());
   EXPECT_EQ(boxes, 1);  // the file that cannot be written is named
   boxes = 0;
-  if (fs::exists("/dev/full")) {
+  {
     // The lines wait in the writer's buffer; the full disk shows at close.
-    ASSERT_TRUE(open_rpt_file(run_, T("0"), T("'/dev/full'")));
+    ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string((dir / "full.java").string())));
     EXPECT_TRUE(emit_text(run_, T("[[a], [b]]")));
+    platform::FullDiskAfter full(0);
     EXPECT_FALSE(close_rpt_file(run_));
     EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(fs::exists(dir / "full.java"));
   }
   const std::string ok_path = (dir / "ok.java").string();
   ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string(ok_path)));
