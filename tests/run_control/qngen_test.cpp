@@ -219,6 +219,13 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     int status;
     std::vector<std::string> lines;  // on screen and in the error log
     const char* kept = nullptr;      // a specification file that stays
+    // A class an earlier run wrote, below the model, that stays as it was.
+    const char* former = nullptr;
+  };
+  const std::string original = read_file(std::string(QN_SOURCE_DIR) +
+                                         "/examples/sample-model/DEMO/MDL001/GEN00/t0006.spc");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
   };
   auto put = [&](const char* name, const std::string& text) {
     write_file((specs / name).string(), text);
@@ -250,9 +257,22 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
       {"a syntax error in an object's file",
        [&] { put("p0024.spc", "spec_i([proc, 24, 'T', 'Pq', 0, 0]).\nbad(((.\n"); },
        {"--user", "DEMO", m}, 4,
-       {"The specification file DEMO/MDL001/GEN00/p0024.spc has a syntax error at line 2.",
-        "The clause there is left out and the object generated from the rest: correct the file "
-        "and generate again."}},
+       {"The specification file DEMO/MDL001/GEN00/p0024.spc is skipped: syntax error at line 2.",
+        "It stays, and what an earlier run generated for its object stays as it was: correct "
+        "the file and generate again."},
+       "p0024.spc"},
+      {"an object's file cut short", [&] { put("t0006.spc", original.substr(0, 700)); },
+       {"--user", "DEMO", m}, 4,
+       {"The specification file DEMO/MDL001/GEN00/t0006.spc is skipped: syntax error at line "},
+       "t0006.spc", "com/demo/sample/tcustomer.java"},
+      {"a control naming an attribute the object does not have",
+       [&] { put("t0006.spc", replaced(original, "t(custname, 2)", "t(custnamz, 2)")); },
+       {"--user", "DEMO", m}, 4,
+       {"Generation error in com/demo/sample/tcustomer.java, line ",
+        ": control custnamz / 1 not supported",
+        "Transaction Customer was generated with errors: its specification file "
+        "DEMO/MDL001/GEN00/t0006.spc stays for the next run."},
+       "t0006.spc"},
       {"a name that is no file name",
        [&] { put("y0012.spc", "spec_i([rpt, 12, 'Quarterly sales', 'Sales/Q1', 0, 0]).\n"); },
        {"--user", "DEMO", m}, 4,
@@ -301,6 +321,8 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     for (const char* f : {"PEFILES", "knowledge.db"})
       fs::copy_file(std::string(QN_SAMPLE_KB_DIR) + "/" + f, model / f);
     fs::remove(bin + "/qnlog.err");
+    const std::string former_class = "// a class of an earlier run\n";
+    if (c.former) write_file((model / c.former).string(), former_class);
     c.setup();
     std::vector<std::string> argv{bin + "/qngen"};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
@@ -318,6 +340,7 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     if (c.kept) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(specs / c.kept))) << c.kept;
     }
+    if (c.former) EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
   }
 }
 
