@@ -121,6 +121,9 @@ TEST_F(EmitTest, GenerationErrorsWrittenAreReported) {
       {"a type the rules do not handle", "[['int v = 0 /* Unhandled type [] */;']]",
        "1: int v = 0 /* Unhandled type [] */;"},
       {"plain code", "[['String s = \"error\";'], ['/* generation */']]", nullptr},
+      {"model text holding the words",
+       "[[' *       Description: Generation error: Unhandled type list'], ['m(\"Generation error\");']]",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,7 +30,7 @@ void trim_trailing_blanks(std::string& line) {
 // rules did not find, and the compiler would refuse them without a word of
 // why.
 constexpr std::string_view kErrorMark = "Generation error";
-constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "Unhandled type"};
+constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "/* Unhandled type"};
 
 // A line's text without the blanks, comment marks and separators around it.
 std::string_view bare(std::string_view text) {
@@ -57,8 +57,10 @@ bool Output::open() {
 
 void Output::note_generation_error(std::string_view finished) {
   std::string_view what;
-  if (const size_t at = finished.find(kErrorMark); at != std::string_view::npos) {
-    what = bare(finished.substr(at + kErrorMark.size()));
+  // The mark heads the line's words, so model text that merely holds the
+  // words (a title, a message) is no error.
+  if (bare(finished).starts_with(kErrorMark)) {
+    what = bare(bare(finished).substr(kErrorMark.size()));
     // "Generation error:" alone heads a block: the next line with words says
     // what the error is.
     if (what.empty()) {
