@@ -357,21 +357,21 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   // The lines go to a file beside the target, renamed over it when the file
   // is closed whole: a kill or a full disk meanwhile leaves the former file
   // as it was, never a part of the new one.
-  // Only a file is replaced: a folder, a device or a named pipe of that
-  // name stays what it is.
-  const platform::FileKind kind = platform::file_kind(fs_path);
-  if (kind == platform::FileKind::kDirectory || kind == platform::FileKind::kFifo ||
-      kind == platform::FileKind::kOther) {
-    if (host_.show_error) {
-      host_.show_error("The file " + platform::shown_path(path_) + " cannot be written: it is " +
-                       platform::file_kind_text(kind) +
-                       ".\nRemove it or give the object another name, then generate again.");
-    }
-    error_ = 1;
-    return false;
-  }
   auto file = std::make_unique<platform::AtomicFileWriter>();
   if (!file->create(fs_path)) {
+    // Only a file is replaced: a folder, a device or a named pipe of that
+    // name stays what it is.
+    const platform::FileKind kind = platform::file_kind(fs_path);
+    if (kind == platform::FileKind::kDirectory || kind == platform::FileKind::kFifo ||
+        kind == platform::FileKind::kOther) {
+      if (host_.show_error) {
+        host_.show_error("The file " + platform::shown_path(path_) + " cannot be written: it is " +
+                         platform::file_kind_text(kind) +
+                         ".\nRemove it or give the object another name, then generate again.");
+      }
+      error_ = 1;
+      return false;
+    }
     // Said here, where the reason is known: a folder that cannot be written
     // or a name that is no file name would otherwise write nothing unseen.
     const std::string why = std::strerror(file->error() != 0 ? file->error() : errno);

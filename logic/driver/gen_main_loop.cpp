@@ -133,6 +133,24 @@ void report_missing_spec_folder(Run& run, const std::string& user_dir) {
                           "the specification files (qngen --user NAME).");
 }
 
+// Every class, configuration and make file goes into the model folder: one
+// that cannot be written is said once, and nothing is generated, instead of
+// every object failing on its own and the run ending on the first file.
+bool model_folder_writable(Run& run, int64_t model) {
+  std::string dir;
+  if (!model_info_dir(run, model, dir)) return true;  // the loop says what is missing
+  const std::string why = folder_write_error(run, dir);
+  if (why.empty()) return true;
+  std::string folder = platform::shown_path(dir);
+  while (folder.size() > 1 && platform::is_separator(folder.back())) folder.pop_back();
+  if (folder.empty() || folder == ".") folder = platform::current_dir();
+  while (folder.size() > 1 && platform::is_separator(folder.back())) folder.pop_back();
+  show_error_box(run, "The model folder " + folder + " cannot be written: " + why +
+                          ".\nNothing was generated: give the user who runs the generator the "
+                          "right to write the folder, and generate again.");
+  return false;
+}
+
 void delete_done_spec_files(Run& run) {
   for (const Term& done : run.facts().clauses("spec_file_done_i", 1)) {
     delete_file(run, text_of(done.arg(1)));
@@ -165,6 +183,7 @@ bool gen_main(Run& run, int64_t first, int64_t model) {
       "p_i", {Term::atom("model"), Term::list({Term::atom("generator"), Term::integer(11)})}));
   std::string user_dir;
   if (!setup_model(run, model, user_dir)) return false;
+  if (!model_folder_writable(run, model)) return false;
   report_missing_spec_folder(run, user_dir);
   load_menu_spec(run, user_dir);
   const StateFound state = load_state(run, model);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -221,6 +222,8 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     const char* kept = nullptr;      // a specification file that stays
     // A class an earlier run wrote, below the model, that stays as it was.
     const char* former = nullptr;
+    // The run's user may not write the model folder.
+    bool read_only_model = false;
   };
   const std::string original = read_file(std::string(QN_SOURCE_DIR) +
                                          "/examples/sample-model/DEMO/MDL001/GEN00/t0006.spc");
@@ -273,6 +276,11 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
         "Transaction Customer was generated with errors: its specification file "
         "DEMO/MDL001/GEN00/t0006.spc stays for the next run."},
        "t0006.spc"},
+      {"a model folder the user cannot write", [] {}, {"--user", "DEMO", m}, 4,
+       {"The model folder " + m + " cannot be written: permission denied.",
+        "Nothing was generated: give the user who runs the generator the right to write the "
+        "folder, and generate again."},
+       "t0006.spc", nullptr, true},
       {"a name that is no file name",
        [&] { put("y0012.spc", "spec_i([rpt, 12, 'Quarterly sales', 'Sales/Q1', 0, 0]).\n"); },
        {"--user", "DEMO", m}, 4,
@@ -325,6 +333,22 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     if (c.former) write_file((model / c.former).string(), former_class);
     c.setup();
     std::vector<std::string> argv{bin + "/qngen"};
+    if (c.read_only_model) {
+      // The folder is closed to writing; root writes anywhere, so the run
+      // goes as the unprivileged user instead, who may read and run the rest
+      // and write the error log.
+      for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        fs::permissions(e.path(), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+      fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add);
+      fs::permissions(bin, fs::perms::all, fs::perm_options::add);
+      fs::permissions(model, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      if (::geteuid() == 0)
+        argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                   "--clear-groups"});
+    }
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     ProcessResult r = run_process(argv, ProcessOptions()
                                             .in_dir(dir.path())
@@ -341,6 +365,10 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(specs / c.kept))) << c.kept;
     }
     if (c.former) EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
+    if (c.read_only_model) {
+      fs::permissions(model, fs::perms::owner_write, fs::perm_options::add);
+      for (const auto& e : fs::directory_iterator(model)) EXPECT_NE(e.path().extension(), ".java");
+    }
   }
 }
 
