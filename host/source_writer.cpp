@@ -343,6 +343,8 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   if (file_) {
     if (error_ == 0 && flush_buffer() && file_->commit()) {
       ++files_written_;
+      if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_))
+        platform::note_removed(replaced_variant_);
     } else {
       file_->abandon();
     }
@@ -353,7 +355,24 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   close_failed_ = false;
   line_count_ = 0;
   if (host_.show_status) host_.show_status("Generating to " + platform::shown_path(path_));
-  const std::string fs_path = platform::map_path(path_);
+  std::string fs_path = platform::map_path(path_);
+  // The file takes the name the rules give it: an earlier file whose name
+  // differs only in case (which the path resolved to) goes once the new one
+  // is in place, so the class and its file name agree.
+  replaced_variant_.clear();
+  {
+    size_t cut = path_.size();
+    while (cut > 0 && !platform::is_separator(path_[cut - 1])) --cut;
+    const std::string_view given = std::string_view(path_).substr(cut);
+    const size_t slash = fs_path.rfind('/');
+    const std::string_view found =
+        slash == std::string::npos ? std::string_view(fs_path) : std::string_view(fs_path).substr(slash + 1);
+    if (!given.empty() && found != given) {
+      replaced_variant_ = fs_path;
+      fs_path = (slash == std::string::npos ? std::string() : fs_path.substr(0, slash + 1)) +
+                std::string(given);
+    }
+  }
   // The lines go to a file beside the target, renamed over it when the file
   // is closed whole: a kill or a full disk meanwhile leaves the former file
   // as it was, never a part of the new one.
@@ -439,6 +458,8 @@ bool SourceWriter::close_output_file() {
       if (!file_->commit()) {
         report_write_error(file_->error());
         ok = false;
+      } else if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_)) {
+        platform::note_removed(replaced_variant_);
       }
     } else {
       file_->abandon();

@@ -127,6 +127,9 @@ class SourceWriter final : public LineSink {
   WriterHost host_;
   std::string path_;
   std::unique_ptr<platform::AtomicFileWriter> file_;
+  // An earlier file of the same name in another case, removed when the new
+  // file is in place.
+  std::string replaced_variant_;
   int16_t error_ = 0;
   // The last close failed and no file was opened since: a further close,
   // with nothing open, fails too, so the failure is not lost.

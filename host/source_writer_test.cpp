@@ -218,6 +218,19 @@ TEST_F(WriterTest, FormerFileStaysUntilTheNewOneIsWhole) {
   }
 }
 
+// The file takes the name the rules give it: an earlier file whose name
+// differs only in case stays until the new one is in place, then goes.
+TEST_F(WriterTest, FileOfAnotherCaseIsReplacedByTheGivenName) {
+  { std::ofstream(path("TInvoice.java")) << "former\n"; }
+  w_.set_output_path(path("tinvoice.java"));
+  ASSERT_TRUE(w_.open_output_file());
+  EXPECT_TRUE(w_.output_lines(V{{"new"}}.node));
+  EXPECT_EQ(read(path("TInvoice.java")), "former\n");
+  EXPECT_TRUE(w_.close_output_file());
+  EXPECT_FALSE(fs::exists(path("TInvoice.java")));
+  EXPECT_EQ(read(path("tinvoice.java")), "new\n");
+}
+
 // A name that is no regular file (a device, a folder) is not replaced: it
 // stays what it is, and the box says why.
 TEST_F(WriterTest, NoFileIsReplacedByOutput) {
