@@ -28,6 +28,10 @@ std::string without_trailing_separator(std::string dir) {
 CPrologException::CPrologException(int number)
     : number_(number), text_(engine::Engine::error_text(number)) {}
 
+CPrologException::CPrologException(int number, std::string_view detail) : CPrologException(number) {
+  if (!detail.empty()) text_ += ": " + std::string(detail);
+}
+
 Generation::Generation(engine::Engine& engine, GenerationServices services)
     : engine_(engine), services_(std::move(services)) {}
 
@@ -51,7 +55,10 @@ void Generation::Pause(bool paused) { engine_.set_paused(paused); }
 
 void Generation::PrologErrorHook(int code, int number, int extra) {
   if (code == 5) throw CPrologPoisonException();
-  if (code >= 1 && code <= 4) throw CPrologException(number);
+  if (code >= 1 && code <= 4) {
+    if (number == engine::kErrFile) throw CPrologException(number, engine_.file_error_detail());
+    throw CPrologException(number);
+  }
   engine_.default_error(code, number, extra);
 }
 

@@ -19,6 +19,8 @@ namespace qn::app {
 class CPrologException : public std::exception {
  public:
   explicit CPrologException(int number);
+  // With what failed: a file error names the file and the cause.
+  CPrologException(int number, std::string_view detail);
   int number() const { return number_; }
   virtual const char* GetText() const { return text_.c_str(); }
   const char* what() const noexcept override { return GetText(); }

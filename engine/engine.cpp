@@ -12,6 +12,7 @@
 #include "engine/clause_io.h"
 #include "platform/find_files.h"
 #include "platform/path.h"
+#include "platform/path.h"
 
 namespace qn::engine {
 
@@ -32,6 +33,7 @@ struct Engine::Impl {
   bool syntax_errors = true;
   bool file_errors = true;
   int errcode = 0;
+  std::string file_error_detail;
   int first_syntax_error_line = 0;
   std::string config;
   std::string predicate_dir;
@@ -184,6 +186,12 @@ int64_t Engine::ctr_is(int counter) const {
 
 void Engine::set_syntax_errors(bool on) { impl_->syntax_errors = on; }
 void Engine::set_file_errors(bool on) { impl_->file_errors = on; }
+
+const std::string& Engine::file_error_detail() const { return impl_->file_error_detail; }
+
+void Engine::set_file_error_detail(std::string detail) {
+  impl_->file_error_detail = std::move(detail);
+}
 bool Engine::syntax_errors() const { return impl_->syntax_errors; }
 bool Engine::file_errors() const { return impl_->file_errors; }
 int Engine::errcode() const { return impl_->errcode; }
@@ -202,6 +210,7 @@ bool Engine::load_file(std::string_view path, bool replace) {
   const bool read = platform::read_whole_file(platform::map_path(path), text);
   if (!read) {
     impl_->errcode = kErrFile;
+    impl_->file_error_detail = platform::shown_path(path) + ": " + platform::last_error_text();
     if (impl_->file_errors) raise(2, kErrFile);
     return false;
   }

@@ -119,6 +119,11 @@ class Engine {
   // errcode/2: the last error code (0 = none); reading does not clear it.
   int errcode() const;
   void set_errcode(int code);
+  // The last file that could not be opened, read or written, and why
+  // ("<path>: <cause>"), so the message of that error names both; empty
+  // when none failed.
+  const std::string& file_error_detail() const;
+  void set_file_error_detail(std::string detail);
 
   // consult/1 adds the clauses of a file; reconsult/1 lets the first clause
   // of each name/arity in the file drop every clause it had (asserted ones

@@ -217,6 +217,13 @@ TEST_F(EngineServices, MissingFileFailsQuietlyWithFileErrorsOff) {
   EXPECT_FALSE(engine.reconsult((dir / "missing.ari").string()));
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].code, 2);
+  // The error keeps the file and the cause, for its message.
+  EXPECT_EQ(engine.file_error_detail(),
+            (dir / "missing.ari").string() + ": No such file or directory");
+  engine.set_file_errors(false);
+  EXPECT_FALSE(delete_file(engine, (dir / "gone.spc").string()));
+  EXPECT_EQ(engine.file_error_detail(),
+            (dir / "gone.spc").string() + ": No such file or directory");
 }
 
 TEST_F(EngineServices, PathsResolveIgnoringCaseAndBackslashes) {

@@ -1,7 +1,9 @@
 #include "engine/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -21,7 +23,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool report(Engine& engine) {
+// The file's path and the system's reason go with the error, so that its
+// message names both.
+bool report(Engine& engine, std::string_view path, int error) {
+  engine.set_file_error_detail(platform::shown_path(path) + ": " + std::strerror(error));
   engine.set_errcode(kErrFile);
   if (engine.file_errors()) engine.raise(2, kErrFile);
   return false;
@@ -73,7 +78,12 @@ bool delete_file(Engine& engine, std::string_view path) {
   engine.check_interrupt();
   std::error_code ec;
   std::string p = platform::map_path(path);
-  if (fs::is_directory(p, ec) || !fs::remove(p, ec) || ec) return report(engine);
+  if (fs::is_directory(p, ec)) {
+    return report(engine, path, EISDIR);
+  }
+  if (!fs::remove(p, ec) || ec) {
+    return report(engine, path, ec ? ec.value() : ENOENT);
+  }
   platform::note_removed(p);
   return true;
 }
@@ -82,20 +92,22 @@ bool make_dir(Engine& engine, std::string_view path) {
   engine.check_interrupt();
   std::error_code ec;
   const std::string p = platform::map_path(path);
-  if (!fs::create_directory(p, ec) || ec) return report(engine);
+  if (!fs::create_directory(p, ec) || ec) {
+    return report(engine, path, ec ? ec.value() : EEXIST);
+  }
   platform::note_created(p, true);
   return true;
 }
 
 bool replace_file(Engine& engine, std::string_view path, std::string_view text) {
   engine.check_interrupt();
-  if (!platform::write_file_atomically(platform::map_path(path), text)) return report(engine);
+  if (!platform::write_file_atomically(platform::map_path(path), text)) return report(engine, path, errno);
   return true;
 }
 
 bool change_dir(Engine& engine, std::string_view path) {
   engine.check_interrupt();
-  if (!platform::change_directory(platform::map_path(path))) return report(engine);
+  if (!platform::change_directory(platform::map_path(path))) return report(engine, path, errno);
   return true;
 }
 
@@ -120,17 +132,18 @@ bool TextStream::open(Engine& engine, std::string_view path, Mode mode) {
       break;
   }
   file_.clear();
+  path_.assign(path);
   const std::string p = platform::map_path(path);
   file_.open(p, m);
-  if (!file_.is_open()) return report(engine);
+  if (!file_.is_open()) return report(engine, path, errno);
   if (mode != Mode::Read) platform::note_created(p);
   return true;
 }
 
 bool TextStream::write(std::string_view text) {
-  if (!file_.is_open()) return engine_ ? report(*engine_) : false;
+  if (!file_.is_open()) return engine_ ? report(*engine_, path_, errno) : false;
   file_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!file_) return engine_ ? report(*engine_) : false;
+  if (!file_) return engine_ ? report(*engine_, path_, errno) : false;
   return true;
 }
 
@@ -144,9 +157,9 @@ std::optional<std::string> TextStream::read_all() {
 }
 
 bool TextStream::close() {
-  if (!file_.is_open()) return engine_ ? report(*engine_) : false;
+  if (!file_.is_open()) return engine_ ? report(*engine_, path_, errno) : false;
   file_.close();
-  if (file_.fail()) return engine_ ? report(*engine_) : false;
+  if (file_.fail()) return engine_ ? report(*engine_, path_, errno) : false;
   return true;
 }
 

@@ -76,6 +76,7 @@ class TextStream {
 
  private:
   std::fstream file_;
+  std::string path_;  // as the rules named it, for the error's message
   Engine* engine_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 
 #include "host/dialog.h"
 #include "host/error_log.h"
+#include "platform/binary_file.h"
 #include "platform/find_files.h"
 #include "platform/folder_index.h"
 #include "platform/path.h"
@@ -299,10 +300,9 @@ WriterHost default_writer_host() {
 SourceWriter::SourceWriter() : host_(default_writer_host()) {}
 
 SourceWriter::~SourceWriter() {
-  if (file_ != nullptr) {
-    flush_buffer();
-    std::fclose(file_);
-  }
+  // A file the rules never closed is not put in place: what it holds may
+  // be incomplete.
+  if (file_) file_->abandon();
 }
 
 void SourceWriter::set_output_path(std::string_view name) {
@@ -327,24 +327,63 @@ void SourceWriter::set_output_path(std::string_view name) {
 bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   margin_ = 0;
   // A file given up after a failure is never closed by the rules: it is
-  // closed here (what it holds is kept), and the new file starts clean, so
-  // one full disk does not silently fail every later file.
-  if (file_ != nullptr) {
-    if (error_ == 0) flush_buffer();
-    std::fclose(file_);
-    file_ = nullptr;
+  // dropped here, its former content left in place, and the new file
+  // starts clean, so one full disk does not silently fail every later file.
+  // One left open without a failure is put in place, as its close would.
+  if (file_) {
+    if (error_ == 0 && flush_buffer() && file_->commit()) {
+      written_paths_.insert(open_path_);
+      if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_))
+        platform::note_removed(replaced_variant_);
+    } else {
+      file_->abandon();
+    }
+    file_.reset();
   }
   buffer_.clear();
   error_ = 0;
   close_failed_ = false;
   line_count_ = 0;
   if (host_.show_status) host_.show_status("Generating to " + platform::shown_path(path_));
-  const std::string fs_path = platform::map_path(path_);
-  file_ = std::fopen(fs_path.c_str(), "w");
-  if (file_ == nullptr) {
+  std::string fs_path = platform::map_path(path_);
+  // The file takes the name the rules give it: an earlier file whose name
+  // differs only in case (which the path resolved to) goes once the new one
+  // is in place, so the class and its file name agree.
+  replaced_variant_.clear();
+  {
+    size_t cut = path_.size();
+    while (cut > 0 && !platform::is_separator(path_[cut - 1])) --cut;
+    const std::string_view given = std::string_view(path_).substr(cut);
+    const size_t slash = fs_path.rfind('/');
+    const std::string_view found =
+        slash == std::string::npos ? std::string_view(fs_path) : std::string_view(fs_path).substr(slash + 1);
+    if (!given.empty() && found != given) {
+      replaced_variant_ = fs_path;
+      fs_path = (slash == std::string::npos ? std::string() : fs_path.substr(0, slash + 1)) +
+                std::string(given);
+    }
+  }
+  // The lines go to a file beside the target, renamed over it when the file
+  // is closed whole: a kill or a full disk meanwhile leaves the former file
+  // as it was, never a part of the new one.
+  auto file = std::make_unique<platform::AtomicFileWriter>();
+  if (!file->create(fs_path)) {
+    // Only a file is replaced: a folder, a device or a named pipe of that
+    // name stays what it is.
+    const platform::FileKind kind = platform::file_kind(fs_path);
+    if (kind == platform::FileKind::kDirectory || kind == platform::FileKind::kFifo ||
+        kind == platform::FileKind::kOther) {
+      if (host_.show_error) {
+        host_.show_error("The file " + platform::shown_path(path_) + " cannot be written: it is " +
+                         platform::file_kind_text(kind) +
+                         ".\nRemove it or give the object another name, then generate again.");
+      }
+      error_ = 1;
+      return false;
+    }
     // Said here, where the reason is known: a folder that cannot be written
     // or a name that is no file name would otherwise write nothing unseen.
-    const std::string why = std::strerror(errno);
+    const std::string why = std::strerror(file->error() != 0 ? file->error() : errno);
     if (host_.show_error) {
       host_.show_error("The file " + platform::shown_path(path_) + " cannot be written: " + why +
                        ".\nCheck that its folder exists and can be written, and that the "
@@ -353,32 +392,38 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
     error_ = 1;
     return false;
   }
-  platform::note_created(fs_path);
-  // Lines are gathered in buffer_ and go out in large writes.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  file_ = std::move(file);
+  open_path_ = path_;
   buffer_.reserve(kBufferSize + 4096);
   return true;
 }
 
-void SourceWriter::report_write_error() {
-  if (host_.show_error) host_.show_error(MessageText(kWriteErrorMsg));
+void SourceWriter::report_write_error(int error) {
+  // The message names the file and the cause: on a full disk every later
+  // file fails too, and the user needs to know which files are not whole.
+  if (host_.show_error) {
+    std::string text = MessageText(kWriteErrorMsg);
+    text += "\nFile: " + platform::shown_path(path_);
+    if (error != 0) text += std::string("\nCause: ") + std::strerror(error);
+    host_.show_error(text);
+  }
   error_ = 1;
 }
 
 bool SourceWriter::flush_buffer() {
-  if (buffer_.empty() || file_ == nullptr) return true;
-  const bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size() &&
-                  !std::ferror(file_);
+  if (buffer_.empty() || !file_) return true;
+  file_->write(buffer_);
   buffer_.clear();
-  if (!ok) {
-    std::clearerr(file_);
-    report_write_error();
+  // The writer keeps its first failure; it shows as soon as a write fails.
+  if (file_->error() != 0) {
+    report_write_error(file_->error());
+    return false;
   }
-  return ok;
+  return true;
 }
 
 bool SourceWriter::write_line(std::string_view text) {
-  if (error_ != 0 || file_ == nullptr) return false;
+  if (error_ != 0 || !file_) return false;
   ++line_count_;
   if (host_.set_line_count) host_.set_line_count(line_count_);
   buffer_.append(text);
@@ -395,16 +440,23 @@ bool SourceWriter::output_lines(const TermValue& tree) {
 
 bool SourceWriter::close_output_file() {
   bool ok = error_ == 0;
-  if (file_ == nullptr && close_failed_) ok = false;
-  if (file_ != nullptr) {
+  if (!file_ && close_failed_) ok = false;
+  if (file_) {
     if (ok) ok = flush_buffer();
-    // An error the system reports only at close still gets its one box.
-    if (std::fclose(file_) != 0 && ok) {
-      report_write_error();
-      ok = false;
+    if (ok) {
+      // An error the system reports only when the file is made durable or
+      // renamed into place still gets its one box.
+      if (!file_->commit()) {
+        report_write_error(file_->error());
+        ok = false;
+      } else if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_)) {
+        platform::note_removed(replaced_variant_);
+      }
+    } else {
+      file_->abandon();
     }
-    file_ = nullptr;
-    if (ok) written_paths_.insert(path_);
+    file_.reset();
+    if (ok) written_paths_.insert(open_path_);
   }
   buffer_.clear();
   line_count_ = 0;
@@ -414,11 +466,9 @@ bool SourceWriter::close_output_file() {
 }
 
 void SourceWriter::abandon_output_file() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-    const std::string fs_path = platform::map_path(path_);
-    if (platform::remove_file(fs_path)) platform::note_removed(fs_path);
+  if (file_) {
+    file_->abandon();
+    file_.reset();
   }
   buffer_.clear();
   line_count_ = 0;

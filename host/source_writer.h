@@ -14,11 +14,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "host/term_value.h"
+
+namespace qn::platform {
+class AtomicFileWriter;
+}
 
 namespace qn::host {
 
@@ -80,9 +85,12 @@ class SourceWriter final : public LineSink {
   void set_output_path(std::string_view name);
   const std::string& output_path() const { return path_; }
 
-  // Opens the output path for writing (truncating) and shows
-  // "Generating to <path>". The arguments are not used. A previous file
-  // still open is closed first, and the new one starts with no error.
+  // Starts the output path's new content and shows "Generating to <path>".
+  // The lines go to a file beside it that replaces it only when it is
+  // closed whole: until then (a kill, a full disk, a cancel) the former
+  // file stays as it was. The arguments are not used. A previous file still
+  // open is closed first (dropped after a failure), and the new one starts
+  // with no error.
   bool open_output_file(int a = 0, std::string_view b = {}, std::string_view c = {});
   // Writes the lines of tree; true when every line was written.
   bool output_lines(const TermValue& tree);
@@ -90,8 +98,8 @@ class SourceWriter final : public LineSink {
   // counter and the error state. With nothing open, false when the last
   // close failed and no file was opened since.
   bool close_output_file();
-  // Closes the file being written, if any, and removes it: what it holds
-  // is incomplete (a cancelled run).
+  // Drops the file being written, if any: what it holds is incomplete (a
+  // cancelled run); the former file of that name stays.
   void abandon_output_file();
   // Copies a template into the output, "#n" replaced by argument n of args.
   bool print_template(std::string_view file, const TermValue& before, const TermValue& after,
@@ -102,7 +110,8 @@ class SourceWriter final : public LineSink {
 
   // One line with its newline, into the file's buffer. Fails when the error
   // state is set. A write error, found when the buffer goes out or at close,
-  // shows message 62018 once and fails the rest of the file and its close.
+  // shows message 62018 once, with the file's path and the cause, and fails
+  // the rest of the file and its close.
   bool write_line(std::string_view text) override;
 
   // Files closed without an error since the count was last reset (a run's
@@ -118,7 +127,11 @@ class SourceWriter final : public LineSink {
  private:
   WriterHost host_;
   std::string path_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<platform::AtomicFileWriter> file_;
+  std::string open_path_;  // the path file_ was opened for
+  // An earlier file of the same name in another case, removed when the new
+  // file is in place.
+  std::string replaced_variant_;
   int16_t error_ = 0;
   // The last close failed and no file was opened since: a further close,
   // with nothing open, fails too, so the failure is not lost.
@@ -129,7 +142,7 @@ class SourceWriter final : public LineSink {
   std::string buffer_;  // lines not yet written to the file
 
   bool flush_buffer();
-  void report_write_error();
+  void report_write_error(int error);
 };
 
 // The process's writer.

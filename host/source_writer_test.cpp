@@ -1,10 +1,14 @@
 #include "host/source_writer.h"
 
 #include "host/error_log.h"
+#include "platform/full_disk_test.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,12 +138,11 @@ TEST_F(WriterTest, OpenShowsPathAndCountsLines) {
   EXPECT_EQ(read(path("b.txt")), "y\n");
 }
 
-// /dev/full is a disk that is always full. Lines are buffered, so the error
+// A disk that fills while a file is written. Lines are buffered, so the error
 // shows when the buffer goes out or at close; either way one box, the rest
 // of the file fails, and the next file starts clean even when the failed
 // one was never closed (as the rules leave it when they give up an object).
 TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string long_line(1000, 'x');
   struct Case {
     const char* name;
@@ -153,25 +156,33 @@ TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rec_.errors.clear();
-    w_.set_output_path("/dev/full");
+    const std::string target = path("full.txt");
+    { std::ofstream(target) << "former\n"; }
+    w_.set_output_path(target);
     ASSERT_TRUE(w_.open_output_file());
-    EXPECT_TRUE(w_.output_lines(V{{"a"}}.node));
-    if (c.fills_buffer) {
-      bool written = true;
-      for (size_t n = 0; written && n <= SourceWriter::kBufferSize; n += long_line.size()) {
-        written = w_.write_line(long_line);
+    {
+      // No byte fits on the disk while the file is written.
+      platform::FullDiskAfter full(0);
+      EXPECT_TRUE(w_.output_lines(V{{"a"}}.node));
+      if (c.fills_buffer) {
+        bool written = true;
+        for (size_t n = 0; written && n <= SourceWriter::kBufferSize; n += long_line.size()) {
+          written = w_.write_line(long_line);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_FALSE(w_.output_lines(V{{"b"}, {"c"}}.node));
+        EXPECT_EQ(rec_.errors.size(), 1u);
       }
-      EXPECT_FALSE(written);
-      EXPECT_FALSE(w_.output_lines(V{{"b"}, {"c"}}.node));
-      EXPECT_EQ(rec_.errors.size(), 1u);
-    }
-    if (c.closed) {
-      EXPECT_FALSE(w_.close_output_file());
-      // Closed again with nothing open, the failed file is still no success.
-      EXPECT_FALSE(w_.close_output_file());
+      if (c.closed) {
+        EXPECT_FALSE(w_.close_output_file());
+        // Closed again with nothing open, the failed file is still no success.
+        EXPECT_FALSE(w_.close_output_file());
+      }
     }
     ASSERT_EQ(rec_.errors.size(), 1u);
-    EXPECT_EQ(rec_.errors[0], MessageText(SourceWriter::kWriteErrorMsg));
+    // The box names the file and why it failed.
+    EXPECT_EQ(rec_.errors[0], std::string(MessageText(SourceWriter::kWriteErrorMsg)) +
+                                  "\nFile: " + target + "\nCause: " + std::strerror(EFBIG));
 
     w_.set_output_path(path("next.txt"));
     ASSERT_TRUE(w_.open_output_file());
@@ -179,7 +190,64 @@ TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
     EXPECT_TRUE(w_.close_output_file());
     EXPECT_EQ(read(path("next.txt")), "ok\n");
     EXPECT_EQ(rec_.errors.size(), 1u);
+    // The former file was never touched, and nothing else is left beside it.
+    EXPECT_EQ(read(target), "former\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   }
+}
+
+// Until a file is closed whole, its former content stays at its name: a
+// file dropped (a cancelled run) or still being written leaves it as it was,
+// and only the close puts the new content in place.
+TEST_F(WriterTest, FormerFileStaysUntilTheNewOneIsWhole) {
+  const std::string target = path("class.java");
+  for (const bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "dropped");
+    { std::ofstream(target) << "former\n"; }
+    w_.set_output_path(target);
+    ASSERT_TRUE(w_.open_output_file());
+    EXPECT_TRUE(w_.output_lines(V{{"new"}}.node));
+    EXPECT_EQ(read(target), "former\n");
+    if (closed) {
+      EXPECT_TRUE(w_.close_output_file());
+    } else {
+      w_.abandon_output_file();
+    }
+    EXPECT_EQ(read(target), closed ? "new\n" : "former\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
+}
+
+// The file takes the name the rules give it: an earlier file whose name
+// differs only in case stays until the new one is in place, then goes.
+TEST_F(WriterTest, FileOfAnotherCaseIsReplacedByTheGivenName) {
+  { std::ofstream(path("TInvoice.java")) << "former\n"; }
+  w_.set_output_path(path("tinvoice.java"));
+  ASSERT_TRUE(w_.open_output_file());
+  EXPECT_TRUE(w_.output_lines(V{{"new"}}.node));
+  EXPECT_EQ(read(path("TInvoice.java")), "former\n");
+  EXPECT_TRUE(w_.close_output_file());
+  EXPECT_FALSE(fs::exists(path("TInvoice.java")));
+  EXPECT_EQ(read(path("tinvoice.java")), "new\n");
+}
+
+// A name that is no regular file (a device, a folder) is not replaced: it
+// stays what it is, and the box says why.
+TEST_F(WriterTest, NoFileIsReplacedByOutput) {
+  fs::create_directories(path("folder.java"));
+  for (const std::string& target : {path("folder.java"), std::string("/dev/null")}) {
+    SCOPED_TRACE(target);
+    rec_.errors.clear();
+    w_.set_output_path(target);
+    EXPECT_FALSE(w_.open_output_file());
+    ASSERT_EQ(rec_.errors.size(), 1u);
+    EXPECT_NE(rec_.errors[0].find("The file " + target + " cannot be written: it is "),
+              std::string::npos)
+        << rec_.errors[0];
+    EXPECT_FALSE(w_.close_output_file());
+  }
+  EXPECT_TRUE(fs::is_directory(path("folder.java")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 // A file of many lines arrives whole through the buffer.

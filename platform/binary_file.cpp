@@ -190,6 +190,17 @@ bool AtomicFileWriter::create(std::string_view path) {
   static std::atomic<unsigned> serial{0};
   const auto [folder, name] = split_folder(path);
   path_.assign(path);
+  // Only a file is replaced: a folder, a device or a named pipe of that
+  // name stays what it is.
+  // The run's folder index tells a new name without a look at the disk.
+  struct stat st {};
+  const bool absent = folder_index_active() &&
+                      find_name_ignoring_case(folder == "." ? "" : folder, name).empty();
+  existed_ = !absent && ::stat(path_.c_str(), &st) == 0;
+  if (existed_ && !S_ISREG(st.st_mode)) {
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return false;
+  }
   // Hidden and per writer, so no listing of the folder's own names takes
   // it for one of them and two writers never share it.
   temp_ = (folder == "/" ? std::string() : folder) + "/." + name + "." +
@@ -199,8 +210,7 @@ bool AtomicFileWriter::create(std::string_view path) {
     return false;
   }
   // The new file keeps the permissions of the one it replaces.
-  struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0) ::chmod(temp_.c_str(), st.st_mode & 07777);
+  if (existed_) ::chmod(temp_.c_str(), st.st_mode & 07777);
   return true;
 }
 
@@ -215,7 +225,7 @@ bool AtomicFileWriter::commit() {
     abandon();
     return false;
   }
-  const bool existed = ::access(path_.c_str(), F_OK) == 0;
+  const bool existed = existed_;
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
     error_ = errno;
     abandon();

@@ -91,7 +91,8 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   // Starts the new content of `path`. False when the temporary cannot be
-  // created.
+  // created, and when `path` names something other than a file (a folder,
+  // a device, a named pipe), which is never replaced.
   bool create(std::string_view path);
   void write(const void* data, size_t size);
   void write(std::string_view text) { write(text.data(), text.size()); }
@@ -107,6 +108,7 @@ class AtomicFileWriter {
   std::string path_;
   std::string temp_;
   int error_ = 0;
+  bool existed_ = false;  // the target was there when the new content started
 };
 
 // Replaces the file at `path` by `bytes` through an AtomicFileWriter. On

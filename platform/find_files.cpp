@@ -221,6 +221,11 @@ bool copy_whole_file(std::string_view from, std::string_view to) {
 
 std::string last_error_text() { return std::strerror(t_last_error); }
 
+int folder_write_error(std::string_view folder) {
+  const std::string path = folder.empty() ? std::string(".") : std::string(folder);
+  return ::access(path.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 std::string program_file_path() {
   char buf[4096];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);

@@ -60,6 +60,9 @@ bool copy_whole_file(std::string_view from, std::string_view to);
 void remember_errno();
 // The system's text for the last failed operation of this thread.
 std::string last_error_text();
+// Why files cannot be created in the folder (its error number: no
+// permission, a read-only file system, no such folder); 0 when they can.
+int folder_write_error(std::string_view folder);
 
 // The full path of the running program file.
 std::string program_file_path();

@@ -13,6 +13,8 @@
 #include "engine/clause_io.h"
 #include "engine/engine.h"
 #include "host/source_writer.h"
+#include "logic/core/host_interface.h"
+#include "platform/full_disk_test.h"
 
 namespace qn::logic {
 namespace {
@@ -96,6 +98,53 @@ TEST_F(EmitTest, CapturedFiles) {
   EXPECT_TRUE(cap.files[1].closed);
 }
 
+// A generation error a rule writes into a program, in any of the shapes the
+// rules write one, is reported once as its line goes out, with the file and
+// the line; the lines around it are not.
+TEST_F(EmitTest, GenerationErrorsWrittenAreReported) {
+  std::vector<std::string> boxes;
+  dialog_senders().show_error = [&](std::string_view t) { boxes.emplace_back(t); };
+  struct Case {
+    const char* name;
+    const char* lines;
+    const char* told;  // after "Generation error in P.java, line "; null: nothing
+  } cases[] = {
+      {"a comment line", "[[a], ['// -> Generation error : control', x, '/', 1, ' not supported']]",
+       "2: control x / 1 not supported"},
+      {"a heading, the what below it",
+       "[['/*'], ['Generation error:'], ['================'], ['Subfile s shows no level.'], ['*/']]",
+       "4: Subfile s shows no level"},
+      {"a one-line comment", "[['/* Generation error. Fail to call program p location 2 */']]",
+       "1: Fail to call program p location 2"},
+      {"a stand-in for a table object", "[['x = NoTblObjErr.getNoAtt();']]",
+       "1: x = NoTblObjErr.getNoAtt();"},
+      {"a type the rules do not handle", "[['int v = 0 /* Unhandled type [] */;']]",
+       "1: int v = 0 /* Unhandled type [] */;"},
+      {"plain code", "[['String s = \"error\";'], ['/* generation */']]", nullptr},
+      {"model text holding the words",
+       "[[' *       Description: Generation error: Unhandled type list'], ['m(\"Generation error\");']]",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    run_.capture_output();
+    const int64_t before = run_.output().generation_errors();
+    ASSERT_TRUE(open_rpt_file(run_, T("0"), T("'P.java'")));
+    EXPECT_TRUE(emit_text(run_, T(c.lines)));
+    EXPECT_TRUE(close_rpt_file(run_));
+    EXPECT_EQ(run_.output().generation_errors() - before, c.told ? 1 : 0);
+    if (c.told) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].substr(0, boxes[0].find('\n')),
+                std::string("Generation error in P.java, line ") + c.told);
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
+  reset_dialog_senders();
+}
+
 // The host writer behind the rules: a failed open closes the output again,
 // a write error fails the rest of the file and its close, the next file is
 // clean.
@@ -113,12 +162,14 @@ TEST_F(EmitTest, HostWriterFailures) {
   EXPECT_FALSE(host::source_writer().error_state());
   EXPECT_EQ(boxes, 1);  // the file that cannot be written is named
   boxes = 0;
-  if (fs::exists("/dev/full")) {
+  {
     // The lines wait in the writer's buffer; the full disk shows at close.
-    ASSERT_TRUE(open_rpt_file(run_, T("0"), T("'/dev/full'")));
+    ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string((dir / "full.java").string())));
     EXPECT_TRUE(emit_text(run_, T("[[a], [b]]")));
+    platform::FullDiskAfter full(0);
     EXPECT_FALSE(close_rpt_file(run_));
     EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(fs::exists(dir / "full.java"));
   }
   const std::string ok_path = (dir / "ok.java").string();
   ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string(ok_path)));

@@ -1,5 +1,7 @@
 #include "logic/core/host_calls.h"
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +9,7 @@
 #include "engine/system.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"
+#include "platform/find_files.h"
 #include "platform/path.h"
 
 namespace qn::logic {
@@ -88,6 +91,13 @@ bool append_blank(Run&, std::string_view path) {
 }
 bool make_directory(Run& run, std::string_view path) {
   return engine::make_dir(run.engine(), path);
+}
+std::string folder_write_error(Run&, std::string_view path) {
+  const int error = platform::folder_write_error(path.empty() ? "" : platform::map_path(path));
+  if (error == 0) return {};
+  std::string why = std::strerror(error);
+  if (!why.empty()) why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+  return why;
 }
 bool directory_exists(Run&, std::string_view path) {
   for (const engine::DirEntry& e : engine::directory(path, engine::kAttrDirectory)) {

@@ -50,6 +50,9 @@ bool append_blank(Run& run, std::string_view path);
 bool make_directory(Run& run, std::string_view path);
 // A folder of that path exists (a directory listing of the path itself).
 bool directory_exists(Run& run, std::string_view path);
+// Why no file can be written in the folder, in a few words ("permission
+// denied", "read-only file system"); empty when files can be.
+std::string folder_write_error(Run& run, std::string_view path);
 
 // The clock of the run (date and time of generation).
 struct ClockTime {

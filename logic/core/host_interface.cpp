@@ -209,7 +209,7 @@ class OutputSink final : public host::LineSink {
 // The production output: the host's source writer.
 class WriterOutput final : public Output {
  public:
-  void set_path(std::string_view name) override { host::set_output_path(name); }
+  void set_file_path(std::string_view name) override { host::set_output_path(name); }
   int& running_margin() override { return margin_; }
   std::string locate_template(std::string_view file) const override {
     return host::source_writer().locate_template(file);

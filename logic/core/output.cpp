@@ -3,6 +3,7 @@
 #include "engine/term.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/run.h"
+#include "platform/path.h"
 #include "platform/source_lines.h"
 
 namespace qn::logic {
@@ -10,10 +11,73 @@ namespace qn::logic {
 using platform::add_margin;
 using platform::trim_trailing_blanks;
 
+namespace {
+
+// What a rule writes where it could not generate what the model asks for.
+// "Generation error" heads a comment; the others stand in for a name the
+// rules did not find, and the compiler would refuse them without a word of
+// why.
+constexpr std::string_view kErrorMark = "Generation error";
+constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "/* Unhandled type"};
+
+// A line's text without the blanks, comment marks and separators around it.
+std::string_view bare(std::string_view text) {
+  constexpr std::string_view kAround = " \t:.=-/*>";
+  const size_t first = text.find_first_not_of(kAround);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kAround) - first + 1);
+}
+
+}  // namespace
+
+void Output::set_path(std::string_view name) {
+  path_.assign(name);
+  set_file_path(name);
+}
+
 bool Output::open() {
   failed_ = false;
+  line_number_ = 0;
+  error_heading_ = false;
   running_margin() = 0;
   return open_file();
+}
+
+void Output::note_generation_error(std::string_view finished) {
+  std::string_view what;
+  // The mark heads the line's words, so model text that merely holds the
+  // words (a title, a message) is no error.
+  if (bare(finished).starts_with(kErrorMark)) {
+    what = bare(bare(finished).substr(kErrorMark.size()));
+    // "Generation error:" alone heads a block: the next line with words says
+    // what the error is.
+    if (what.empty()) {
+      error_heading_ = true;
+      return;
+    }
+  } else if (error_heading_) {
+    what = bare(finished);
+    if (what.empty()) return;
+  } else {
+    bool stand_in = false;
+    for (std::string_view s : kStandIns) stand_in = stand_in || finished.find(s) != finished.npos;
+    if (!stand_in) return;
+    what = bare(finished);
+  }
+  error_heading_ = false;
+  ++generation_errors_;
+  // Said in words: runs of blanks that line up the code are one blank here.
+  std::string said;
+  for (char c : what) {
+    if ((c == ' ' || c == '\t') && !said.empty() && said.back() == ' ') continue;
+    said += c == '\t' ? ' ' : c;
+  }
+  std::string file = platform::shown_path(path_);
+  if (file.starts_with("./")) file.erase(0, 2);
+  if (const auto& show = dialog_senders().show_error) {
+    show("Generation error in " + file + ", line " + std::to_string(line_number_) + ": " + said +
+         "\nThe object's specification file stays: correct the model and generate again.");
+  }
 }
 
 bool Output::close() {
@@ -23,6 +87,8 @@ bool Output::close() {
 }
 
 bool Output::put(std::string_view finished) {
+  ++line_number_;
+  note_generation_error(finished);
   if (write_text(finished)) return true;
   failed_ = true;
   return false;

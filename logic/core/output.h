@@ -12,6 +12,12 @@
 //
 // The first failed write of a file latches: the close of that file fails,
 // so a failure is never lost, whoever wrote the line.
+//
+// A generation error a rule writes into a program (a "Generation error"
+// comment, or a stand-in name for a table object, a getter or a type the
+// rules could not find) is reported as the line goes out, with the file and
+// the line: whoever wrote it, the run's summary, exit status and error log
+// count it, and the driver keeps the object's specification file.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +37,7 @@ class Output {
   virtual ~Output() = default;
 
   // The next output path.
-  virtual void set_path(std::string_view name) = 0;
+  void set_path(std::string_view name);
   // Opens the file at the output path (truncating): margin 0, no failure.
   // False when it cannot be opened.
   bool open();
@@ -55,15 +61,27 @@ class Output {
 
   // A write failed since the file was opened.
   bool failed() const { return failed_; }
+  // Generation errors the rules wrote into the files so far (see put): a
+  // count that only grows, so a caller tells whether one was written
+  // while an object was generated.
+  int64_t generation_errors() const { return generation_errors_; }
 
  protected:
+  virtual void set_file_path(std::string_view name) = 0;
   virtual bool open_file() = 0;
   virtual bool close_file() = 0;
   virtual bool write_text(std::string_view finished) = 0;
 
  private:
+  void note_generation_error(std::string_view finished);
+
   bool failed_ = false;
   std::string buffer_;
+  std::string path_;         // the file being written, as the rules named it
+  int64_t line_number_ = 0;  // of the file being written
+  int64_t generation_errors_ = 0;
+  // A "Generation error:" heading whose what follows on a later line.
+  bool error_heading_ = false;
 };
 
 // The production output over the host's source writer.

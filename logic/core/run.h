@@ -47,7 +47,7 @@ struct EmitCapture final : Output {
     return out;
   }
 
-  void set_path(std::string_view name) override {
+  void set_file_path(std::string_view name) override {
     next_path.assign(name.substr(0, kMaxOutputPath));
   }
   int& running_margin() override { return margin; }

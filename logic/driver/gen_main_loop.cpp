@@ -142,6 +142,24 @@ void report_missing_spec_folder(Run& run, const std::string& user_dir) {
                                  "NAME)."));
 }
 
+// Every class, configuration and make file goes into the model folder: one
+// that cannot be written is said once, and nothing is generated, instead of
+// every object failing on its own and the run ending on the first file.
+bool model_folder_writable(Run& run, int64_t model) {
+  std::string dir;
+  if (!model_info_dir(run, model, dir)) return true;  // the loop says what is missing
+  const std::string why = folder_write_error(run, dir);
+  if (why.empty()) return true;
+  std::string folder = platform::shown_path(dir);
+  while (folder.size() > 1 && platform::is_separator(folder.back())) folder.pop_back();
+  if (folder.empty() || folder == ".") folder = platform::current_dir();
+  while (folder.size() > 1 && platform::is_separator(folder.back())) folder.pop_back();
+  show_error_box(run, "The model folder " + folder + " cannot be written: " + why +
+                          ".\nNothing was generated: give the user who runs the generator the "
+                          "right to write the folder, and generate again.");
+  return false;
+}
+
 void delete_done_spec_files(Run& run) {
   for (const Term& done : run.facts().clauses("spec_file_done_i", 1)) {
     delete_file(run, text_of(done.arg(1)));
@@ -174,6 +192,7 @@ bool gen_main(Run& run, int64_t first, int64_t model) {
       "p_i", {Term::atom("model"), Term::list({Term::atom("generator"), Term::integer(11)})}));
   std::string user_dir;
   if (!setup_model(run, model, user_dir)) return false;
+  if (!model_folder_writable(run, model)) return false;
   report_missing_spec_folder(run, user_dir);
   load_menu_spec(run, user_dir);
   const StateFound state = load_state(run, model);
@@ -271,10 +290,15 @@ void spec_file_loop(Run& run, int64_t model, std::string_view dir) {
         report_no_object(run, file);
         continue;
       }
+      // A file that does not read whole (cut short, a clause mistyped) is no
+      // object to generate from: what the rest would give could replace a
+      // good class by a lesser one. It stays, and so does what an earlier
+      // run wrote for its object.
       if (const int line = run.engine().first_syntax_error_line(); line > 0) {
-        report_spec_file(run, file, "has a syntax error at line " + std::to_string(line) + ".",
-                         "The clause there is left out and the object generated from the rest: "
-                         "correct the file and generate again.");
+        report_spec_file(run, file, "is skipped: syntax error at line " + std::to_string(line) + ".",
+                         "It stays, and what an earlier run generated for its object stays as "
+                         "it was: correct the file and generate again.");
+        continue;
       }
       const Term& kind = items[0];
       const int64_t number = items[1].as_int();
@@ -282,10 +306,13 @@ void spec_file_loop(Run& run, int64_t model, std::string_view dir) {
       run.engine().ctr_inc(kCtrFileSeq);
       post_object_row(run, kind, items[3], items[2]);
       set_object_progress(run, kind);
+      const int64_t errors_before = run.output().generation_errors();
       if (!process_spec_file(run, kind, file, model, number, rest)) {
         const std::string shown_kind = message_text_first(text_of(kind)).value_or(text_of(kind));
-        show_error_box(run, shown_kind + " " + text_of(items[3]) + " was not generated: its "
-                                "specification file " + platform::shown_path(file) +
+        const bool written = run.output().generation_errors() != errors_before;
+        show_error_box(run, shown_kind + " " + text_of(items[3]) +
+                                (written ? " was generated with errors" : " was not generated") +
+                                ": its specification file " + platform::shown_path(file) +
                                 " stays for the next run.\nCorrect what the messages before "
                                 "this one name, and generate again.");
       }
@@ -326,11 +353,15 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
   if (!known) {
     if (delete_file(run, file)) return true;
   }
+  // An object whose programs hold a generation error keeps its file, as one
+  // that failed does: the next run generates it again once corrected.
+  const int64_t errors_before = run.output().generation_errors();
+  auto without_errors = [&] { return run.output().generation_errors() == errors_before; };
   // 2. Database creation and reorganisation. One that fails keeps its file;
   // it is not tried again as any other object, which would write its
   // programs (and report its errors) a second time.
   if (kind == "ce" && !spec.is_nil()) {
-    if (!dispatch_object(run, model, kind, number, spec)) return false;
+    if (!dispatch_object(run, model, kind, number, spec) || !without_errors()) return false;
     spec_file_done(run, file);
     return true;
   }
@@ -342,17 +373,18 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
     std::string model_dir;
     if (!model_info_dir(run, model, model_dir)) break;
     model_dir = with_backslash(model_dir);
-    // No source of an earlier run may remain, beside the model or in its
-    // package folder (where sources go when PACKAGE is set).
-    std::vector<std::string> dirs{model_dir};
-    if (const std::string package = package_dir(run); !package.empty())
-      dirs.push_back(model_dir + package);
-    for (const std::string& dir : dirs) {
-      for (const std::string& old : list_directory(run, dir + program)) delete_file(run, dir + old);
-    }
     if (!object_aux_names(run)) break;
     if (!dispatch_object(run, model, kind, number, spec)) break;
     if (!register_object(run, model, kind_pgm_name(run, text_of(items[1])))) break;
+    if (!without_errors()) break;
+    // The new class replaced the old one of its folder whole. A source of
+    // an earlier run in the other folder (beside the model, or the package
+    // folder where sources go when PACKAGE is set) goes now, not before: a
+    // run that stops meanwhile keeps a class of the object.
+    if (const std::string package = package_dir(run); !package.empty()) {
+      for (const std::string& old : list_directory(run, model_dir + program))
+        delete_file(run, model_dir + old);
+    }
     spec_file_done(run, file);
     return true;
   } while (false);

@@ -200,9 +200,9 @@ bool gen_class_start(Run& run, int64_t model, std::string_view kind, std::string
          gen_class_header(run, model, kind, name, SourceMode::Same);
 }
 
-void prepare_package_dir(Run& run, int64_t model) {
+bool prepare_package_dir(Run& run, int64_t model) {
   const std::string package = package_dir(run);
-  if (package.empty()) return;
+  if (package.empty()) return true;
   std::vector<std::string> roots;
   std::string dir;
   if (model_info_dir(run, model, dir)) roots.push_back(dir);
@@ -210,14 +210,23 @@ void prepare_package_dir(Run& run, int64_t model) {
     roots.push_back(*servlet);
   const bool errors = run.engine().file_errors();
   run.engine().set_file_errors(false);
+  bool made = true;
   for (std::string root : roots) {
     if (!root.empty() && !platform::is_separator(root.back())) root += '\\';
-    for (size_t at = package.find('\\'); at != std::string::npos; at = package.find('\\', at + 1)) {
+    for (size_t at = package.find('\\'); made && at != std::string::npos;
+         at = package.find('\\', at + 1)) {
       const std::string level = root + package.substr(0, at);
-      if (!directory_exists(run, level)) make_directory(run, level);
+      if (directory_exists(run, level) || make_directory(run, level)) continue;
+      // Said once here: every class of the run would fail on it otherwise.
+      show_error_box(run, "The package folder cannot be created: " +
+                              run.engine().file_error_detail() +
+                              ".\nNothing was generated: correct the folder or the option "
+                              "PACKAGE, and generate again.");
+      made = false;
     }
   }
   run.engine().set_file_errors(errors);
+  return made;
 }
 
 bool format_param_list(Out& out, std::string_view header, const std::vector<std::string>& tail,

@@ -59,8 +59,10 @@ bool gen_class_start(Run& run, int64_t model, std::string_view kind, std::string
                      std::string_view stem, std::string_view mode);
 // The package folders below the model's directory (the package-directory
 // step of java_gen_start/1): each level created when missing, file errors
-// off meanwhile; likewise below SERVLET_DIR when that option is set.
-void prepare_package_dir(Run& run, int64_t model);
+// off meanwhile; likewise below SERVLET_DIR when that option is set. A level
+// that cannot be created is reported once, with its path and the cause, and
+// the result is false: no class of the run could be written.
+bool prepare_package_dir(Run& run, int64_t model);
 
 // format_param_list/3: Header and the first item on one line, every other
 // item on a line of its own at the column after Header (len + 1); items but

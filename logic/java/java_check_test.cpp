@@ -127,6 +127,8 @@ TEST(JavaCheck, StringLiteralsHoldTheirText) {
       "caf\xE9 \x80",
       "\x81\x8D\x8F\x90\x9D",
       "\\u000a stays text",
+      "\\\\u002a/ and \\u002a\\u002f",
+      std::string("nul\0byte", 8),
       "'quoted'",
       "",
   };
@@ -156,6 +158,10 @@ TEST(JavaCheck, StringLiteralsHoldTheirText) {
     for (const std::string& l : literals) {
       checks += "    check(" + std::to_string(n++) + ", " + l + want + ");\n";
     }
+    // The same text in a block and a line comment: were either ended early,
+    // the rest would be code and the class would not compile.
+    checks += "    /* " + java_comment_text(text) + " */\n";
+    checks += "    // " + java_comment_text(text) + " bad += 1000;\n";
   }
   const fs::path dir =
       fs::temp_directory_path() / ("qn_java_literals_" + std::to_string(::getpid()));

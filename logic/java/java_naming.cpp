@@ -265,6 +265,28 @@ std::string padl(std::string_view text, size_t length, char fill) {
   return std::string(length - text.size(), fill) + std::string(text);
 }
 
+std::string java_comment_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (ch == '/' && !out.empty() && out.back() == '*') {
+      out += " /";
+    } else if (c < 0x20 && ch != '\t') {
+      out += ' ';
+    } else if (c == 0x7F) {
+      out += ' ';
+    } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+      out += '?';
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 std::string java_quoted(std::string_view text) {
   std::string out = "\"";
   for (char ch : text) {

@@ -82,6 +82,14 @@ std::string padl(std::string_view text, size_t length, char fill);
 // sources are Windows-1252, as the compiler reads them), except the five the
 // code page leaves undefined, written as Unicode escapes.
 std::string java_quoted(std::string_view text);
+// A text as it may stand inside a Java comment, the one every writer of
+// model text into a comment uses: "*/" would end a block comment and is
+// written "* /"; a backslash is doubled, so no "\u" escape (which the
+// compiler reads even in comments) can make a line break or a "*/"; a
+// control character (a line break would end a line comment, a NUL is no
+// text) becomes a blank, a tab stays; the five bytes the code page leaves
+// undefined become '?'.
+std::string java_comment_text(std::string_view text);
 // java_string_literal/2: java_quoted/1 of the text; a text between single
 // quotes loses them first.
 std::string java_string_literal(std::string_view text);

@@ -27,8 +27,7 @@ using engine::Term;
 bool java_gen_start(Run& run, int64_t model) {
   run.facts().abolish("dir_i", 2);
   run.facts().abolish("torename_i", 3);
-  prepare_package_dir(run, model);
-  return true;
+  return prepare_package_dir(run, model);
 }
 
 bool java_before_object(Run& run, int64_t, const Term&, int64_t, const Term&) {

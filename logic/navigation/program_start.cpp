@@ -131,6 +131,8 @@ bool pgm_header_comment(Run& run, std::string_view file, std::string_view open,
     if (items.size() > 2) title = text_of(items[2]);
   }
   if (title.empty()) title = "No description for object";
+  // The title is the model's text: it must not end the header comment.
+  title = java_comment_text(title);
   const std::string date = msg_text(run, atom("date")).value_or("");
   const std::string time = msg_text(run, atom("time")).value_or("");
   const std::string dbms = dstore_dbms(run, num(1)).value_or("N/A");

@@ -75,6 +75,15 @@ TEST(Navigation, HeaderComment) {
                               "*/"}));
 }
 
+// A title is the model's text: written into the header comment, it cannot
+// end the comment.
+TEST(Navigation, HeaderCommentHoldsAnyTitle) {
+  Fixture f("spec_i([proc, 2, 'Ends */ here \\\\u002a/', 'P', 0, 0]). model_num_i(1). ");
+  pgm_header_comment(f.run, "P.java", "/*", " *", "*/");
+  ASSERT_GT(f.lines().size(), 2u);
+  EXPECT_EQ(f.lines()[2], " *        Description: Ends * / here \\\\u002a/");
+}
+
 TEST(Navigation, VariablesInitialised) {
   Fixture f(kProc +
             "attri_i('&N', ['&N', int, 4, 0, '', 1]). attri_i('&S', ['&S', char, 5, 0, '', 1]). "

@@ -22,13 +22,8 @@ using engine::Term;
 
 namespace {
 
-// "*/" inside comment text would end the comment: written "* /".
-std::string comment_safe(std::string text) {
-  for (size_t at = text.find("*/"); at != std::string::npos; at = text.find("*/", at + 3)) {
-    text.replace(at, 2, "* /");
-  }
-  return text;
-}
+// Model text inside a comment must not end it (java_comment_text/1).
+std::string comment_safe(const std::string& text) { return java_comment_text(text); }
 
 Piece safe_piece(const Piece& p) {
   if (p.term.is_int()) return p;

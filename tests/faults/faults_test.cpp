@@ -240,6 +240,12 @@ TEST_F(Faults, KillAtAnyMomentLosesNothing) {
     kill_group(run);
     const Outcome killed = outcome_of(model);
     EXPECT_TRUE(killed.state.empty() || killed.state_whole);
+    // A class is there whole or not at all: never cut short or empty.
+    for (const auto& [name, text] : killed.classes) {
+      const auto want = reference_->classes.find(name);
+      EXPECT_TRUE(want != reference_->classes.end() && want->second == text)
+          << name << " holds " << text.size() << " bytes";
+    }
     expect_as_reference(model);
     if (HasFailure()) break;
   }
@@ -249,10 +255,13 @@ TEST_F(Faults, KillAtAnyMomentLosesNothing) {
 // and no specification file is deleted whose object was not written whole,
 // so a second run ends as an uninterrupted one.
 TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
-  std::string one_class;
+  std::string one_class, one_class_path;
   for (const auto& [name, text] : reference_->classes) {
     const std::string file = fs::path(name).filename().string();
-    if (file[0] == 'p' || file[0] == 'a') one_class = file;  // a procedure's class
+    if (file[0] == 'p' || file[0] == 'a') {  // a procedure's class
+      one_class = file;
+      one_class_path = name;
+    }
   }
   ASSERT_FALSE(one_class.empty());
   for (const std::string& target : {std::string("sm11_1.ari"), one_class}) {
@@ -260,6 +269,12 @@ TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
     const bool state = target == "sm11_1.ari";
     const fs::path model = fresh_model("failing");
     if (state) std::ofstream(model / "sm11_1.ari") << "is_webproc_i(former).\n";
+    // The class an earlier run wrote stays until a whole new one replaces it.
+    const std::string former_class = "// the class of an earlier run\n";
+    if (!state) {
+      fs::create_directories((model / one_class_path).parent_path());
+      std::ofstream(model / one_class_path) << former_class;
+    }
     const int status =
         generate(model, {"LD_PRELOAD=" + std::string(QN_FAIL_WRITES), "QN_FAIL_WRITES_TO=" + target,
                          "ASAN_OPTIONS=verify_asan_link_order=0"});
@@ -272,6 +287,11 @@ TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
       fs::remove(model / "sm11_1.ari");
     } else {
       EXPECT_EQ(failed.specs.size(), 1u);  // the object whose class failed
+      EXPECT_EQ(read_file(model / one_class_path), former_class);
+      // The message names the file and the cause.
+      const std::string log = read_file(*root_ / "run.log");
+      EXPECT_NE(log.find("File: " + one_class_path), log.npos) << log;
+      EXPECT_NE(log.find("Cause: No space left on device"), log.npos) << log;
     }
     expect_as_reference(model);
   }

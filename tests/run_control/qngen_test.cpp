@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -223,7 +224,16 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     int status;
     std::vector<std::string> lines;  // on screen and in the error log
     const char* kept = nullptr;      // a specification file that stays
+    // A class an earlier run wrote, below the model, that stays as it was.
+    const char* former = nullptr;
+    // The run's user may not write the model folder.
+    bool read_only_model = false;
     const char* qnuser = nullptr;    // the environment's QNUSER
+  };
+  const std::string original = read_file(std::string(QN_SOURCE_DIR) +
+                                         "/examples/sample-model/DEMO/MDL001/GEN00/t0006.spc");
+  auto replaced = [](std::string text, const std::string& what, const std::string& with) {
+    return text.replace(text.find(what), what.size(), with);
   };
   auto put = [&](const char* name, const std::string& text) {
     write_file((specs / name).string(), text);
@@ -245,8 +255,10 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
         "names.\nSet QNUSER to the user whose folder below the model folder holds the "
         "specification files, or unset it."},
        nullptr,
+       nullptr,
+       false,
        "DEMOX"},
-      {"--user wins over QNUSER", [] {}, {"--user", "DEMO", m}, 0, {}, nullptr, "DEMOX"},
+      {"--user wins over QNUSER", [] {}, {"--user", "DEMO", m}, 0, {}, nullptr, nullptr, false, "DEMOX"},
       {"misspelt user",
        [] {},
        {"--user", "DEMOX", m},
@@ -278,11 +290,28 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
        "p0020.spc"},
       {"a syntax error in an object's file",
        [&] { put("p0024.spc", "spec_i([proc, 24, 'T', 'Pq', 0, 0]).\nbad(((.\n"); },
-       {"--user", "DEMO", m},
-       4,
-       {"The specification file DEMO/MDL001/GEN00/p0024.spc has a syntax error at line 2.",
-        "The clause there is left out and the object generated from the rest: correct the file "
-        "and generate again."}},
+       {"--user", "DEMO", m}, 4,
+       {"The specification file DEMO/MDL001/GEN00/p0024.spc is skipped: syntax error at line 2.",
+        "It stays, and what an earlier run generated for its object stays as it was: correct "
+        "the file and generate again."},
+       "p0024.spc"},
+      {"an object's file cut short", [&] { put("t0006.spc", original.substr(0, 700)); },
+       {"--user", "DEMO", m}, 4,
+       {"The specification file DEMO/MDL001/GEN00/t0006.spc is skipped: syntax error at line "},
+       "t0006.spc", "com/demo/sample/tcustomer.java"},
+      {"a control naming an attribute the object does not have",
+       [&] { put("t0006.spc", replaced(original, "t(custname, 2)", "t(custnamz, 2)")); },
+       {"--user", "DEMO", m}, 4,
+       {"Generation error in com/demo/sample/tcustomer.java, line ",
+        ": control custnamz / 1 not supported",
+        "Transaction Customer was generated with errors: its specification file "
+        "DEMO/MDL001/GEN00/t0006.spc stays for the next run."},
+       "t0006.spc"},
+      {"a model folder the user cannot write", [] {}, {"--user", "DEMO", m}, 4,
+       {"The model folder " + m + " cannot be written: permission denied.",
+        "Nothing was generated: give the user who runs the generator the right to write the "
+        "folder, and generate again."},
+       "t0006.spc", nullptr, true},
       {"a name that is no file name",
        [&] { put("y0012.spc", "spec_i([rpt, 12, 'Quarterly sales', 'Sales/Q1', 0, 0]).\n"); },
        {"--user", "DEMO", m},
@@ -342,8 +371,26 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     for (const char* f : {"PEFILES", "knowledge.db"})
       fs::copy_file(std::string(QN_SAMPLE_KB_DIR) + "/" + f, model / f);
     fs::remove(bin + "/qnlog.err");
+    const std::string former_class = "// a class of an earlier run\n";
+    if (c.former) write_file((model / c.former).string(), former_class);
     c.setup();
     std::vector<std::string> argv{bin + "/qngen"};
+    if (c.read_only_model) {
+      // The folder is closed to writing; root writes anywhere, so the run
+      // goes as the unprivileged user instead, who may read and run the rest
+      // and write the error log.
+      for (const auto& e : fs::recursive_directory_iterator(dir.path()))
+        fs::permissions(e.path(), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+      fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec,
+                      fs::perm_options::add);
+      fs::permissions(bin, fs::perms::all, fs::perm_options::add);
+      fs::permissions(model, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      if (::geteuid() == 0)
+        argv.insert(argv.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                   "--clear-groups"});
+    }
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     ProcessResult r = run_process(
         argv,
@@ -360,6 +407,11 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     }
     if (c.kept) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(specs / c.kept))) << c.kept;
+    }
+    if (c.former) EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
+    if (c.read_only_model) {
+      fs::permissions(model, fs::perms::owner_write, fs::perm_options::add);
+      for (const auto& e : fs::directory_iterator(model)) EXPECT_NE(e.path().extension(), ".java");
     }
   }
 }
