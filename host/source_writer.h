@@ -20,10 +20,8 @@
 #include <unordered_set>
 
 #include "host/term_value.h"
+#include "platform/binary_file.h"
 
-namespace qn::platform {
-class AtomicFileWriter;
-}
 
 namespace qn::host {
 

@@ -83,8 +83,9 @@ TEST_F(MainRoad, SampleModelGeneratesEveryObject) {
   const ProcessResult r = generate();
   ASSERT_FALSE(r.timed_out);
   ASSERT_EQ(r.status, 0) << r.err;  // Generate answered true
-  // The run ends with its summary (the index reorganisation writes no file).
-  EXPECT_NE(r.err.find("\nqngen: 14 objects generated, 63 files written, 0 errors, "),
+  // The run ends with its summary, each file counted once (the index
+  // reorganisation writes no file).
+  EXPECT_NE(r.err.find("\nqngen: 14 objects generated, 47 files written, 0 errors, "),
             std::string::npos)
       << r.err;
 
