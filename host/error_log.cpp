@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "host/directories.h"
 #include "host/run_state.h"
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/folder_index.h"
+#include "platform/path.h"
 #include "platform/isam/isam.h"
 #include "platform/resource_library.h"
 
@@ -58,7 +61,31 @@ std::string format(const char* fmt, ...) {
 
 bool has_isam_line(short code) { return (code >= 0 && code <= 5) || code == 200; }
 
+// A log that cannot be written is told once, not with every record.
+std::mutex g_log_failure_mutex;
+bool g_log_failing = false;
+std::optional<std::string> g_log_failure;
+
+void note_log_write(const std::string& path, bool written, int error) {
+  std::lock_guard lock(g_log_failure_mutex);
+  if (written) {
+    g_log_failing = false;
+    return;
+  }
+  if (g_log_failing) return;
+  g_log_failing = true;
+  g_log_failure = "The error log " + platform::shown_path(path) + " cannot be written (" +
+                  std::strerror(error) +
+                  "): the errors of this run are shown here only.\nGive the user who runs the "
+                  "generator the right to write it, or remove what stands in its place.";
+}
+
 }  // namespace
+
+std::optional<std::string> take_error_log_failure() {
+  std::lock_guard lock(g_log_failure_mutex);
+  return std::exchange(g_log_failure, std::nullopt);
+}
 
 std::string error_log_path() {
   const std::string& dir = get_program_dir();
@@ -96,11 +123,20 @@ int LogError(short code, std::string_view text) {
   record += "\n";
 
   const std::string log_path = error_log_path();
+  bool written = false;
+  int write_error = 0;
   if (std::FILE* log = std::fopen(log_path.c_str(), "ab")) {
     platform::note_created(log_path);
-    std::fwrite(record.data(), 1, record.size(), log);
-    std::fclose(log);
+    written = std::fwrite(record.data(), 1, record.size(), log) == record.size();
+    if (!written) write_error = errno;
+    if (std::fclose(log) != 0 && written) {
+      written = false;
+      write_error = errno;
+    }
+  } else {
+    write_error = errno;
   }
+  note_log_write(log_path, written, write_error);
   if (code < 0) return 1;
   throw CCTreeException(format("Internal Error %d in function %s", code, t.c_str()) + isam_line);
 }

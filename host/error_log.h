@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,5 +44,10 @@ const char* MessageText(unsigned id);
 
 // The error log's file: "qnlog.err" in the program directory.
 std::string error_log_path();
+
+// The text that tells the user the error log could not be written, once:
+// after a failed write it is given to the first caller, then nothing until
+// a write succeeds and another fails.
+std::optional<std::string> take_error_log_failure();
 
 }  // namespace qn::host

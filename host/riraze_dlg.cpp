@@ -343,8 +343,36 @@ void set_error_box_observer(std::function<void(std::string_view)> observer) {
   g_error_box_observer = std::move(observer);
 }
 
+namespace {
+
+void show_notice_box(std::string_view text);
+void show_error_box(std::string_view text);
+
+// A record the error log refused is told once, after the text it held.
+void tell_error_log_failure() {
+  if (auto failure = take_error_log_failure()) ShowGenerationError(*failure);
+}
+
+}  // namespace
+
 void ShowGenerationNotice(std::string_view text) {
   LogError(-1, text);
+  show_notice_box(text);
+  tell_error_log_failure();
+}
+
+int ShowGenerationError(std::string_view text) {
+  // What the run showed is kept in the error log too, for a run nobody
+  // watched.
+  LogError(-1, text);
+  show_error_box(text);
+  tell_error_log_failure();
+  return 1;
+}
+
+namespace {
+
+void show_notice_box(std::string_view text) {
   CRirazeDlg* own_dialog = nullptr;
   {
     std::lock_guard lock(g_dialog_mutex);
@@ -363,10 +391,7 @@ void ShowGenerationNotice(std::string_view text) {
                         platform::kMbIconInformation | platform::kMbNoWait);
 }
 
-int ShowGenerationError(std::string_view text) {
-  // What the run showed is kept in the error log too, for a run nobody
-  // watched.
-  LogError(-1, text);
+void show_error_box(std::string_view text) {
   {
     std::function<void(std::string_view)> observer;
     {
@@ -391,14 +416,15 @@ int ShowGenerationError(std::string_view text) {
     // Called on the dialog's own thread: waiting for the dialog would never
     // end, so the box is shown here.
     DialogAccess::view(*own_dialog).show_error(DialogAccess::state(*own_dialog), text);
-    return 1;
+    return;
   }
   if (done) {
     done->wait();
-    return 1;
+    return;
   }
   platform::message_box(text, "Generation Error", platform::kMbIconExclamation);
-  return 1;
 }
+
+}  // namespace
 
 }  // namespace qn::host

@@ -87,7 +87,9 @@ TEST_F(KbOpen, FailuresEndWithTheirInternalError) {
     c.prepare(d);
     const std::string text = internal_error([] { OpenKnowledgeBase(1); });
     EXPECT_NE(text.find(c.exception), std::string::npos) << c.what << "\n" << text;
-    if (c.hint_first) EXPECT_TRUE(text.starts_with("No knowledge base in ")) << c.what << text;
+    if (c.hint_first) {
+      EXPECT_TRUE(text.starts_with("No knowledge base in ")) << c.what << text;
+    }
     EXPECT_NE(error_log().find(c.log), std::string::npos) << c.what << "\n" << error_log();
     std::filesystem::remove(dir_ / "qnlog.err");
     close_isam();

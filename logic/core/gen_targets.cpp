@@ -9,7 +9,6 @@
 #include "logic/core/spec_files.h"
 #include "logic/java/class_frame.h"
 #include "logic/java/db_classes.h"
-#include "logic/java/unsupported.h"
 #include "logic/javaui/transaction_class.h"
 #include "logic/javaui/work_panel.h"
 #include "logic/reorg/reorg_object.h"
@@ -18,16 +17,6 @@
 namespace qn::logic {
 
 using engine::Term;
-
-namespace {
-
-// [Kind | Spec] for the placeholder class of an object whose generator is
-// not there yet.
-[[maybe_unused]] bool placeholder(Run& run, int64_t number, const Term& spec_with_kind) {
-  return gen_unsupported_object(run, number, spec_with_kind);
-}
-
-}  // namespace
 
 void reset_odbc_calls(Run& run) {
   // The stored-procedure list of CS_RPCPGML is kept for one object: the

@@ -60,6 +60,10 @@ void show_error_box(Run&, std::string_view text) {
   if (dialog_senders().show_error) dialog_senders().show_error(text);
 }
 
+void show_notice(Run&, std::string_view text) {
+  if (dialog_senders().show_notice) dialog_senders().show_notice(text);
+}
+
 std::string ini_read(Run& run, std::string_view file, std::string_view section,
                      std::string_view key, std::string_view def) {
   Term value = Term::fresh_var();

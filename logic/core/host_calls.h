@@ -30,6 +30,8 @@ void object_bar_range(Run& run, int64_t n);
 void post_object_row(Run& run, const engine::Term& kind, const engine::Term& name,
                      const engine::Term& title);
 void show_error_box(Run& run, std::string_view text);
+// A notice on the console (and in the error log) that is no error.
+void show_notice(Run& run, std::string_view text);
 
 // Profile-string read (ini_read_entry/5).
 std::string ini_read(Run& run, std::string_view file, std::string_view section,

@@ -834,6 +834,7 @@ DialogSenders default_dialog_senders() {
     host::add_progress_object(type, name, description);
   };
   s.show_error = [](std::string_view t) { host::ShowGenerationError(t); };
+  s.show_notice = [](std::string_view t) { host::ShowGenerationNotice(t); };
   return s;
 }
 

@@ -76,6 +76,8 @@ struct DialogSenders {
       add_progress_object;  // post_status_msg/3
   // An error box of the generator's own (the run then reports errors).
   std::function<void(std::string_view)> show_error;
+  // A notice: told and logged, nothing waited for, no error of the run.
+  std::function<void(std::string_view)> show_notice;
 };
 DialogSenders& dialog_senders();
 void reset_dialog_senders();

@@ -105,6 +105,26 @@ void report_unreadable(Run& run, const std::string& file) {
                    "Make it readable for the user who runs the generator, and generate again.");
 }
 
+// The message file gives the kinds' names and texts of the rules: without
+// it no object is generated, which the run says instead of ending as a
+// clean one that found nothing to do.
+void report_message_file(Run& run, const std::string& file) {
+  const platform::FileKind kind = platform::file_kind(platform::map_path(file));
+  std::string why;
+  if (kind == platform::FileKind::kMissing) {
+    why = "it does not exist";
+  } else if (kind != platform::FileKind::kRegular) {
+    why = std::string("it is ") + platform::file_kind_text(kind);
+  } else {
+    why = "it cannot be read (" + platform::last_error_text() + ")";
+  }
+  show_error_box(run, "The message file " + platform::shown_path(file) + " could not be loaded: " +
+                          why +
+                          ".\nNo object was generated and every specification file stays: put "
+                          "the generator's QNMSGJ.ARI back in its program folder, and generate "
+                          "again.");
+}
+
 // A loaded file that names no object: its first fact must be
 // spec_i([Kind, Number, Title, Name | ...]).
 void report_no_object(Run& run, const std::string& file) {
@@ -259,7 +279,10 @@ void process_spec_files(Run& run, int64_t model, std::string_view dir) {
   const bool loaded = load_spec_file(run, msg_file);
   eng.set_file_errors(files);
   eng.set_syntax_errors(syntax);
-  if (!loaded) return;
+  if (!loaded) {
+    report_message_file(run, msg_file);
+    return;
+  }
   eng.ctr_set(kCtrFileSeq, 0);
   spec_file_loop(run, model, dir);
 }
@@ -350,8 +373,14 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
   for (const std::string& k : supported_kinds()) {
     if (kind == k) known = true;
   }
+  // The user is told, as the file is gone afterwards.
   if (!known) {
-    if (delete_file(run, file)) return true;
+    if (delete_file(run, file)) {
+      show_notice(run, "The specification file " + platform::shown_path(file) + " is of kind " +
+                           text_of(kind) +
+                           ", which this generator does not generate: the file was removed.");
+      return true;
+    }
   }
   // An object whose programs hold a generation error keeps its file, as one
   // that failed does: the next run generates it again once corrected.

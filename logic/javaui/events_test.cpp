@@ -66,7 +66,9 @@ TEST(Events, DispatchBranchesByKind) {
             "event_info_i(t([t(prodid,2),t('Click',0)],0),1) "
             "event_info_i(t([t(nosuch,2),t('Click',0)],0),0) ");
   for (const FormItem& f : form_items(r.run)) {
-    if (f.number == engine::Term::integer(2)) ASSERT_TRUE(gen_ctl_create(r.run, f));
+    if (f.number == engine::Term::integer(2)) {
+      ASSERT_TRUE(gen_ctl_create(r.run, f));
+    }
   }
   const std::string created = joined(r.lines());
   EXPECT_NE(created.find("cmbSize.addItemListener(this);"), std::string::npos) << created;

@@ -139,7 +139,7 @@ struct Opening {
 bool gen_join_select(Run& run, const Term& level, const Term& table, const LevelJoin& j) {
   SelectRequest req;
   req.level = level;
-  req.read_kind = "b";
+  req.read_kind = std::string("b");
   req.cardinality = text_of(j.cardinality);
   // A joined read that finds no row keeps the level's row: where outer
   // joins are natural for its table, the table is outer-joined.

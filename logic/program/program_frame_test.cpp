@@ -203,7 +203,9 @@ TEST(ProgramFrame, InitializePreviousDefaultsAndFormulas) {
     const bool panel = std::string(kind) == "scr";
     EXPECT_EQ(at("   Total = (short)(5) ;") < static_cast<long>(lines.size()), panel)
         << ::testing::PrintToString(lines);
-    if (panel) EXPECT_LT(at("   /* Quenora formulas. */"), at("   Total = (short)(5) ;"));
+    if (panel) {
+      EXPECT_LT(at("   /* Quenora formulas. */"), at("   Total = (short)(5) ;"));
+    }
   }
 }
 

@@ -24,10 +24,6 @@ TEST(TransactionSeams, RowRoutines) {
       "lit_i(1, 1, s(1), [ctlname('Lines')]). lit_i(2, 1, s(t(qty, 2), 1), []). "
       "lit_i(3, 1, s(t('&Ok', 23), 1), [ctrltype(checkbox, 0)]). "
       "ctrl_info_i(3, checkbox, ['Y', 'N', 'Ok']). ";
-  const char* kNext = "   nQNsfl_1_idx = (short)(nQNsfl_1_idx+1) ;";
-  const char* kDigits =
-      "   sQNsfl_1_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_1_idx), 4, 0)), "
-      "(short)(4), \"0\") ;";
   struct Case {
     const char* name;
     std::string facts;

@@ -27,10 +27,6 @@ std::optional<Term> base_table(Run& run, const Term& level) {
   return f->arg(2).head();
 }
 
-[[maybe_unused]] bool has_nvg_break(Run& run, const Term& level) {
-  return run.facts().exists(fact("break_i", {level, atom("nvg"), var(), var(), var()}));
-}
-
 }  // namespace
 
 bool is_main_pgm(Run& run) {

@@ -152,7 +152,7 @@ TEST(OptimisedCommands, Forms) {
     std::string conditions;
     bool optimised;
     Lines lines;
-    Lines statements;  // of the embedded cursors
+    Lines statements{};  // of the embedded cursors
   } cases[] = {
       {"DELETE without conditions locks the table",
        line(11, kDelete) + line(12, kDelete) + line(13, kEnd),

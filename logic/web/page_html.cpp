@@ -486,14 +486,6 @@ std::vector<Term> subfile_columns(Run& run, const Term& subfile) {
   return out;
 }
 
-// The subfile control s(N) of a number N.
-[[maybe_unused]] std::optional<Term> subfile_lit(Run& run, const Term& subfile) {
-  for (const Term& c : run.facts().clauses("lit_i", 4)) {
-    if (is_item(c.arg(3), "s", 1) && c.arg(3).arg(1) == subfile) return c;
-  }
-  return std::nullopt;
-}
-
 // The web name of a subfile line's button: "<NAME>_" and the line's index.
 Term line_button_name(Run& run, const Term& col) {
   const std::string n = std::to_string(col.arg(3).arg(2).as_int());

@@ -39,11 +39,11 @@ struct MailRecipient {
 
 struct MailMessage {
   std::string message_class = "IPM.Note";
-  std::string subject, body, categories;
+  std::string subject{}, body{}, categories{};
   double sent = 0, received = 0;  // automation dates
-  MailAddress sender;
-  std::vector<MailRecipient> recipients;
-  std::vector<MailAttachment> attachments;
+  MailAddress sender{};
+  std::vector<MailRecipient> recipients{};
+  std::vector<MailAttachment> attachments{};
   bool unread = true;
   bool submitted = false;  // sent and waiting in the Outbox
   bool shown = false;      // displayed to the user instead of sent

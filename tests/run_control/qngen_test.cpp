@@ -229,6 +229,7 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     // The run's user may not write the model folder.
     bool read_only_model = false;
     const char* qnuser = nullptr;    // the environment's QNUSER
+    bool log_blocked = false;        // qnlog.err cannot be written
   };
   const std::string original = read_file(std::string(QN_SOURCE_DIR) +
                                          "/examples/sample-model/DEMO/MDL001/GEN00/t0006.spc");
@@ -362,6 +363,28 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
        {"The specification file DEMO/MDL001/GEN00/p0023.spc is skipped: it is a symbolic link "
         "to a file that does not exist."},
        "p0023.spc"},
+      {"a kind this generator does not generate",
+       [&] { put("n0030.spc", "spec_i([ext, 30, 'Rates feed', 'Rates', 0, 0]).\n"); },
+       {"--user", "DEMO", m},
+       0,
+       {"The specification file DEMO/MDL001/GEN00/n0030.spc is of kind ext, which this "
+        "generator does not generate: the file was removed."}},
+      {"no message file",
+       [&] { fs::remove(bin + "/QNMSGJ.ARI"); },
+       {"--user", "DEMO", m},
+       4,
+       {"The message file " + bin + "/QNMSGJ.ARI could not be loaded: it does not exist.",
+        "No object was generated and every specification file stays: put the generator's "
+        "QNMSGJ.ARI back in its program folder, and generate again."},
+       "t0006.spc"},
+      {.name = "an error log that cannot be written",
+       .setup = [&] { fs::create_directory(bin + "/qnlog.err"); },
+       .args = {"--user", "DEMOX", m},
+       .status = 4,
+       .lines = {"there is nothing to generate for the user DEMOX.",
+                 "The error log " + bin + "/qnlog.err cannot be written (Is a directory): the "
+                 "errors of this run are shown here only."},
+       .log_blocked = true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -371,6 +394,8 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     for (const char* f : {"PEFILES", "knowledge.db"})
       fs::copy_file(std::string(QN_SAMPLE_KB_DIR) + "/" + f, model / f);
     fs::remove(bin + "/qnlog.err");
+    fs::copy_file(kProgramDir + "/QNMSGJ.ARI", bin + "/QNMSGJ.ARI",
+                  fs::copy_options::overwrite_existing);
     const std::string former_class = "// a class of an earlier run\n";
     if (c.former) write_file((model / c.former).string(), former_class);
     c.setup();
@@ -400,10 +425,12 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
             .with_env("QNUSER", c.qnuser ? std::optional<std::string>(c.qnuser) : std::nullopt));
     ASSERT_FALSE(r.timed_out) << r.err;
     EXPECT_EQ(r.status, c.status) << r.err;
-    const std::string log = read_file(bin + "/qnlog.err");
+    const std::string log = c.log_blocked ? std::string() : read_file(bin + "/qnlog.err");
     for (const std::string& line : c.lines) {
       EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
-      EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+      if (!c.log_blocked) {
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+      }
     }
     if (c.kept) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(specs / c.kept))) << c.kept;

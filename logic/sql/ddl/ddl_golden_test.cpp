@@ -83,7 +83,7 @@ TEST_P(LogicDdlCase, MatchesExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Golden, LogicDdlCase,
                          ::testing::ValuesIn(golden::case_names(fs::path(QN_SOURCE_DIR) / "logic/sql/ddl")),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test_info) { return test_info.param; });
 
 }  // namespace
 }  // namespace qn::logic::ddl

@@ -458,7 +458,10 @@ TEST_F(Mapi, WrongAnswersOfTheServer) {
     SCOPED_TRACE(std::string(c.object) + " " + std::to_string(c.id));
     reset_mail_store();
     put_message("Inbox", from_ann("First", 46000));
-    if (c.value.vt == VT_EMPTY) c.value = VARIANT{VT_DISPATCH};  // a null object
+    if (c.value.vt == VT_EMPTY) {  // a null object
+      c.value = VARIANT{};
+      c.value.vt = VT_DISPATCH;
+    }
     mapi_server().inject({c.object, c.id, c.kind, S_OK, -1, 0, c.value});
     const std::string action = c.action;
     SHORT e;
