@@ -435,7 +435,9 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     if (c.kept) {
       EXPECT_TRUE(fs::exists(fs::symlink_status(specs / c.kept))) << c.kept;
     }
-    if (c.former) EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
+    if (c.former) {
+      EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
+    }
     if (c.read_only_model) {
       fs::permissions(model, fs::perms::owner_write, fs::perm_options::add);
       for (const auto& e : fs::directory_iterator(model)) EXPECT_NE(e.path().extension(), ".java");
