@@ -93,6 +93,10 @@ struct SelectRequest {
   std::string cardinality = "many";
   std::vector<engine::Term> columns;
   std::vector<engine::Term> tables;
+  // The links of joined tables, w(T, A, =, col(T2, B)): they go into ON
+  // or WHERE, but are no where items of the level (no lock, no single-row
+  // block).
+  std::vector<engine::Term> joins;
   std::vector<engine::Term> where_items;
   std::vector<engine::Term> conds;
   std::vector<engine::Term> order;
