@@ -226,8 +226,6 @@ std::string column_ref(Run& run, const TableList& tl, const Term& table, const T
   return tl.alias_of(table) + "." + col;
 }
 
-namespace {
-
 // The table of the knowledge base holds the attribute (by its SQL name).
 // A table's attribute names are asked once a run and kept, upper-cased, as
 // table_att_i(Table, Name); table_atts_read_i(Table) marks a table read.
@@ -247,6 +245,8 @@ bool table_holds(Run& run, const Term& table, const Term& att) {
   }
   return facts.exists(fact("table_att_i", {table, str(platform::upper_1252(sql_attname(run, table, att)))}));
 }
+
+namespace {
 
 // The table among the statement's tables an attribute of a condition
 // belongs to: the one a select column or where item pairs it with, else

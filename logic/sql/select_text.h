@@ -110,6 +110,10 @@ struct SelectText {
   int64_t block_size = 0;
   bool fast_first_rows = false;
 };
+// The table of the knowledge base holds the attribute (compared by SQL
+// name); a table's attributes are asked once a run.
+bool table_holds(Run& run, const engine::Term& table, const engine::Term& att);
+
 // sql_select_stmt/15.
 SelectText sql_select_stmt(Run& run, const SelectRequest& req);
 
