@@ -134,8 +134,8 @@ struct Opening {
 };
 
 // The SELECT of a level join: the base table and the joined tables, the
-// join keys as where items, the conditions, and the where items of the
-// bottom level of the level's same-table chain.
+// join keys as links between them, the conditions, and the where items of
+// the bottom level of the level's same-table chain.
 bool gen_join_select(Run& run, const Term& level, const Term& table, const LevelJoin& j) {
   SelectRequest req;
   req.level = level;
@@ -155,7 +155,7 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
       const auto key = k.list_items();
       if (key.size() < 3) continue;
       const Term att = key[1].is_list() ? key[1].list_items().front() : key[1];
-      req.where_items.push_back(fact("w", {e[0], key[2], str("="), fact("col", {key[0], att})}));
+      req.joins.push_back(fact("w", {e[0], key[2], str("="), fact("col", {key[0], att})}));
     }
   }
   for (const Term& w : level_where_items(run, table, bottom_nvg_level(run, level, table))) {
@@ -174,8 +174,11 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
     own = subtract(s->arg(3), s->arg(4));
   }
   for (const Term& a : own.list_items()) req.columns.push_back(Term::list({table, a}));
+  // Each joined read's columns are the attributes it loads, from its table.
   for (const Term& r : j.reads) {
-    for (const Term& a : j.loaded) req.columns.push_back(Term::list({r.arg(4), a}));
+    for (const Term& v : run.facts().findall(fact("v_i", {r.arg(3), atom("o"), r.arg(1), var()}))) {
+      for (const Term& a : v.arg(4).list_items()) req.columns.push_back(Term::list({r.arg(4), a}));
+    }
   }
   return gen_sql_select(run, "b", req).has_value();
 }

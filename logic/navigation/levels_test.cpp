@@ -146,6 +146,25 @@ TEST(Navigation, JoinedLevel) {
   EXPECT_NE(texts[0].find("T2.custid = T1.custid"), std::string::npos) << texts[0];
 }
 
+// Two joined reads on Oracle: each column comes from the table that holds
+// it, and the links of the joined tables lock nothing on a level that
+// updates nothing.
+TEST(Navigation, JoinedReadsColumnsAndLocks) {
+  Fixture f(kInvoice + "rule_i(0, prop('DTASRC', '7')). "
+                       "a_i(t1, 1, t, invoice, x, []). v_i(t, o, t1, [custid, prodid]). "
+                       "a_i(r1, 1, r, customer, x, [[[invoice, custid, custid]]]). "
+                       "v_i(r, i, r1, [custid]). v_i(r, o, r1, [custname]). "
+                       "a_i(r2, 1, r, product, x, [[[invoice, prodid, prodid]]]). "
+                       "v_i(r, i, r2, [prodid]). v_i(r, o, r2, [prodname]). ",
+            {"gen_level_actions"});
+  gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+  auto cursors = f.eng.facts().findall(t("embsql_cursor_i(_, _)"));
+  ASSERT_FALSE(cursors.empty());
+  const std::string join = text_of(cursors.front().arg(2).list_items().front());
+  EXPECT_NE(join.find("SELECT T1.invid, T2.custname, T3.prodname  FROM "), std::string::npos) << join;
+  EXPECT_EQ(join.find("FOR UPDATE"), std::string::npos) << join;
+}
+
 TEST(Navigation, InsertLevel) {
   const std::string facts =
       kProc + "level_i(1, [0, [], [], 0, 0, 0, [], 0, 0, []]). struct_i(1, 0, [], []). "

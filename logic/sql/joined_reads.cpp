@@ -10,6 +10,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/navigation/levels.h"
 #include "logic/sql/level_join.h"
+#include "logic/sql/select_text.h"
 
 namespace qn::logic {
 
@@ -37,11 +38,9 @@ std::vector<Term> read_keys(const Term& action) {
   return info.empty() ? std::vector<Term>{} : info[0].list_items();
 }
 
-bool stores(Run& run, const Term& table, const Term& att) {
-  auto t = run.facts().first(fact("table_i", {table, var()}));
-  if (!t || !t->arg(2).is_cons() || !t->arg(2).tail().is_cons()) return false;
-  return contains(t->arg(2).tail().head().list_items(), att);
-}
+// The table stores the attribute: the knowledge base's attributes of the
+// table (a table_i fact names a table, it lists none).
+bool stores(Run& run, const Term& table, const Term& att) { return table_holds(run, table, att); }
 
 // [A, M] pairs of the level's reads: the name M under which a read of a
 // table that does not store A knows it.

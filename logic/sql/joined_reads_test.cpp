@@ -40,6 +40,28 @@ TEST(JoinedReads, LevelJoin) {
   EXPECT_EQ(j->cardinality, T("many"));
 }
 
+// A key whose two attribute names differ is renamed by another read's pair
+// only where the table of the key does not store the attribute, as the
+// knowledge base lists the table's attributes (table_i names a table only).
+TEST(JoinedReads, RenamedKeyWhereTheTableLacksTheAttribute) {
+  for (const bool held : {true, false}) {
+    SCOPED_TRACE(held ? "held" : "not held");
+    Fixture f("spec_i([proc, 1, 'P', 'P', 0, 0]). level_i(1, [20]). struct_i(1, 0, [custno], []). "
+              "table_i(20, 'INVOICE'). attri_i(custno, ['CustNo', int, 6, 0, '']). "
+              "a_i(t1, 1, t, 20, x, []). v_i(t, o, t1, [custno]). "
+              "a_i(r1, 1, r, 30, x, [[[20, custno, custid]], [], [[custno, cno]]]). "
+              "v_i(r, i, r1, [custno]). v_i(r, o, r1, [custname]). ");
+    f.run.host().replace("i_all_atrisr", 3, [held](logic::Run&, std::span<engine::Term> a) {
+      if (!held || !(a[1] == T("20"))) return false;
+      a[2] = T("[custno]");
+      return true;
+    });
+    auto j = level_join(f.run, T("1"), T("20"));
+    ASSERT_TRUE(j.has_value());
+    EXPECT_EQ(written(j->joins), held ? "[30,[[20,custno,custid]]]" : "[30,[[20,[custno,cno],custid]]]");
+  }
+}
+
 TEST(JoinedReads, NothingToJoin) {
   struct Case {
     const char* name;

@@ -130,11 +130,19 @@ DbOpts parse_dbopts(std::string_view text) {
   return o;
 }
 
+namespace {
+// The code of an assignment command, the first token of its line.
+constexpr int64_t kAssignCommand = 107;
+}  // namespace
+
 DbOpts level_dbopts(Run& run, const Term& level) {
   DbOpts o;
   for (const Term& f : run.facts().findall(fact("b_line_i", {var(), level, var(), atom("cmd"), var(), var()}))) {
+    // An assignment line: the command token, the variable, "=" and the text.
     std::vector<Term> toks = f.arg(6).list_items();
-    if (toks.size() != 3 || tok_kind(toks[1]) != kTokCompare || tok_text(toks[1]) != "=") continue;
+    if (toks.size() != 4 || tok_kind(toks[0]) != kAssignCommand) continue;
+    toks.erase(toks.begin());
+    if (tok_kind(toks[1]) != kTokCompare || tok_text(toks[1]) != "=") continue;
     std::string name = platform::upper_1252(strip_ampersand(tok_text(toks[0])));
     if (name != "QNDBOPTS" || tok_kind(toks[2]) != kTokConstant) continue;
     std::string value = tok_text(toks[2]);
@@ -218,8 +226,6 @@ std::string column_ref(Run& run, const TableList& tl, const Term& table, const T
   return tl.alias_of(table) + "." + col;
 }
 
-namespace {
-
 // The table of the knowledge base holds the attribute (by its SQL name).
 // A table's attribute names are asked once a run and kept, upper-cased, as
 // table_att_i(Table, Name); table_atts_read_i(Table) marks a table read.
@@ -239,6 +245,8 @@ bool table_holds(Run& run, const Term& table, const Term& att) {
   }
   return facts.exists(fact("table_att_i", {table, str(platform::upper_1252(sql_attname(run, table, att)))}));
 }
+
+namespace {
 
 // The table among the statement's tables an attribute of a condition
 // belongs to: the one a select column or where item pairs it with, else
@@ -400,7 +408,8 @@ std::optional<SqlText> cond_tokens_to_sql(CondCtx& c, const std::vector<Term>& t
         Term table = att_table(c.run, c.tl, c.hints, att);
         std::string col = column_ref(c.run, c.tl, table, att);
         auto t = att_type(c.run, att);
-        if (fn == "null(" && tbl_dbms(c.run, table) == "oracle7" && t && fixchar_type(t->type)) {
+        if (fn == "null(" && tbl_dbms(c.run, table) == "oracle7" && t &&
+            (fixchar_type(t->type) || vchar_type(t->type))) {
           parts.push_back("(RTRIM(" + col + ") IS NULL)");
           last_is_char = false;
           continue;
@@ -686,11 +695,15 @@ std::string table_ref(Run& run, const SelectRequest& req, const TableList& tl, c
   return name + alias + hint;
 }
 
-bool item_links(const Term& item, const Term& table) {
+// The item links two tables, one of them Table and the other already
+// joined before it: its place is the ON of Table, the last of its tables to
+// be joined.
+bool item_links(const Term& item, const Term& table, const std::vector<Term>& joined) {
   if (!(item.is_compound() && item.functor() == "w" && item.arity() == 4)) return false;
   const Term& v = item.arg(4);
   if (!(v.is_compound() && v.functor() == "col" && v.arity() == 2)) return false;
-  return item.arg(1) == table || v.arg(1) == table;
+  auto before = [&joined](const Term& t) { return std::find(joined.begin(), joined.end(), t) != joined.end(); };
+  return (item.arg(1) == table && before(v.arg(1))) || (v.arg(1) == table && before(item.arg(1)));
 }
 
 }  // namespace
@@ -722,7 +735,8 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
   std::string select_part = "SELECT " + hint + join_texts(cols, ", ");
 
   // FROM part, and the where items that went into ON.
-  std::vector<Term> where_items = req.where_items;
+  std::vector<Term> where_items = req.joins;
+  where_items.insert(where_items.end(), req.where_items.begin(), req.where_items.end());
   std::string from_part;
   SqlText on_params;
   if (!req.tables.empty()) {
@@ -737,6 +751,7 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
     } else if (natural && (dbms == "db2" || dbms == "as400" || sqlserver_version_ge(run, first, 7))) {
       std::string left = table_ref(run, req, tl, req.tables.front(), st.fast_first_rows);
       std::vector<std::string> inner;
+      std::vector<Term> joined{first};
       for (size_t i = 1; i < req.tables.size(); ++i) {
         const Term t = entry_table(req.tables[i]);
         std::string right = table_ref(run, req, tl, req.tables[i], st.fast_first_rows);
@@ -747,7 +762,7 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
         std::vector<std::string> on;
         std::vector<Term> rest;
         for (const Term& item : where_items) {
-          if (item_links(item, t)) {
+          if (item_links(item, t, joined)) {
             if (auto s = where_item_sql(run, tl, item, true)) {
               on.push_back(s->text);
               on_params.params.insert(on_params.params.end(), s->params.begin(), s->params.end());
@@ -757,6 +772,7 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
           rest.push_back(item);
         }
         where_items = rest;
+        joined.push_back(t);
         if (on.empty()) on.push_back("1 = 1");
         left = "(" + left + " LEFT JOIN " + right + " ON " + join_texts(on, " AND ") + ")";
       }

@@ -93,6 +93,10 @@ struct SelectRequest {
   std::string cardinality = "many";
   std::vector<engine::Term> columns;
   std::vector<engine::Term> tables;
+  // The links of joined tables, w(T, A, =, col(T2, B)): they go into ON
+  // or WHERE, but are no where items of the level (no lock, no single-row
+  // block).
+  std::vector<engine::Term> joins;
   std::vector<engine::Term> where_items;
   std::vector<engine::Term> conds;
   std::vector<engine::Term> order;
@@ -106,6 +110,10 @@ struct SelectText {
   int64_t block_size = 0;
   bool fast_first_rows = false;
 };
+// The table of the knowledge base holds the attribute (compared by SQL
+// name); a table's attributes are asked once a run.
+bool table_holds(Run& run, const engine::Term& table, const engine::Term& att);
+
 // sql_select_stmt/15.
 SelectText sql_select_stmt(Run& run, const SelectRequest& req);
 

@@ -37,13 +37,16 @@ attri_i('OrdId', ['OrdId', int, 6, 0, '', 1]).
 attri_i('OrdTotal', ['OrdTotal', pac, 10, 2, '', 0]).
 attri_i('&Name', ['&Name', char, 30, 0, '', 1]).
 attri_i('&Id', ['&Id', int, 6, 0, '', 1]).
+attri_i('ItemQty', ['ItemQty', int, 4, 0, '', 1]).
 table_i(1, 'CUSTOMER').
 table_i(2, 'ORDERS').
+table_i(3, 'ITEMS').
 )";
 
 const sqlcheck::Schema kSchema{{
     "CREATE TABLE CUSTOMER (CustId NUMERIC(6,0), CustName CHAR(30), CustDate DATE, CustNote VARCHAR(200))",
     "CREATE TABLE ORDERS (OrdId NUMERIC(6,0), CustId NUMERIC(6,0), OrdTotal NUMERIC(10,2))",
+    "CREATE TABLE ITEMS (OrdId NUMERIC(6,0), ItemQty NUMERIC(4,0))",
 }};
 
 struct Fixture {
@@ -57,8 +60,9 @@ struct Fixture {
     // The knowledge base's table names; its attribute lists are not needed.
     run.host().replace("i_all_atrisr", 3, [](Run&, std::span<Term>) { return false; });
     run.host().replace("i_tblname", 3, [](Run&, std::span<Term> a) {
-      if (!a[1].is_int() || a[1].as_int() < 1 || a[1].as_int() > 2) return false;
-      a[2] = engine::Term::string(a[1].as_int() == 1 ? "CUSTOMER" : "ORDERS");
+      static const char* const kNames[] = {"CUSTOMER", "ORDERS", "ITEMS"};
+      if (!a[1].is_int() || a[1].as_int() < 1 || a[1].as_int() > 3) return false;
+      a[2] = engine::Term::string(kNames[a[1].as_int() - 1]);
       return true;
     });
   }
@@ -107,6 +111,7 @@ struct SelectCase {
   const char* comments;
   const char* sqlite;
   const char* pg;
+  const char* joins = "[]";  // the links of joined tables
 };
 
 std::vector<Term> items(const char* list) { return t(list).list_items(); }
@@ -118,6 +123,7 @@ SelectText run_select(Fixture& f, const SelectCase& c) {
   s.cardinality = c.cardinality;
   s.columns = items(c.columns);
   s.tables = items(c.tables);
+  s.joins = items(c.joins);
   s.where_items = items(c.where_items);
   s.conds = items(c.conds);
   s.order = items(c.order);
@@ -170,7 +176,7 @@ const SelectCase kSelects[] = {
      "[]", false, "SELECT CustId  FROM CUSTOMER WHERE (CustId > ?)   FOR FETCH ONLY", "t('&Id',23) ", "",
      "ok", "ok"},
     {"Qndbopts: no order, blocks of 20, fast first rows on db2", "5",
-     "b_line_i(7, 1, 0, cmd, 0, [t('&Qndbopts', 23), t('=', 10), "
+     "b_line_i(7, 1, 0, cmd, 0, [t(a, 107), t('&Qndbopts', 23), t('=', 10), "
      "t('\" order = *none ; BlockSize=20;fastfirstrows=yes;Colour=red\"', 3)]).",
      "proc", "b", "many", "[[1, 'CustId']]", "[[1]]", "[]", "[]", "[[1, 'CustName']]", false,
      "SELECT CustId  FROM CUSTOMER    FOR FETCH ONLY OPTIMIZE FOR 20 ROWS", "",
@@ -203,6 +209,21 @@ const SelectCase kSelects[] = {
      "upd_i(1, 1, u, [['CustName'], [], [], [], []]).",
      "proc", "ro", "many", "[[1, 'CustName']]", "[[1]]", "[]", "[]", "[]", false,
      "SELECT CustName  FROM CUSTOMER (NOLOCK)    ", "", "", "ok", "ok"},
+    {"joined tables on oracle: their links lock nothing", "7", "", "proc", "b", "many",
+     "[[1, 'CustName'], [2, 'OrdTotal']]", "[[1], [2]]", "[]", "[]", "[]", false,
+     "SELECT T1.CustName, T2.OrdTotal  FROM CUSTOMER T1, ORDERS T2 WHERE T2.CustId = T1.CustId   ", "", "",
+     "ok", "ok", "[w(2, 'CustId', '=', col(1, 'CustId'))]"},
+    {"a chain of left joins on db2: each link in the ON of its later table", "5",
+     "rule_i(0, prop('JOIN_TYPE', 'outer')).", "proc", "b", "many",
+     "[[1, 'CustName'], [2, 'OrdTotal'], [3, 'ItemQty']]", "[[1], oj([2]), oj([3])]",
+     "[w(1, 'CustId', '=', t('&Id', 23))]", "[]", "[]", false,
+     "SELECT T1.CustName, T2.OrdTotal, T3.ItemQty  FROM ((CUSTOMER T1 LEFT JOIN ORDERS T2 ON T2.CustId = "
+     "T1.CustId) LEFT JOIN ITEMS T3 ON T3.OrdId = T2.OrdId) WHERE T1.CustId = ?   FOR UPDATE OF CustId",
+     "t('&Id',23) ", "", "ok", "ok",
+     "[w(3, 'OrdId', '=', col(2, 'OrdId')), w(2, 'CustId', '=', col(1, 'CustId'))]"},
+    {"oracle null( of a variable-character column", "7", "", "proc", "ro", "many", "[[1, 'CustId']]",
+     "[[1]]", "[]", "[c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])]", "[]", false,
+     "SELECT CustId  FROM CUSTOMER WHERE ((RTRIM(CustNote) IS NULL))   ", "", "", "ok", "ok"},
     {"single-row read with where items on sqlserver: no locking clause", "12", "", "proc", "s", "one",
      "[[1, 'CustName']]", "[[1]]", "[w(1, 'CustId', '=', t('&Id', 23))]", "[]", "[]", false,
      "SELECT CustName  FROM CUSTOMER (NOLOCK) WHERE CustId = ?   ", "t('&Id',23) ", "", "ok", "ok"},
