@@ -1,5 +1,6 @@
 #include "logic/java/java_naming.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include <array>
@@ -78,13 +79,13 @@ std::optional<std::string> obj_prefix(std::string_view kind) {
 std::optional<std::string> class_name(std::string_view kind, std::string_view name) {
   auto p = class_prefix(kind);
   if (!p) return std::nullopt;
-  return *p + std::string(name);
+  return java_identifier(*p + std::string(name));
 }
 
 std::optional<std::string> obj_name(std::string_view kind, std::string_view name) {
   auto p = obj_prefix(kind);
   if (!p) return std::nullopt;
-  return *p + std::string(name);
+  return java_identifier(*p + std::string(name));
 }
 
 namespace {
@@ -148,19 +149,25 @@ std::optional<std::string> table_kind_class_name(Run& run, int64_t model, const 
 std::optional<std::string> table_obj(Run& run, int64_t model, const Term& table) {
   auto name = table_class_name(run, table, model);
   if (!name) return std::nullopt;
-  return *obj_prefix("tab") + platform::lower_1252(*name);
+  return java_identifier(*obj_prefix("tab") + platform::lower_1252(*name));
 }
 
 std::optional<std::string> base_table_obj(Run& run, int64_t model, const Term& table) {
   auto obj = table_obj(run, model, table);
   if (!obj) return std::nullopt;
   if (auto sub = run.facts().first(fact("in_sub_i", {var()}))) *obj += text_of(sub->arg(1));
-  return obj;
+  return java_identifier(*obj);
 }
 
-std::string call_class_name(std::string_view name) { return "call" + std::string(name); }
-std::string fwd_cursor_class_name(std::string_view name) { return "f" + std::string(name); }
-std::string upd_cursor_class_name(std::string_view name) { return "d" + std::string(name); }
+std::string call_class_name(std::string_view name) {
+  return java_identifier("call" + std::string(name));
+}
+std::string fwd_cursor_class_name(std::string_view name) {
+  return java_identifier("f" + std::string(name));
+}
+std::string upd_cursor_class_name(std::string_view name) {
+  return java_identifier("d" + std::string(name));
+}
 
 namespace {
 
@@ -175,7 +182,7 @@ std::optional<std::string> accessor_name(Run& run, int64_t model, const Term& at
     name = text_of(*n);
   }
   if (!name) return std::nullopt;
-  return verb + capitalize(*name);
+  return java_identifier(verb + capitalize(*name));
 }
 
 }  // namespace
@@ -203,11 +210,11 @@ std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view 
   } else if (items.size() >= 3 && items[1] == "scr") {
     // A work panel known by its name only: characters 3 to 7 of the name.
     const std::string object = text_of(items[2]);
-    return std::string(prefix) + (object.size() > 2 ? object.substr(2, 5) : "");
+    return java_identifier(std::string(prefix) + (object.size() > 2 ? object.substr(2, 5) : ""));
   } else {
     name = std::string(prefix) + std::string(suffix);
   }
-  return name.substr(0, 20);
+  return java_identifier(name.substr(0, 20));
 }
 
 std::string proc_id_name(Run& run, const Term& routine) {
@@ -249,7 +256,7 @@ std::string proc_id_name(Run& run, const Term& routine) {
 std::string numbered_obj_name(const Run& run, int64_t number, std::string_view suffix) {
   std::string obj;
   if (auto p = run.facts().first(fact("current_pgm_i", {var()}))) obj = text_of(p->arg(1));
-  return obj + std::string(suffix) + padl(std::to_string(number), 2, '0');
+  return java_identifier(obj + std::string(suffix) + padl(std::to_string(number), 2, '0'));
 }
 
 std::string capitalize(std::string_view text) {
@@ -263,6 +270,59 @@ std::string padl(std::string_view text, size_t length, char fill) {
   // A longer text is kept whole (its trace goes to the silent trace).
   if (text.size() >= length) return std::string(text);
   return std::string(length - text.size(), fill) + std::string(text);
+}
+
+namespace {
+
+// The bytes of the code page that are letters, and so may stand in a Java
+// identifier: the accented Latin letters, ƒ, Š, Œ, Ž, š, œ, ž, Ÿ, ª, µ, º.
+bool letter_1252(unsigned char c) {
+  if (c < 0x80) return std::isalpha(c) != 0;
+  switch (c) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
+    case 0xAA: case 0xB5: case 0xBA:
+      return true;
+    default:
+      return c >= 0xC0 && c != 0xD7 && c != 0xF7;
+  }
+}
+
+bool java_keyword(std::string_view name) {
+  static constexpr std::string_view kKeywords[] = {
+      "_",          "abstract",  "assert",     "boolean",   "break",     "byte",
+      "case",       "catch",     "char",       "class",     "const",     "continue",
+      "default",    "do",        "double",     "else",      "enum",      "extends",
+      "false",      "final",     "finally",    "float",     "for",       "goto",
+      "if",         "implements", "import",    "instanceof", "int",      "interface",
+      "long",       "native",    "new",        "null",      "package",   "private",
+      "protected",  "public",    "return",     "short",     "static",    "strictfp",
+      "super",      "switch",    "synchronized", "this",    "throw",     "throws",
+      "transient",  "true",      "try",        "void",      "volatile",  "while"};
+  for (std::string_view k : kKeywords) {
+    if (name == k) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string java_identifier(std::string_view name) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(name.size());
+  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front()))) out += '_';
+  for (char ch : name) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (letter_1252(c) || std::isdigit(c) || ch == '_' || ch == '$') {
+      out += ch;
+    } else {
+      out += '$';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  if (java_keyword(out)) out += '$';
+  return out;
 }
 
 std::string java_comment_text(std::string_view text) {
@@ -386,7 +446,7 @@ std::string kind_pgm_name(Run& run, std::string_view name) {
   } else {
     prefix = kind_letter(k);
   }
-  return platform::lower_1252(prefix + std::string(name));
+  return java_identifier(platform::lower_1252(prefix + std::string(name)));
 }
 
 std::string java_source_extension() { return ".java"; }

@@ -72,6 +72,15 @@ std::string proc_id_name(Run& run, const engine::Term& routine);
 // left-padded with "0" to two digits.
 std::string numbered_obj_name(const Run& run, int64_t number, std::string_view suffix);
 
+// The Java identifier of a name built from model text, the one every builder
+// of a class, field, method or variable name goes through: a valid name is
+// kept as it is; a byte that may not stand in an identifier (anything but
+// ASCII letters and digits, '_', '$' and the code page's letters) becomes
+// '$' and its two hex digits, so no blank, quote, operator or line break
+// reaches the code and two names stay apart; a leading digit gets a '_'
+// before it; a whole name that is a Java keyword or literal gets a '$'
+// after it. An empty name stays empty.
+std::string java_identifier(std::string_view name);
 // capitalize/2: first character upper, the others lower (Windows-1252).
 std::string capitalize(std::string_view text);
 // padl/4: Text padded on the left with Fill to Length; a longer text as it is.

@@ -171,6 +171,51 @@ TEST(JavaNaming, TextHelpers) {
   EXPECT_EQ(generated_model_num(m.run), 12);
 }
 
+// Model text turned into an identifier keeps a valid name as it is and
+// gives any other only identifier characters, so no name can end the
+// statement it stands in; every builder of a name goes through it.
+TEST(JavaNaming, IdentifiersFromHostileNames) {
+  struct Case {
+    const char* name;
+    const char* identifier;
+  } cases[] = {
+      {"CUSTID", "CUSTID"},
+      {"QNt_int1", "QNt_int1"},
+      {"a$b", "a$b"},
+      {"\xe9t\xe9", "\xe9t\xe9"},  // Windows-1252 letters are Java letters
+      {"\x8a\xff", "\x8a\xff"},
+      {"a b", "a$20b"},
+      {"a;b", "a$3Bb"},
+      {"a(b", "a$28b"},
+      {"a\"b", "a$22b"},
+      {"a/b", "a$2Fb"},
+      {"a*b", "a$2Ab"},
+      {"a\nb", "a$0Ab"},
+      {"a\xd7" "b", "a$D7b"},  // the multiplication sign is no letter
+      {"a\x80" "b", "a$80b"},  // nor the euro sign
+      {"x;System.exit(0);//", "x$3BSystem$2Eexit$280$29$3B$2F$2F"},
+      {"1abc", "_1abc"},
+      {"int", "int$"},
+      {"class", "class$"},
+      {"Class", "Class"},
+      {"null", "null$"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(java_identifier(c.name), c.identifier);
+  }
+  EXPECT_EQ(java_identifier(std::string("a\0b", 3)), "a$00b");
+  // The builders of class, object, cursor and accessor names use it.
+  EXPECT_EQ(class_name("tab", "MY TABLE"), "dbcMY$20TABLE");
+  EXPECT_EQ(obj_name("sup", "x;y"), "supox$3By");
+  EXPECT_EQ(fwd_cursor_class_name("c 1"), "fc$201");
+  Fixture f("spec_i([trn, 6, 'T', t]). attri_i(a1, ['CUST NAME', char, 20, 0, '']). "
+            "current_pgm_i('w;b').");
+  EXPECT_EQ(attribute_getter_name(f.run, 1, t("a1")), "getCust$20name");
+  EXPECT_EQ(numbered_obj_name(f.run, 3, "_load"), "w$3Bb_load03");
+}
+
 TEST(JavaNaming, PackageDirectory) {
   struct Case {
     std::string facts;

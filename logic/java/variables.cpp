@@ -12,6 +12,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
+#include "logic/java/java_naming.h"
 #include "logic/java/java_types.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/program/expressions.h"
@@ -298,8 +299,11 @@ std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::
   if (!ref) {
     auto n = current_attri_name(run, name);
     ref = n ? text_of(*n) : text_of(name);
+    // An undescribed variable is answered by its own name, whose "&" is no
+    // Java; the rest is a model's name, made an identifier.
+    if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
+    ref = java_identifier(*ref);
   }
-  // An undescribed variable is answered by its own name, whose "&" is no Java.
   if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
   const std::string out = parm_var_ref(name, *ref);
   if (scope != "nodec") record_ref_decl(run, name, out);

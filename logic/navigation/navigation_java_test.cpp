@@ -9,6 +9,7 @@
 
 #include "logic/core/golden.h"
 #include "logic/java/class_frame.h"
+#include "logic/java/java_naming.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/test_fixture.h"
@@ -87,6 +88,29 @@ void write_and_compile(Fixture& f, const std::vector<std::pair<const char*, cons
 TEST(Navigation, LevelsCompile) {
   Fixture f(kFacts);
   write_and_compile(f, {{"nvg", "1"}, {"nvg", "2"}, {"ins", "3"}}, "PNav");
+}
+
+// Variables and a table whose names are no Java identifiers (a blank, a
+// statement of their own, a keyword, a leading digit, an accented letter)
+// are written as identifiers, and the procedure compiles.
+TEST(Navigation, HostileNamesCompile) {
+  Fixture f(R"(
+spec_i([proc, 2, 'x;System.exit(0);//', 'P', 0, 0]). model_num_i(1). pgm_id([2, proc, 'P']).
+attri_i('&x;System.exit(0);//', ['&x;System.exit(0);//', int, 9, 0, '', 1]).
+attri_i('&my var', ['&my var', int, 9, 0, '', 1]). attri_i('&int', ['&int', int, 9, 0, '', 1]).
+attri_i('&1st', ['&1st', int, 9, 0, '', 1]). attri_i('&d\xe9j\xe0', ['&d\xe9j\xe0', int, 9, 0, '', 1]).
+attri_i('&a"b*/c', ['&a"b*/c', int, 9, 0, '', 1]).
+attri_i(custid, [custid, int, 9, 0, '', 1]).
+level_i(1, ['in voice', ['in voice'], [custid], 0, 0, 0, [], 0, 0, []]).
+struct_i(1, 0, [custid], []).
+b_group_i(1, 1, cmd, 0, 0, 0).
+b_line_i(1, 1, 1, cmd, 0, [t(a, 107), t('&x;System.exit(0);//', 23), t('=', 10), t('&my var', 23), t('+', 5), t('&int', 23)]).
+b_line_i(2, 1, 1, cmd, 0, [t(a, 107), t('&1st', 23), t('=', 10), t('&d\xe9j\xe0', 23), t('+', 5), t('&a"b*/c', 23)]).
+)");
+  // The class is named after the object, itself no identifier.
+  const std::string cls = kind_pgm_name(f.run, "x;System.exit(0);//");
+  EXPECT_EQ(cls, "px$3Bsystem$2Eexit$280$29$3B$2F$2F");
+  write_and_compile(f, {{"nvg", "1"}}, cls);
 }
 
 // The sample model's procedure PrintInv: a for-each over INVOICE from a
