@@ -298,11 +298,11 @@ std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::
   }
   if (!ref) {
     auto n = current_attri_name(run, name);
-    ref = n ? text_of(*n) : text_of(name);
     // An undescribed variable is answered by its own name, whose "&" is no
     // Java; the rest is a model's name, made an identifier.
-    if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
-    ref = java_identifier(*ref);
+    std::string own = n ? text_of(*n) : text_of(name);
+    if (!own.empty() && own.front() == '&') own.erase(0, 1);
+    ref = java_identifier(own);
   }
   if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
   const std::string out = parm_var_ref(name, *ref);
