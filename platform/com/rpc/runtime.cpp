@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -732,7 +733,7 @@ class Exporter {
       for (;;) {
         std::size_t handshaking = 0, ending = 0;
         Connection* oldest = nullptr;
-        Connection* oldest_bound = nullptr;
+        Connection* oldest_bound = nullptr;  // the oldest whose client has begun
         for (auto it = conns_.begin(); it != conns_.end();) {
           if (it->done) {  // threads of ended connections are joined here
             it->thread.join();
@@ -744,7 +745,12 @@ class Exporter {
             ++ending;
           } else {
             ++handshaking;
-            Connection*& first = it->bound ? oldest_bound : oldest;
+            // Bytes its thread has not read yet count as a handshake begun:
+            // on a busy machine the thread may come to them late.
+            int waiting = 0;
+            const bool begun =
+                it->bound || (::ioctl(it->fd, FIONREAD, &waiting) == 0 && waiting > 0);
+            Connection*& first = begun ? oldest_bound : oldest;
             if (!first || it->accepted < first->accepted) first = &*it;
           }
           ++it;
