@@ -313,17 +313,12 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
         "Nothing was generated: give the user who runs the generator the right to write the "
         "folder, and generate again."},
        "t0006.spc", nullptr, true},
+      // The name becomes an identifier, and so a file name: rsales$2Fq1.java.
       {"a name that is no file name",
        [&] { put("y0012.spc", "spec_i([rpt, 12, 'Quarterly sales', 'Sales/Q1', 0, 0]).\n"); },
        {"--user", "DEMO", m},
-       4,
-       {"The file com/demo/sample/rsales/q1.java cannot be written: No such file or directory.",
-        "Check that its folder exists and can be written, and that the object's name is a file "
-        "name (no '/'), then generate again.",
-        "Report Sales/Q1 was not generated: its specification file DEMO/MDL001/GEN00/y0012.spc "
-        "stays for the next run.",
-        "Correct what the messages before this one name, and generate again."},
-       "y0012.spc"},
+       0,
+       {}},
       {"an object number a program file cannot hold",
        [&] { put("m10000.spc", "spec_i([mnu, 10000, 'Menu', 'Big', 0, 0]).\n"); },
        {"--user", "DEMO", m},
