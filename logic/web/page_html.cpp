@@ -191,13 +191,39 @@ std::string checkbox_caption(Run& run, const Term& number) {
   return "";
 }
 
+// The tags of an image that are its properties: Alt its Alternatetext,
+// Title its Tooltiptext, Border its Borderwidth.
+constexpr std::pair<std::string_view, std::string_view> kImageTags[] = {
+    {"ALT", "Alternatetext"}, {"TITLE", "Tooltiptext"}, {"BORDER", "Borderwidth"}};
+
+bool image_property_tag(std::string_view name) {
+  const std::string n = platform::upper_1252(std::string(name));
+  for (const auto& [tag, property] : kImageTags) {
+    if (n == tag) return true;
+  }
+  return false;
+}
+
+// The value of a control's user tag of kind in (tag_i/6), by its name in
+// any case; the last one given wins, as in the tag it would write.
+std::optional<std::string> tag_in_value(Run& run, const Term& number, std::string_view name) {
+  std::optional<std::string> out;
+  const std::string want = platform::upper_1252(std::string(name));
+  for (const Term& t : run.facts().findall(fact("tag_i", {number, var(), atom("in"), var(), var(), var()}))) {
+    if (platform::upper_1252(text_of(t.arg(4))) == want) out = text_of(t.arg(5));
+  }
+  return out;
+}
+
 // The user tags of a control: those of kind in as attributes of its tag
 // (tag_i/6, then html_tags_i(Number, Attribute, Value)); the window's
-// Background and Bgcolor are its properties' already.
-std::string tags_in(Run& run, const Term& number, bool window = false) {
+// Background and Bgcolor are its properties' already, and so are an
+// image's Alt, Title and Border.
+std::string tags_in(Run& run, const Term& number, bool window = false, bool image = false) {
   std::string out;
   for (const Term& t : run.facts().findall(fact("tag_i", {number, var(), atom("in"), var(), var(), var()}))) {
     std::string name = text_of(t.arg(4));
+    if (image && image_property_tag(name)) continue;
     if (window) {
       if (name == "Background" || name == "Bgcolor") continue;
       if (name == "Topmargin") name = "MarginHeight";
@@ -348,6 +374,15 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   return ok && text(run, "</table>");
 }
 
+// A static image or an image value (a bits variable or attribute).
+bool is_image(Run& run, const Term& item) {
+  if (is_item(item, "bitmap", 1)) return true;
+  auto v = shown(item);
+  if (!v || is_item(item, "s", 2)) return false;
+  const OptType type = var_type(run, v->arg(1));
+  return type && type->type == "bits";
+}
+
 // One control of the designed HTML (a lit_i/4 entry), inside its Visible
 // test, its user tags of kind pre before and out after it.
 bool gen_html_control(Run& run, const Term& lit) {
@@ -356,7 +391,7 @@ bool gen_html_control(Run& run, const Term& lit) {
   const std::string name = item_name(item, props);
   const std::string web = web_ctl_name(run, item, props);
   const std::string id_name = " id=\"" + web + "\" name=\"" + web + "\"";
-  const std::string in_tags = tags_in(run, lit.arg(1));
+  const std::string in_tags = tags_in(run, lit.arg(1), false, is_image(run, item));
   if (name.empty()) return emit_comment(run, {"No control name for item", engine::writeq(item)});
   bool ok = visible_if(run, name) && text(run, tags_around(run, lit.arg(1), "pre"));
   const Term style = style_string(run, lit);
@@ -1170,7 +1205,14 @@ bool gen_initial_properties(Run& run) {
       }
       set(name, "Bitmap", tl({stok(text_of(item.arg(1)))}));
       set(name, "Link", tl({stok(prompt_link(run, lit).value_or(link))}));
-      set(name, "Borderwidth", tl({ntok(int_prop(props, "border", 0))}));
+      // A Border tag is the same property as the border the form gives.
+      int64_t border = int_prop(props, "border", 0);
+      if (auto b = tag_in_value(run, lit.arg(1), "Border")) {
+        const std::string t = *b;
+        if (!t.empty() && t.size() < 6 && t.find_first_not_of("0123456789") == std::string::npos)
+          border = std::stoll(t);
+      }
+      set(name, "Borderwidth", tl({ntok(border)}));
     } else if (auto v = shown(item)) {
       set(name, "Enabled", tl({ntok(1)}));
       set(name, "Ispassword", tl({ntok(0)}));
@@ -1195,6 +1237,14 @@ bool gen_initial_properties(Run& run) {
           const std::string java = java_of(run, tl({call}));
           ok = ok && !java.empty() && Out(run).pieces({java, ";"}).ok();
         }
+      }
+    }
+    // An image's text for those who cannot see it and its tooltip, from
+    // its Alt and Title tags.
+    if (is_image(run, item)) {
+      for (const auto& [tag, property] : kImageTags) {
+        if (property == "Borderwidth") continue;
+        if (auto t = tag_in_value(run, lit.arg(1), tag)) set(name, property, tl({stok(*t)}));
       }
     }
     ok = ok && gen_style_initial_values(run, lit);

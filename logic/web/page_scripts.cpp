@@ -22,6 +22,7 @@
 #include "logic/web/static_urls.h"
 #include "logic/web/web_request.h"
 #include "logic/web/web_tokens.h"
+#include "platform/cp1252.h"
 
 namespace qn::logic::web {
 
@@ -163,7 +164,30 @@ bool gen_return_function(Run& run) {
   return ok && lines(run, {"opener.QNPARAMETERS[0].focus();", "}", "self.close();", "}", "}"});
 }
 
-// The fields ClearForm empties: the form's edits, images aside.
+// The value a field is cleared to: the constant of its default rule
+// (default_i(e(Field, _, 2, Value)), a quoted text unquoted); without one,
+// or with a default computed when the page runs, 0 for a number and the
+// empty text otherwise.
+std::string clear_value(Run& run, const Term& field, const OptType& type) {
+  for (const Term& d : run.facts().findall(fact("default_i", {fact("e", {field, var(), num(2), var()})}))) {
+    std::string v = text_of(d.arg(1).arg(4));
+    if (v.size() >= 2 && (v.front() == '\'' || v.front() == '"') && v.back() == v.front()) {
+      v = v.substr(1, v.size() - 2);
+      // The words of a default that the page's run computes.
+      const std::string w = platform::lower_1252(v);
+      if (w == "today" || w == "date()" || w == "previous") break;
+      return v;
+    }
+    if (is_numeric(type) && !v.empty() &&
+        v.find_first_not_of("+-0123456789.") == std::string::npos)
+      return v;
+    break;
+  }
+  return is_numeric(type) ? "0" : "";
+}
+
+// The fields ClearForm sets back to their defaults: the form's edits,
+// images aside.
 bool gen_clear_function(Run& run) {
   bool clear = false;
   for (const Term& lit : run.facts().clauses("lit_i", 4)) {
@@ -182,8 +206,13 @@ bool gen_clear_function(Run& run) {
     if (kind != "edit") continue;
     // An image (a bits value) has no value to empty, and the form does not
     // list an image input among its elements.
-    if (const OptType type = var_type(run, item.arg(1)); type && type->type == "bits") continue;
-    ok = ok && line(run, "obj." + web_ctl_name(run, item, lit.arg(4)) + ".value = \"\";");
+    const OptType type = var_type(run, item.arg(1));
+    if (type && type->type == "bits") continue;
+    // The value as a script text between double quotes (every quote and
+    // character that ends a script written as an escape).
+    const std::string value = js_string(clear_value(run, item.arg(1), type));
+    ok = ok && line(run, "obj." + web_ctl_name(run, item, lit.arg(4)) + ".value = \"" +
+                             value.substr(1, value.size() - 2) + "\";");
   }
   return ok && line(run, "}");
 }

@@ -8,6 +8,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/java_naming.h"
+#include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
 #include "logic/program/pgm_calls.h"
 #include "logic/program/program_frame.h"
@@ -79,8 +80,11 @@ bool web_static_generation(Run& run) {
 }
 
 bool target_static_mode(Run& run, const Term& target) {
-  if (platform::upper_1252(config_value(run, "WEB_GEN_MODE").value_or("")) != "STATIC")
-    return false;
+  // The target's own mode wins over the model's.
+  std::string mode = platform::upper_1252(config_value(run, "WEB_GEN_MODE").value_or(""));
+  if (auto own = target_pgm_prop(run, tk(text_of(target), kTokConstant), atom("WEB_GEN_MODE")))
+    mode = platform::upper_1252(text_of(*own));
+  if (mode != "STATIC") return false;
   const std::string want = platform::lower_1252(text_of(target));
   for (const Term& f : run.facts().clauses("pgm_gen_i", 2)) {
     if (platform::lower_1252(text_of(f.arg(1))) != want) continue;

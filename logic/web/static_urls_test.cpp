@@ -35,6 +35,11 @@ TEST(StaticUrls, Mode) {
       {"config_i('WEB_GEN_MODE', 'Static'). pgm_gen_i('HCust', 3).", true, false},
       // a target without a generator is this generator's
       {"config_i('WEB_GEN_MODE', 'Static'). pgm_gen_i(other, 3).", true, true},
+      // the target's own mode wins over the model's, either way
+      {"config_i('WEB_GEN_MODE', 'Static'). pgm_prop_i(1, 2, 'HCust', 'WEB_GEN_MODE', 'Dynamic').",
+       true, false},
+      {"pgm_prop_i(1, 2, hcust, 'WEB_GEN_MODE', 'Static'). pgm_gen_i(hcust, 11).", false, true},
+      {"pgm_prop_i(1, 2, hcust, 'WEB_GEN_MODE', 'Static'). pgm_gen_i(hcust, 3).", false, false},
   };
   for (const Case& c : cases) {
     ExprRun r(c.facts);

@@ -56,3 +56,9 @@ html_i(15, ctl(13)).
 b_line_i(4, 1, 0, cmd, 0, [t('', 146), t([t('&Pic', 23), t('Click', 0)], 0)]).
 b_line_i(5, 1, 0, cmd, 0, [t(a, 107), t('&Limit', 23), t('=', 10), t('1', 3)]).
 b_line_i(6, 1, 0, cmd, 0, [t(endevent, 147)]).
+/* The image value's Alt and Title tags are its text and tooltip; the static image's title.
+   The long text is cleared to its default, the number to 0. */
+tag_i(12, edit, in, 'Alt', 'Our "logo" <b>', 0).
+tag_i(12, edit, in, 'title', 'Click & go', 0).
+tag_i(13, bitmap, in, 'Title', 'Home', 0).
+default_i(e('&Notes', 1, 2, '\'Write "here" </script>\'')).

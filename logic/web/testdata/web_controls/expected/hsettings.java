@@ -450,10 +450,13 @@ public final class hsettings extends QNWebPanel
       Pic_Visible = (byte)(1) ;
       Pic_Enabled = (byte)(1) ;
       Pic_Ispassword = 0 ;
+      Pic_Alternatetext = "Our \"logo\" <b>" ;
+      Pic_Tooltiptext = "Click & go" ;
       img13_Visible = (byte)(1) ;
       img13_Bitmap = "logo.gif" ;
       img13_Link = "http://example.org/?a=1&b=2" ;
       img13_Borderwidth = (short)(2) ;
+      img13_Tooltiptext = "Home" ;
       /* End function PA091 */
    }
 
@@ -511,8 +514,8 @@ public final class hsettings extends QNWebPanel
       }
       qnhtml_text( "function ClearForm( obj)" );
       qnhtml_text( "{" );
-      qnhtml_text( "obj._LIMIT.value = \"\";" );
-      qnhtml_text( "obj._NOTES.value = \"\";" );
+      qnhtml_text( "obj._LIMIT.value = \"0\";" );
+      qnhtml_text( "obj._NOTES.value = \"Write \\x22here\\x22 \\x3C/script\\x3E\";" );
       qnhtml_text( "obj._DUE.value = \"\";" );
       qnhtml_text( "}" );
       qnhtml_text( "</script>" );
