@@ -1,6 +1,8 @@
 #include "logic/web/web_request.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "logic/core/levels.h"
@@ -12,6 +14,7 @@
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
+#include "logic/navigation/level_actions.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
@@ -77,6 +80,37 @@ std::optional<Term> level_subfile(Run& run, const Term& level) {
     if (is_item(f.arg(3), "s", 1) && sfl_level(run, level, f.arg(3).arg(1))) return f;
   }
   return std::nullopt;
+}
+
+// The stand-alone formulas: the actions (rules, formulas, vertical
+// formulas) of the panel's own level and of every main level that reads no
+// table, over the panel's variables, computed on every request before the
+// posted values are read. A level with a table computes its actions in its
+// navigation instead.
+bool gen_standalone_formulas(Run& run, const Term& first_level) {
+  bool ok = emit_comment(run, {"Stand alone formulas."});
+  std::vector<Term> levels{first_level};
+  for (const Term& l : main_lvls(run)) {
+    if (l != first_level) levels.push_back(l);
+  }
+  for (const Term& level : levels) {
+    const Term table = level_base_table(run, level);
+    if (!(table.is_int() && table.as_int() == 0)) continue;
+    std::vector<Term> loaded;
+    if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()})))
+      loaded = s->arg(3).list_items();
+    // The parameters are read (PA) before.
+    if (auto names = run.facts().first(fact("parm_names_i", {var()}))) {
+      for (const Term& e : names->arg(1).list_items()) {
+        if (const auto pair = e.list_items(); !pair.empty()) loaded.push_back(pair[0]);
+      }
+    }
+    LevelActions actions{level, loaded, false, false, Term::nil(), Term::nil(), {}};
+    ok = ok && gen_level_actions(run, actions);
+    actions.pass = 2;
+    ok = ok && gen_level_actions(run, actions);
+  }
+  return ok;
 }
 
 }  // namespace
@@ -232,7 +266,7 @@ bool gen_ws(Run& run, const Term& first_level) {
        assign(run, "sCallerURL", tl({fn("QNOwnURL"), vtok("CGI_Referer"), op(")")})) &&
        emit_close_blocks(run, num(1));
   ok = ok && gen_user_event(run, atom("Start"), first_level);
-  ok = ok && emit_comment(run, {"Stand alone formulas."});
+  ok = ok && gen_standalone_formulas(run, first_level);
   ok = ok && declare(run, "wbErr", "boolean", 1, tl({tok("false", kTokConstant)}));
   ok = ok && emit_if(run, post, {}) &&
        emit_if(run, tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"),
@@ -268,13 +302,51 @@ bool gen_pa(Run& run, const Term& first_level) {
   return ok && end_function(run, name, "0");
 }
 
-// The line index of a subfile advanced and its text of four digits.
+// The character indexes of the subfiles whose lines enclose subfile N's
+// (the subfiles of the levels above N's level), the outermost first: a
+// nested subfile's line names carry them, so that its lines under two
+// lines of the enclosing subfile are named apart.
+std::vector<Term> enclosing_indexes(Run& run, const std::string& n) {
+  std::vector<Term> out;
+  const Term subfile = num(std::stoll(n));
+  // The panel's own level shows the page, not a subfile's lines.
+  const std::vector<Term> levels = sfl_or_main_lvl(run);
+  const Term panel = first_level(run);
+  std::optional<Term> level;
+  for (const Term& l : levels) {
+    if (!level && sfl_level(run, l, subfile)) level = l;
+  }
+  std::vector<Term> seen;
+  while (level) {
+    auto s = run.facts().first(fact("struct_i", {*level, var(), var(), var()}));
+    if (!s || std::find(seen.begin(), seen.end(), s->arg(2)) != seen.end()) break;
+    const Term parent = s->arg(2);
+    seen.push_back(parent);
+    if (parent == panel || std::find(levels.begin(), levels.end(), parent) == levels.end()) break;
+    if (auto sub = level_subfile(run, parent); sub && sub->arg(3).arg(1).is_int() &&
+                                               sub->arg(3).arg(1) != subfile) {
+      out.insert(out.begin(),
+                 vtok(sfl_char_index_var(std::to_string(sub->arg(3).arg(1).as_int()))));
+    }
+    level = parent;
+  }
+  return out;
+}
+
+// The line index of a subfile advanced and its text of four digits,
+// after the indexes of the enclosing subfiles' lines.
 bool next_line_index(Run& run, const std::string& n) {
   const std::string idx = sfl_idx_var(n), cidx = sfl_char_index_var(n);
-  return assign(run, idx, tl({vtok(idx), op("+"), ntok(1)})) &&
-         assign(run, cidx,
-                tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4), op(")"),
-                    op(")"), op(","), ntok(4), op(","), stok("0"), op(")")}));
+  std::vector<Term> text;
+  for (const Term& outer : enclosing_indexes(run, n)) {
+    text.push_back(outer);
+    text.push_back(op("+"));
+  }
+  for (const Term& t : tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4),
+                           op(")"), op(")"), op(","), ntok(4), op(","), stok("0"), op(")")})
+                           .list_items())
+    text.push_back(t);
+  return assign(run, idx, tl({vtok(idx), op("+"), ntok(1)})) && assign(run, cidx, Term::list(text));
 }
 
 // The line index variables of subfile N; Start: the index set to 0 here

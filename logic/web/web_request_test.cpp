@@ -113,5 +113,29 @@ TEST(WebRequest, RefreshWritesBoundedLines) {
   EXPECT_EQ(bound[2], "      nQNsfl_2_idx = (short)(nQNsfl_2_idx+1) ;");
 }
 
+// A subfile whose level is nested in another subfile's level names its
+// lines after the enclosing line's index, so the lines it writes under two
+// enclosing lines are named apart; a subfile of the panel's own level has
+// its four digits alone.
+TEST(WebRequest, NestedSubfileLinesCarryTheEnclosingIndex) {
+  ExprRun r(
+      "spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). level_i(2, [0]). level_i(3, [0]). "
+      "struct_i(1, 0, [], []). struct_i(2, 1, [], []). struct_i(3, 2, [], []). "
+      "sf_break_i(2, 1). sf_break_i(3, 2). "
+      "lit_i(4, 1, s(1), [ctlname('Outer')]). lit_i(5, 1, s(2), [ctlname('Inner')]). ");
+  ASSERT_TRUE(next_subfile_line(r.run, term("2")));
+  ASSERT_TRUE(next_subfile_line(r.run, term("1")));
+  const auto lines = r.lines();
+  auto has = [&](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("sQNsfl_2_idx = sQNsfl_1_idx+QNutil.padl( QNutil.ltrim( "
+                  "QNutil.str( (double)(nQNsfl_2_idx), 4, 0)), (short)(4), \"0\") ;"))
+      << ::testing::PrintToString(lines);
+  EXPECT_TRUE(has("sQNsfl_1_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_1_idx), 4, 0)), "
+                  "(short)(4), \"0\") ;"))
+      << ::testing::PrintToString(lines);
+}
+
 }  // namespace
 }  // namespace qn::logic::web

@@ -43,9 +43,15 @@
     }
     if (typeof ClearForm === 'function') {
       var inputs = Array.prototype.filter.call(document.forms[0].elements, function (e) { return e.type === 'text' || e.type === 'password'; });
-      inputs.forEach(function (e) { e.value = 'x'; });
-      ClearForm(document.forms[0]);
-      say(inputs.every(function (e) { return e.value === ''; }), 'ClearForm resets every field (' + inputs.length + ')');
+      // Each field goes back to its own default: the same value whatever
+      // was typed into it (the golden case pins which value).
+      var clearedFrom = function (typed) {
+        inputs.forEach(function (e) { e.value = typed; });
+        ClearForm(document.forms[0]);
+        return inputs.map(function (e) { return e.value; });
+      };
+      var afterX = clearedFrom('x'), afterY = clearedFrom('y');
+      say(afterX.every(function (v, i) { return v !== 'x' && v === afterY[i]; }), 'ClearForm resets every field (' + inputs.length + ')');
     }
     if (typeof window_focus === 'function') {
       // The window may have had the focus (and its timer) before the judge

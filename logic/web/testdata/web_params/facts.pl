@@ -15,3 +15,9 @@ html_i(1, text('<h1>Orders</h1>')).
 html_i(2, ctl(2)).
 html_i(3, ctl(3)).
 html_i(4, ctl(4)).
+/* The first level reads no table: its formula &Next = &CustId + 1 is a stand-alone formula,
+   computed in WS after the parameters are read (PA) and before the posted values. */
+attri_i('&Next', ['&Next', int, 7, 0, 'ZZZZZZ9']).
+a_i(f1, 1, f, '&Next', x, [[[t('&CustId', 23), t('+', 5), t('1', 3)]], []]).
+v_i(f, i, f1, ['&CustId']).
+v_i(f, o, f1, ['&Next']).

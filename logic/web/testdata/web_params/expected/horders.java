@@ -207,6 +207,7 @@ public final class horders extends QNWebPanel
          sCallerURL = ownPageURL( CGI_Referer) ;
       }
       /* Stand alone formulas. */
+      Next = CustId+1 ;
       wbErr = false ;
       if ( ( QNutil.strcmp(CGI_RequestMethod, "POST") == 0 ) )
       {
@@ -362,9 +363,11 @@ public final class horders extends QNWebPanel
       QNSUBMITID = "" ;
       Rfr0gs = false ;
       QN_FocusControl = "" ;
+      Next = 0 ;
       wbErr = false ;
       Form_Jump = "" ;
       /* Quenora formulas. */
+      Next = CustId+1 ;
    }
 
    protected byte lbl2_Visible ;
@@ -377,6 +380,7 @@ public final class horders extends QNWebPanel
    protected short wbEnd ;
    protected int CustId ;
    protected int Form_Backcolor ;
+   protected int Next ;
    protected String Region ;
    protected String Form_Caption ;
    protected String Form_Background ;
