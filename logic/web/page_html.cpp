@@ -1193,11 +1193,13 @@ bool gen_initial_properties(Run& run) {
     }
     set(name, "Visible", tl({ntok(1)}));
     if (is_item(item, "t", 2) && item.arg(2) == num(kTokConstant)) {
+      set(name, "Name", tl({stok(name)}));
       set(name, "Caption", tl({stok(text_of(item.arg(1)))}));
     } else if (is_item(item, "button", 1)) {
       std::string caption = text_of(item.arg(1));
       if (auto t = prop_in_list(run, "title", props); t && !t->is_nil()) caption = text_of(*t);
       set(name, "Caption", tl({stok(caption)}));
+      set(name, "Enabled", tl({ntok(1)}));
     } else if (is_item(item, "bitmap", 1)) {
       std::string link;
       for (const Term& p : props.list_items()) {

@@ -339,11 +339,20 @@ bool gen_style_initial_values(Run& run, const Term& lit) {
   bool ok = true;
   for (bool title : {false, true}) {
     if (title && !is_item(lit.arg(3), "s", 2)) continue;
-    if (!any_assigned(run, lit, title)) continue;
+    // A style the panel's code changes is built from every property; a
+    // fixed style still gives the code the values the form sets (a font,
+    // a colour, a flag that is on), so that the code reads them.
+    const bool dynamic = any_assigned(run, lit, title);
     for (const DhtmlProperty& d : kProperties) {
       if (d.name.starts_with("Title") != title) continue;
       auto v = design_value(d.name, lit.arg(4));
       const std::string base = lower(base_name(d.name));
+      if (!dynamic) {
+        const bool flag = base.starts_with("fontbold") || base.starts_with("fontitalic") ||
+                          base.starts_with("fontunder") || base.starts_with("fontstrike") ||
+                          base == "backstyle";
+        if (!v || (flag && !(v->is_int() && v->as_int() == 1))) continue;
+      }
       if (!v) {
         // Without a design-time value the property keeps its runtime
         // default (a size of 12 rather than the variable's 0).

@@ -318,6 +318,7 @@ public final class horderchk extends QNWebPanel
       Due_Ispassword = 0 ;
       btt5_Visible = (byte)(1) ;
       btt5_Caption = "Check" ;
+      btt5_Enabled = (byte)(1) ;
       /* End function PA0L1 */
    }
 
@@ -410,6 +411,7 @@ public final class horderchk extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
+      btt5_Enabled = 0 ;
       /* Quenora formulas. */
    }
 
@@ -428,6 +430,7 @@ public final class horderchk extends QNWebPanel
    protected byte btt5_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte btt5_Enabled ;
    protected short wbEnd ;
    protected short Qty ;
    protected short Lines ;

@@ -238,6 +238,7 @@ public final class hmonitor extends QNWebPanel
       Form_Caption = "Queue monitor" ;
       Form_Jump = "" ;
       lbl1_Visible = (byte)(1) ;
+      lbl1_Name = "lbl1" ;
       lbl1_Caption = "Waiting" ;
       Waiting_Visible = (byte)(1) ;
       Waiting_Enabled = (byte)(1) ;
@@ -322,6 +323,7 @@ public final class hmonitor extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
+      lbl1_Name = "" ;
       /* Quenora formulas. */
    }
 
@@ -343,6 +345,7 @@ public final class hmonitor extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lbl1_Name ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;
    protected boolean wbErr ;

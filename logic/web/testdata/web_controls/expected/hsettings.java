@@ -419,6 +419,7 @@ public final class hsettings extends QNWebPanel
       Form_Caption = "Settings <and> \"options\"" ;
       Form_Jump = "" ;
       lblHead_Visible = (byte)(1) ;
+      lblHead_Name = "lblHead" ;
       lblHead_Caption = "Limits" ;
       Active_Visible = (byte)(1) ;
       Active_Enabled = (byte)(1) ;
@@ -428,10 +429,13 @@ public final class hsettings extends QNWebPanel
       Limit_Ispassword = 0 ;
       btt5_Visible = (byte)(1) ;
       btt5_Caption = "Clear" ;
+      btt5_Enabled = (byte)(1) ;
       btt6_Visible = (byte)(1) ;
       btt6_Caption = "Cancel" ;
+      btt6_Enabled = (byte)(1) ;
       SaveBtn_Visible = (byte)(1) ;
       SaveBtn_Caption = "Save it" ;
+      SaveBtn_Enabled = (byte)(1) ;
       Region_Visible = (byte)(1) ;
       Region_Enabled = (byte)(1) ;
       Region_Ispassword = 0 ;
@@ -590,7 +594,11 @@ public final class hsettings extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
+      lblHead_Name = "" ;
       Active_Ispassword = 0 ;
+      btt5_Enabled = 0 ;
+      btt6_Enabled = 0 ;
+      SaveBtn_Enabled = 0 ;
       Region_Ispassword = 0 ;
       Size_Ispassword = 0 ;
       Notes_Ispassword = 0 ;
@@ -623,6 +631,9 @@ public final class hsettings extends QNWebPanel
    protected byte wbTemp ;
    protected byte nUserReturn ;
    protected byte Active_Ispassword ;
+   protected byte btt5_Enabled ;
+   protected byte btt6_Enabled ;
+   protected byte SaveBtn_Enabled ;
    protected byte Region_Ispassword ;
    protected byte Size_Ispassword ;
    protected byte Notes_Ispassword ;
@@ -653,6 +664,7 @@ public final class hsettings extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lblHead_Name ;
    protected java.util.Date Due ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;

@@ -331,7 +331,12 @@ public final class hcustomers extends QNWebPanel
       Form_Caption = "Customer list on the web" ;
       Form_Jump = "" ;
       lbl1_Visible = (byte)(1) ;
+      lbl1_Name = "lbl1" ;
       lbl1_Caption = "Customers" ;
+      lbl1_Fontname = "Arial" ;
+      lbl1_Fontsize = 18 ;
+      lbl1_Fontbold = (byte)(1) ;
+      lbl1_Forecolor = UIFactory.getColor( 0, 64, 128) ;
       sub2_Visible = (byte)(1) ;
       custid_Visible = (byte)(1) ;
       custid_Enabled = (byte)(1) ;
@@ -344,6 +349,7 @@ public final class hcustomers extends QNWebPanel
       MinId_Ispassword = 0 ;
       btt6_Visible = (byte)(1) ;
       btt6_Caption = "Show" ;
+      btt6_Enabled = (byte)(1) ;
       imgPick_Visible = (byte)(1) ;
       imgPick_Bitmap = "prompt.gif" ;
       imgPick_Link = "javascript:prompt_1_1()" ;
@@ -483,6 +489,11 @@ public final class hcustomers extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
+      lbl1_Name = "" ;
+      lbl1_Fontname = "" ;
+      lbl1_Fontsize = 0 ;
+      lbl1_Fontbold = 0 ;
+      lbl1_Forecolor = 0 ;
       sub2_Visible = 0 ;
       custid_Visible = 0 ;
       custid_Enabled = 0 ;
@@ -490,6 +501,7 @@ public final class hcustomers extends QNWebPanel
       custname_Visible = 0 ;
       custname_Enabled = 0 ;
       custname_Ispassword = 0 ;
+      btt6_Enabled = 0 ;
       nQNsfl_1_idx = 0 ;
       sQNsfl_1_idx = "" ;
       dbocustomer = new dbcCUSTOMER(context, remoteHandle, true) ;
@@ -510,6 +522,7 @@ public final class hcustomers extends QNWebPanel
    protected byte btt6_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte lbl1_Fontbold ;
    protected byte sub2_Visible ;
    protected byte custid_Visible ;
    protected byte custid_Enabled ;
@@ -517,11 +530,14 @@ public final class hcustomers extends QNWebPanel
    protected byte custname_Visible ;
    protected byte custname_Enabled ;
    protected byte custname_Ispassword ;
+   protected byte btt6_Enabled ;
    protected short wbEnd ;
    protected short imgPick_Borderwidth ;
    protected short nQNsfl_1_idx ;
    protected int Form_Backcolor ;
    protected int MinId ;
+   protected int lbl1_Fontsize ;
+   protected int lbl1_Forecolor ;
    protected int Acustid ;
    protected String Form_Caption ;
    protected String Form_Background ;
@@ -536,6 +552,8 @@ public final class hcustomers extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lbl1_Name ;
+   protected String lbl1_Fontname ;
    protected String sQNsfl_1_idx ;
    protected String Acustname ;
    protected java.util.Date Since ;

@@ -240,7 +240,11 @@ public final class hcustpick extends QNWebPanel
       Form_Caption = "Pick a customer" ;
       Form_Jump = "" ;
       lbl1_Visible = (byte)(1) ;
+      lbl1_Name = "lbl1" ;
       lbl1_Caption = "Pick a customer" ;
+      lbl1_Fontname = "Arial" ;
+      lbl1_Fontsize = 14 ;
+      lbl1_Fontbold = (byte)(1) ;
       sub2_Visible = (byte)(1) ;
       custid_Visible = (byte)(1) ;
       custid_Enabled = (byte)(1) ;
@@ -368,6 +372,10 @@ public final class hcustpick extends QNWebPanel
       wbErr = false ;
       QN_FocusControl = "" ;
       Form_Jump = "" ;
+      lbl1_Name = "" ;
+      lbl1_Fontname = "" ;
+      lbl1_Fontsize = 0 ;
+      lbl1_Fontbold = 0 ;
       sub2_Visible = 0 ;
       custid_Visible = 0 ;
       custid_Enabled = 0 ;
@@ -387,6 +395,7 @@ public final class hcustpick extends QNWebPanel
    protected byte lbl1_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte lbl1_Fontbold ;
    protected byte sub2_Visible ;
    protected byte custid_Visible ;
    protected byte custid_Enabled ;
@@ -398,6 +407,7 @@ public final class hcustpick extends QNWebPanel
    protected short nQNsfl_1_idx ;
    protected int CustId ;
    protected int Form_Backcolor ;
+   protected int lbl1_Fontsize ;
    protected int Acustid ;
    protected String Form_Caption ;
    protected String Form_Background ;
@@ -408,6 +418,8 @@ public final class hcustpick extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lbl1_Name ;
+   protected String lbl1_Fontname ;
    protected String sQNsfl_1_idx ;
    protected String Acustname ;
    protected boolean wbLoad ;

@@ -282,8 +282,10 @@ public final class hsearch extends QNWebPanel
       Note_Ispassword = 0 ;
       btt4_Visible = (byte)(1) ;
       btt4_Caption = "Search" ;
+      btt4_Enabled = (byte)(1) ;
       GoBtn_Visible = (byte)(1) ;
       GoBtn_Caption = "Orders" ;
+      GoBtn_Enabled = (byte)(1) ;
       /* End function PA0C1 */
    }
 
@@ -396,6 +398,8 @@ public final class hsearch extends QNWebPanel
       wbErr = false ;
       QN_FocusControl = "" ;
       Form_Jump = "" ;
+      btt4_Enabled = 0 ;
+      GoBtn_Enabled = 0 ;
       Url = "" ;
       QNt_char1 = "" ;
       QNt_char2 = "" ;
@@ -414,6 +418,8 @@ public final class hsearch extends QNWebPanel
    protected byte GoBtn_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte btt4_Enabled ;
+   protected byte GoBtn_Enabled ;
    protected short wbEnd ;
    protected short FromId ;
    protected int Form_Backcolor ;

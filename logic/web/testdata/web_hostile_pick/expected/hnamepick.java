@@ -303,7 +303,11 @@ public final class hnamepick extends QNWebPanel
       Form_Caption = "Pick a customer by name" ;
       Form_Jump = "" ;
       lbl1_Visible = (byte)(1) ;
+      lbl1_Name = "lbl1" ;
       lbl1_Caption = "Pick a customer" ;
+      lbl1_Fontname = "Arial" ;
+      lbl1_Fontsize = 14 ;
+      lbl1_Fontbold = (byte)(1) ;
       sub2_Visible = (byte)(1) ;
       custid_Visible = (byte)(1) ;
       custid_Enabled = (byte)(1) ;
@@ -489,6 +493,10 @@ public final class hnamepick extends QNWebPanel
       QN_FocusControl = "" ;
       wbErr = false ;
       Form_Jump = "" ;
+      lbl1_Name = "" ;
+      lbl1_Fontname = "" ;
+      lbl1_Fontsize = 0 ;
+      lbl1_Fontbold = 0 ;
       sub2_Visible = 0 ;
       custid_Visible = 0 ;
       custid_Enabled = 0 ;
@@ -522,6 +530,7 @@ public final class hnamepick extends QNWebPanel
    protected byte Font_Ispassword ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte lbl1_Fontbold ;
    protected byte sub2_Visible ;
    protected byte custid_Visible ;
    protected byte custid_Enabled ;
@@ -537,6 +546,7 @@ public final class hnamepick extends QNWebPanel
    protected int Alert_Fontsize ;
    protected int Alert_Forecolor ;
    protected int Alert_Backcolor ;
+   protected int lbl1_Fontsize ;
    protected int Acustid ;
    protected String CustName ;
    protected String Form_Caption ;
@@ -551,6 +561,8 @@ public final class hnamepick extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lbl1_Name ;
+   protected String lbl1_Fontname ;
    protected String sQNsfl_1_idx ;
    protected String Acustname ;
    protected boolean wbLoad ;

@@ -291,12 +291,14 @@ public final class horders extends QNWebPanel
       Form_Caption = "Orders of a customer" ;
       Form_Jump = "" ;
       lbl2_Visible = (byte)(1) ;
+      lbl2_Name = "lbl2" ;
       lbl2_Caption = "Orders since" ;
       Region_Visible = (byte)(1) ;
       Region_Enabled = (byte)(1) ;
       Region_Ispassword = 0 ;
       btt4_Visible = (byte)(1) ;
       btt4_Caption = "Search" ;
+      btt4_Enabled = (byte)(1) ;
       /* End function PA071 */
    }
 
@@ -366,6 +368,8 @@ public final class horders extends QNWebPanel
       Next = 0 ;
       wbErr = false ;
       Form_Jump = "" ;
+      lbl2_Name = "" ;
+      btt4_Enabled = 0 ;
       /* Quenora formulas. */
       Next = CustId+1 ;
    }
@@ -377,6 +381,7 @@ public final class horders extends QNWebPanel
    protected byte btt4_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
+   protected byte btt4_Enabled ;
    protected short wbEnd ;
    protected int CustId ;
    protected int Form_Backcolor ;
@@ -392,6 +397,7 @@ public final class horders extends QNWebPanel
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
+   protected String lbl2_Name ;
    protected java.util.Date Since ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;
