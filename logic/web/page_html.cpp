@@ -19,6 +19,7 @@
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"
 #include "logic/javaui/form_controls.h"
+#include "logic/javaui/java_functions.h"
 #include "logic/javaui/form_props.h"
 #include "logic/program/expressions.h"
 #include "logic/program/program_frame.h"
@@ -584,8 +585,12 @@ bool gen_html_subfile(Run& run, const Term& lit) {
                        tags + ">") &&
          emit_comment(run, {"Subfile titles"}) && text(run, "<tr>");
     // A row of the table holds maxcols lines side by side: each line's
-    // cells get their titles.
-    const int64_t groups = std::max<int64_t>(1, int_prop(props, "maxcols", 1));
+    // cells get their titles. A transaction's line is a row of its own
+    // whose first cell is the line's deleted checkbox: an empty title
+    // stands above it, so the titles stay above their columns.
+    const bool trn_lines = pgm_kind(run) == "trn" && !subfile_columns(run, subfile).empty();
+    const int64_t groups = trn_lines ? 1 : std::max<int64_t>(1, int_prop(props, "maxcols", 1));
+    if (trn_lines) ok = ok && text(run, "<th align=\"left\"></th>");
     for (int64_t g = 0; g < groups; ++g) {
       for (const Term& c : subfile_columns(run, subfile)) {
         std::string title;

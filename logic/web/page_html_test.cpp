@@ -153,6 +153,42 @@ TEST(PageHtml, TextAreaOverflow) {
   EXPECT_NE(areas[2].find("class=\\\"_K\\\" style=\\\"overflow:hidden;\\\">"), std::string::npos) << areas[2];
 }
 
+// The titles of a subfile: a transaction's line starts with its deleted
+// checkbox, so an empty title stands first and the titles stay above their
+// columns; a web panel's subfile has its maxcols lines side by side.
+TEST(PageHtml, SubfileTitlesOverTheirColumns) {
+  const std::string form =
+      "level_i(1, [0]). struct_i(1, 0, [], []). attri_i(qty, ['Qty', int, 4, 0, '']). "
+      "lit_i(1, 1, s(1), [maxcols(2)]). lit_i(2, 1, s(t(qty, 2), 1), [title(['Qty'])]). "
+      "html_i(1, sfl(1)). ";
+  struct Case {
+    const char* kind;
+    const char* titles;
+  } cases[] = {
+      {"trn", "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\"></th>\" ); | "
+              "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
+      {"web", "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | "
+              "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
+  };
+  for (const Case& c : cases) {
+    ExprRun r(std::string("spec_i([") + c.kind + ", 3, 'P', 'P', 0, 0]). " + form);
+    ASSERT_TRUE(gen_html_page(r.run)) << c.kind;
+    const std::vector<std::string> lines = r.lines();
+    std::vector<std::string> titles;
+    bool in = false;
+    for (const std::string& l : lines) {
+      if (l.find("Subfile titles") != std::string::npos) {
+        in = true;
+        continue;
+      }
+      if (!in) continue;
+      titles.push_back(l);
+      if (l.find("</tr>") != std::string::npos) break;
+    }
+    EXPECT_EQ(joined(titles), c.titles) << c.kind;
+  }
+}
+
 // The initial focus: the first control showing an entered variable, not a
 // radio; none when web_auto_focus is "No" in any case.
 TEST(PageHtml, InitialFocus) {
