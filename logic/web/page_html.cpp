@@ -1145,10 +1145,7 @@ bool read_web_buttons(Run& run, const Term& first_level) {
                      Term::nil()) &&
          assign_var(run, atom("&" + idx), tl({ntok(0)})) &&
          emit_while(run, tl({vtok(idx), op("<"), vtok(line_count_var(run, subfile))}), {}) &&
-         assign_var(run, atom("&" + idx), tl({vtok(idx), op("+"), ntok(1)})) &&
-         assign_var(run, atom("&" + cidx),
-                    tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4), op(")"),
-                        op(")"), op(","), ntok(4), op(","), stok("0"), op(")")}));
+         next_subfile_line(run, subfile);
     for (const Term& b : line_buttons) {
       if (b.arg(3).arg(2) != subfile) continue;
       ok = ok &&
