@@ -375,6 +375,19 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   return ok && text(run, "</table>");
 }
 
+// Whether the form hides the item: its property hidden (or hidden(true),
+// hidden(yes), hidden(1)).
+bool is_hidden(const Term& props) {
+  for (const Term& p : props.list_items()) {
+    if (p == "hidden") return true;
+    if (is_item(p, "hidden", 1)) {
+      const std::string v = platform::lower_1252(text_of(p.arg(1)));
+      if (v == "true" || v == "yes" || v == "1") return true;
+    }
+  }
+  return false;
+}
+
 // A static image or an image value (a bits variable or attribute).
 bool is_image(Run& run, const Term& item) {
   if (is_item(item, "bitmap", 1)) return true;
@@ -1189,11 +1202,13 @@ bool gen_initial_properties(Run& run) {
     }
     const std::string name = item_name(item, props);
     if (name.empty()) continue;
+    // A control the form hides is not shown until the panel's code shows it.
+    const Term visible = tl({ntok(is_hidden(props) ? 0 : 1)});
     if (is_item(item, "s", 1)) {
-      set(name, "Visible", tl({ntok(1)}));
+      set(name, "Visible", visible);
       continue;
     }
-    set(name, "Visible", tl({ntok(1)}));
+    set(name, "Visible", visible);
     if (is_item(item, "t", 2) && item.arg(2) == num(kTokConstant)) {
       set(name, "Name", tl({stok(name)}));
       set(name, "Caption", tl({stok(text_of(item.arg(1)))}));

@@ -62,3 +62,6 @@ tag_i(12, edit, in, 'Alt', 'Our "logo" <b>', 0).
 tag_i(12, edit, in, 'title', 'Click & go', 0).
 tag_i(13, bitmap, in, 'Title', 'Home', 0).
 default_i(e('&Notes', 1, 2, '\'Write "here" </script>\'')).
+/* A text the form hides: not on the page until the code shows it. */
+lit_i(14, 1, t('Secret', 3), [hidden]).
+html_i(16, ctl(14)).

@@ -76,6 +76,7 @@ public final class hsettings extends QNWebPanel
       chkActive = UIFactory.getCheckbox(this);
       cmbRegion = UIFactory.getChoice(this);
       radSize = UIFactory.getChoice(this);
+      lbl14 = UIFactory.getLabel(this);
    }
 
    public String getServletInfo()
@@ -298,6 +299,22 @@ public final class hsettings extends QNWebPanel
                qnhtml_text( "</a>" );
             }
          }
+         if ( ( lbl14_Visible != 0 ) )
+         {
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( lbl14_Link), "")==0)) ) )
+            {
+               qnhtml_text( "<a href=\"" );
+               qnhtml_send_web_value( QNutil.rtrim( lbl14_Link) );
+               qnhtml_text( "\">" );
+            }
+            qnhtml_text( "<span id=\"LBL14\" name=\"LBL14\">" );
+            qnhtml_send_web_value( lbl14_Caption );
+            qnhtml_text( "</span>" );
+            if ( !( ((QNutil.strcmp(QNutil.rtrim( lbl14_Link), "")==0)) ) )
+            {
+               qnhtml_text( "</a>" );
+            }
+         }
       }
       /* End function WB091 */
    }
@@ -461,6 +478,9 @@ public final class hsettings extends QNWebPanel
       img13_Link = "http://example.org/?a=1&b=2" ;
       img13_Borderwidth = (short)(2) ;
       img13_Tooltiptext = "Home" ;
+      lbl14_Visible = 0 ;
+      lbl14_Name = "lbl14" ;
+      lbl14_Caption = "Secret" ;
       /* End function PA091 */
    }
 
@@ -530,6 +550,7 @@ public final class hsettings extends QNWebPanel
    public ICheckbox chkActive;
    public IChoice cmbRegion;
    public IChoice radSize;
+   public ILabel lbl14;
    protected void cleanup( )
    {
       flushBuffer();
@@ -585,6 +606,9 @@ public final class hsettings extends QNWebPanel
       img13_Bitmap = "" ;
       img13_Alternatetext = "" ;
       img13_Tooltiptext = "" ;
+      lbl14_Visible = 0 ;
+      lbl14_Link = "" ;
+      lbl14_Caption = "" ;
       wbTemp = 0 ;
       wjLoc = "" ;
       nUserReturn = 0 ;
@@ -603,6 +627,7 @@ public final class hsettings extends QNWebPanel
       Size_Ispassword = 0 ;
       Notes_Ispassword = 0 ;
       Pic_Ispassword = 0 ;
+      lbl14_Name = "" ;
       /* Quenora formulas. */
    }
 
@@ -628,6 +653,7 @@ public final class hsettings extends QNWebPanel
    protected byte Pic_Visible ;
    protected byte Pic_Enabled ;
    protected byte img13_Visible ;
+   protected byte lbl14_Visible ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
    protected byte Active_Ispassword ;
@@ -659,12 +685,15 @@ public final class hsettings extends QNWebPanel
    protected String img13_Link ;
    protected String img13_Alternatetext ;
    protected String img13_Tooltiptext ;
+   protected String lbl14_Link ;
+   protected String lbl14_Caption ;
    protected String wjLoc ;
    protected String sCallerURL ;
    protected String QNSUBMITID ;
    protected String QN_FocusControl ;
    protected String Form_Jump ;
    protected String lblHead_Name ;
+   protected String lbl14_Name ;
    protected java.util.Date Due ;
    protected boolean wbLoad ;
    protected boolean Rfr0gs ;
