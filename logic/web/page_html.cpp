@@ -6,25 +6,25 @@
 #include <vector>
 
 #include "logic/core/levels.h"
-#include "logic/core/tokens.h"
-#include "logic/toolbox/formats.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
+#include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/form_controls.h"
+#include "logic/javaui/form_props.h"
+#include "logic/javaui/java_functions.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"
-#include "logic/javaui/form_controls.h"
-#include "logic/javaui/java_functions.h"
-#include "logic/javaui/form_props.h"
 #include "logic/program/expressions.h"
 #include "logic/program/program_frame.h"
 #include "logic/program/type_adapter.h"
 #include "logic/toolbox/declarations.h"
+#include "logic/toolbox/formats.h"
 #include "logic/toolbox/rule_utilities.h"
 #include "logic/toolbox/web_menus.h"
 #include "logic/web/page_scripts.h"
@@ -210,7 +210,8 @@ bool image_property_tag(std::string_view name) {
 std::optional<std::string> tag_in_value(Run& run, const Term& number, std::string_view name) {
   std::optional<std::string> out;
   const std::string want = platform::upper_1252(std::string(name));
-  for (const Term& t : run.facts().findall(fact("tag_i", {number, var(), atom("in"), var(), var(), var()}))) {
+  for (const Term& t :
+       run.facts().findall(fact("tag_i", {number, var(), atom("in"), var(), var(), var()}))) {
     if (platform::upper_1252(text_of(t.arg(4))) == want) out = text_of(t.arg(5));
   }
   return out;

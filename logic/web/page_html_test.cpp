@@ -165,10 +165,12 @@ TEST(PageHtml, SubfileTitlesOverTheirColumns) {
     const char* kind;
     const char* titles;
   } cases[] = {
-      {"trn", "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\"></th>\" ); | "
-              "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
-      {"web", "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | "
-              "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
+      {"trn",
+       "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\"></th>\" ); | "
+       "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
+      {"web",
+       "qnhtml_text( \"<tr>\" ); | qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | "
+       "qnhtml_text( \"<th align=\\\"left\\\">Qty</th>\" ); | qnhtml_text( \"</tr>\" );"},
   };
   for (const Case& c : cases) {
     ExprRun r(std::string("spec_i([") + c.kind + ", 3, 'P', 'P', 0, 0]). " + form);

@@ -9,8 +9,8 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
-#include "logic/java/variables.h"
 #include "logic/java/java_naming.h"
+#include "logic/java/variables.h"
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
@@ -169,7 +169,8 @@ bool gen_return_function(Run& run) {
 // or with a default computed when the page runs, 0 for a number and the
 // empty text otherwise.
 std::string clear_value(Run& run, const Term& field, const OptType& type) {
-  for (const Term& d : run.facts().findall(fact("default_i", {fact("e", {field, var(), num(2), var()})}))) {
+  for (const Term& d :
+       run.facts().findall(fact("default_i", {fact("e", {field, var(), num(2), var()})}))) {
     std::string v = text_of(d.arg(1).arg(4));
     if (v.size() >= 2 && (v.front() == '\'' || v.front() == '"') && v.back() == v.front()) {
       v = v.substr(1, v.size() - 2);
@@ -178,8 +179,7 @@ std::string clear_value(Run& run, const Term& field, const OptType& type) {
       if (w == "today" || w == "date()" || w == "previous") break;
       return v;
     }
-    if (is_numeric(type) && !v.empty() &&
-        v.find_first_not_of("+-0123456789.") == std::string::npos)
+    if (is_numeric(type) && !v.empty() && v.find_first_not_of("+-0123456789.") == std::string::npos)
       return v;
     break;
   }

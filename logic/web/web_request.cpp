@@ -323,8 +323,8 @@ std::vector<Term> enclosing_indexes(Run& run, const std::string& n) {
     const Term parent = s->arg(2);
     seen.push_back(parent);
     if (parent == panel || std::find(levels.begin(), levels.end(), parent) == levels.end()) break;
-    if (auto sub = level_subfile(run, parent); sub && sub->arg(3).arg(1).is_int() &&
-                                               sub->arg(3).arg(1) != subfile) {
+    if (auto sub = level_subfile(run, parent);
+        sub && sub->arg(3).arg(1).is_int() && sub->arg(3).arg(1) != subfile) {
       out.insert(out.begin(),
                  vtok(sfl_char_index_var(std::to_string(sub->arg(3).arg(1).as_int()))));
     }
@@ -342,8 +342,8 @@ bool next_line_index(Run& run, const std::string& n) {
     text.push_back(outer);
     text.push_back(op("+"));
   }
-  for (const Term& t : tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4),
-                           op(")"), op(")"), op(","), ntok(4), op(","), stok("0"), op(")")})
+  for (const Term& t : tl({fn("padl"), fn("ltrim"), fn("str"), vtok(idx), op(","), ntok(4), op(")"),
+                           op(")"), op(","), ntok(4), op(","), stok("0"), op(")")})
                            .list_items())
     text.push_back(t);
   return assign(run, idx, tl({vtok(idx), op("+"), ntok(1)})) && assign(run, cidx, Term::list(text));

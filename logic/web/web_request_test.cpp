@@ -129,11 +129,13 @@ TEST(WebRequest, NestedSubfileLinesCarryTheEnclosingIndex) {
   auto has = [&](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  EXPECT_TRUE(has("sQNsfl_2_idx = sQNsfl_1_idx+QNutil.padl( QNutil.ltrim( "
-                  "QNutil.str( (double)(nQNsfl_2_idx), 4, 0)), (short)(4), \"0\") ;"))
+  EXPECT_TRUE(
+      has("sQNsfl_2_idx = sQNsfl_1_idx+QNutil.padl( QNutil.ltrim( "
+          "QNutil.str( (double)(nQNsfl_2_idx), 4, 0)), (short)(4), \"0\") ;"))
       << ::testing::PrintToString(lines);
-  EXPECT_TRUE(has("sQNsfl_1_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_1_idx), 4, 0)), "
-                  "(short)(4), \"0\") ;"))
+  EXPECT_TRUE(
+      has("sQNsfl_1_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_1_idx), 4, 0)), "
+          "(short)(4), \"0\") ;"))
       << ::testing::PrintToString(lines);
 }
 
