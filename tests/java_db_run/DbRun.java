@@ -54,6 +54,7 @@ public final class DbRun {
     String program;
     final List<String> args = new ArrayList<>();
     final List<String[]> outs = new ArrayList<>();  // {position, value}
+    String messages;  // the messages shown, joined by "|"; null: not checked
   }
   static final class Query {
     String sql;
@@ -175,6 +176,10 @@ public final class DbRun {
           int s = rest.indexOf(' ');
           run.outs.add(new String[] {s < 0 ? rest : rest.substring(0, s), s < 0 ? "" : rest.substring(s + 1)});
         }
+        case "messages" -> {
+          if (run == null) throw new IOException(file + ":" + n + ": messages before run");
+          run.messages = rest;
+        }
         case "query" -> {
           query = new Query();
           query.sql = rest;
@@ -267,11 +272,16 @@ public final class DbRun {
       problems.add(r.program + ": no execute of " + holders.length + " parameters");
       return;
     }
+    com.quenora.QNutil.messages.clear();
     try {
       execute.invoke(program, holders);
     } catch (java.lang.reflect.InvocationTargetException e) {
       problems.add(r.program + " stopped: " + describe(e.getCause()));
       return;
+    }
+    String shown = String.join("|", com.quenora.QNutil.messages);
+    if (r.messages != null && !shown.equals(r.messages)) {
+      problems.add(r.program + ": showed the messages " + show(shown) + ", expected " + show(r.messages));
     }
     for (String[] o : r.outs) {
       String got = holderText(holders[Integer.parseInt(o[0]) - 1]);

@@ -28,5 +28,5 @@ public class QNProcedure {
   public boolean isRemoteProcedure() { return false; }
   // The program as the owner of its messages; the status bar's text.
   public Object me() { return this; }
-  public void msgStatus(String text) { QNutil.msg(text); }
+  public void msgStatus(String text) {}
 }

@@ -5,11 +5,12 @@ package com.quenora;
 import java.util.Calendar;
 import java.util.Date;
 
-// The model functions a program calls. Messages go to standard output, one
-// a line, so that a run's log shows them.
+// The model functions a program calls. The messages a program shows are
+// kept in order (messages), for a run to check.
 public class QNutil {
+  public static final java.util.List<String> messages = new java.util.ArrayList<>();
   public static void msg(Object caller, String text) { msg(text); }
-  public static void msg(String text) { System.out.println("msg: " + text); }
+  public static void msg(String text) { messages.add(text); }
   // The answer of the last confirmation: a run answers with the default.
   public static boolean Confirmed;
   public static void confirm(Object caller, String text, boolean defaultYes) { Confirmed = defaultYes; }
