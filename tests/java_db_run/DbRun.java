@@ -54,6 +54,10 @@ public final class DbRun {
     String program;
     final List<String> args = new ArrayList<>();
     final List<String[]> outs = new ArrayList<>();  // {position, value}
+    String[] dbclass;  // {table, operation, values}: a data class's statement, not a program
+    String fields;  // the values a read loaded, joined by "|"
+    String status;  // the status the statement ended with
+    String log;  // the reorganisation log's new lines, joined by "|"; null: not checked
     String messages;  // the messages shown, joined by "|"; null: not checked
   }
   static final class Query {
@@ -176,6 +180,24 @@ public final class DbRun {
           int s = rest.indexOf(' ');
           run.outs.add(new String[] {s < 0 ? rest : rest.substring(0, s), s < 0 ? "" : rest.substring(s + 1)});
         }
+        case "dbclass" -> {
+          run = new Run();
+          String[] f = rest.split("\\s+", 3);
+          run.dbclass = new String[] {f[0], f[1], f.length > 2 ? f[2] : ""};
+          c.runs.add(run);
+        }
+        case "fields" -> {
+          if (run == null || run.dbclass == null) throw new IOException(file + ":" + n + ": fields without dbclass");
+          run.fields = rest;
+        }
+        case "status" -> {
+          if (run == null || run.dbclass == null) throw new IOException(file + ":" + n + ": status without dbclass");
+          run.status = rest;
+        }
+        case "log" -> {
+          if (run == null) throw new IOException(file + ":" + n + ": log before run");
+          run.log = rest;
+        }
         case "messages" -> {
           if (run == null) throw new IOException(file + ":" + n + ": messages before run");
           run.messages = rest;
@@ -259,6 +281,10 @@ public final class DbRun {
   }
 
   static void run(Run r, ClassLoader loader, List<String> problems) throws Exception {
+    if (r.dbclass != null) {
+      TableAccess.run(r, loader, problems);
+      return;
+    }
     Class<?> cls = Class.forName(r.program, true, loader);
     Constructor<?> make = cls.getConstructor(int.class, com.quenora.ModelContext.class);
     Object program = make.newInstance(-1, new com.quenora.ModelContext(cls));
@@ -273,6 +299,7 @@ public final class DbRun {
       return;
     }
     com.quenora.QNutil.messages.clear();
+    com.quenora.QNReorganization.log.clear();
     try {
       execute.invoke(program, holders);
     } catch (java.lang.reflect.InvocationTargetException e) {
@@ -282,6 +309,10 @@ public final class DbRun {
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
       problems.add(r.program + ": showed the messages " + show(shown) + ", expected " + show(r.messages));
+    }
+    String logged = String.join("|", com.quenora.QNReorganization.log);
+    if (r.log != null && !logged.equals(r.log)) {
+      problems.add(r.program + ": logged " + show(logged) + ", expected " + show(r.log));
     }
     for (String[] o : r.outs) {
       String got = holderText(holders[Integer.parseInt(o[0]) - 1]);

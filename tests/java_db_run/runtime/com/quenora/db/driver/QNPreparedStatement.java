@@ -10,7 +10,8 @@ import java.sql.Types;
 // statement. Texts are bound without their trailing blanks (a CHAR column
 // pads them back where the database does), an empty text as '' and not
 // NULL; the empty date is bound as NULL. Dates go to SQLite as ISO texts
-// (yyyy-mm-dd, yyyy-mm-dd hh:mm:ss), to PostgreSQL as dates and timestamps.
+// (yyyy-mm-dd, yyyy-mm-dd hh:mm:ss; a time of midnight as the date alone),
+// to PostgreSQL as dates and timestamps.
 // values keeps the texts of what was set, for a run's log.
 public class QNPreparedStatement {
   public final java.util.TreeMap<Integer, String> values = new java.util.TreeMap<>();
@@ -76,6 +77,10 @@ public class QNPreparedStatement {
       return;
     }
     String text = new java.text.SimpleDateFormat(dateOnly ? "yyyy-MM-dd" : "yyyy-MM-dd HH:mm:ss").format(v);
+    // SQLite keeps the text as it is: midnight is written as the date
+    // alone, which reads back as the same time and compares equal to a
+    // date column's value.
+    if (text.endsWith(" 00:00:00")) text = text.substring(0, 10);
     values.put(i, text);
     if (Connections.dialect.equals("sqlite")) statement().setString(i, text);
     else if (dateOnly) statement().setDate(i, java.sql.Date.valueOf(text));

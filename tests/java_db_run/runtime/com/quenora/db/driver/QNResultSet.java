@@ -17,7 +17,8 @@ public class QNResultSet {
     this.row = row;
     this.rs = null;
   }
-  QNResultSet(ResultSet rs) {
+  // The current row of a JDBC result set.
+  public QNResultSet(ResultSet rs) {
     this.row = null;
     this.rs = rs;
   }
