@@ -10,7 +10,6 @@ import java.sql.SQLException;
 import java.sql.Savepoint;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
 // The database of the run: one JDBC connection for every data store, its
@@ -136,6 +135,6 @@ public final class Connections {
   }
 
   private static String replace(String s, Rewrite w) {
-    return w.pattern().matcher(s).replaceAll(Matcher.quoteReplacement(w.replacement()));
+    return w.pattern().matcher(s).replaceAll(w.replacement());
   }
 }
