@@ -413,7 +413,7 @@ public final class DbRun {
     Files.createDirectories(out);
     List<File> files = new ArrayList<>();
     for (String s : c.sources) {
-      Path p = root.resolve(s);
+      Path p = s.startsWith("@sample/") ? Path.of(System.getProperty("qn.sample.dir"), s.substring(8)) : root.resolve(s);
       List<Path> list;
       if (Files.isDirectory(p)) {
         try (Stream<Path> st = Files.list(p)) {
