@@ -9,9 +9,10 @@ import java.sql.ResultSet;
 import java.sql.SQLException;
 
 // A read cursor of a program: rows fetched into its table's data object.
-// The cursor's rows are read at its execution and outlive a commit (the
-// program's own commit inside the loop does not end the loop). A row the
-// statement cannot lock sets the status locked; no further row, eof.
+// The cursor outlives a commit (the program's own commit inside the loop
+// does not end the loop: the PostgreSQL driver has read the rows before,
+// SQLite keeps an open reader). Rows the statement cannot lock set the
+// status locked; no further row, eof.
 public class QNDBForwardSupplier extends QNDBSupplier {
   // Scripted rows by cursor id, kept for the runs without a database.
   public static final java.util.Map<String, java.util.List<String[]>> rows = new java.util.HashMap<>();
