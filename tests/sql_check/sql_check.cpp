@@ -16,6 +16,8 @@
 #include <mutex>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
 #ifdef QN_HAVE_LIBPQ
 #include <libpq-fe.h>
@@ -50,17 +52,45 @@ std::string outside_literals(const std::string& sql, const std::function<std::st
   return out;
 }
 
-std::string common_rewrites(const std::string& sql) {
-  return outside_literals(sql, [](const std::string& s) {
-    std::string r = std::regex_replace(s, std::regex(R"(\bFOR\s+FETCH\s+ONLY\b)", kIcase), "");
-    r = std::regex_replace(r, std::regex(R"(\bOPTIMIZE\s+FOR\s+\d+\s+ROWS\b)", kIcase), "");
-    r = std::regex_replace(r, std::regex(R"(/\*\+[^*]*\*/)"), "");
-    r = std::regex_replace(r, std::regex(R"(\bCONCAT\b)", kIcase), "||");
-    r = std::regex_replace(r, std::regex(R"([{}])"), "");
-    r = std::regex_replace(
-        r, std::regex(R"(\s*\((\s*(NOLOCK|UPDLOCK|FASTFIRSTROW|LOCKING=RECORD|LOCKING=NONE))+\s*\))", kIcase), "");
-    return r;
-  });
+// One line of dialect_rewrites.txt: the dialect it applies to ("all",
+// "sqlite" or "postgresql"), the pattern and its replacement.
+struct Rewrite {
+  std::string dialect;
+  std::regex pattern;
+  std::string replacement;
+};
+
+// The rewrites of the data file that tests/java_db_run's runtime reads too.
+const std::vector<Rewrite>& rewrites() {
+  static const std::vector<Rewrite> all = [] {
+    std::vector<Rewrite> out;
+    std::ifstream in(QN_DIALECT_REWRITES);
+    if (!in) throw std::runtime_error("cannot read " + std::string(QN_DIALECT_REWRITES));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      const size_t a = line.find('\t');
+      const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+      if (b == std::string::npos) throw std::runtime_error("dialect rewrite without three fields: " + line);
+      out.push_back({line.substr(0, a), std::regex(line.substr(a + 1, b - a - 1), kIcase), line.substr(b + 1)});
+    }
+    return out;
+  }();
+  return all;
+}
+
+std::string apply_rewrites(const std::string& sql, const std::string& dialect) {
+  std::string r = sql;
+  for (const char* which : {"all", dialect.c_str()}) {
+    for (const Rewrite& w : rewrites()) {
+      if (w.dialect != which) continue;
+      r = outside_literals(r, [&w](const std::string& s) {
+        return std::regex_replace(s, w.pattern, w.replacement);
+      });
+    }
+  }
+  return r;
 }
 
 const char* kShimsPg[] = {
@@ -74,20 +104,11 @@ const char* kShimsPg[] = {
 
 }  // namespace
 
-std::string rewrite_for_sqlite(const std::string& sql) {
-  std::string r = common_rewrites(sql);
-  return outside_literals(r, [](const std::string& s) {
-    return std::regex_replace(s, std::regex(R"(\bFOR\s+UPDATE(\s+OF\s+[\w.]+(\s*,\s*[\w.]+)*)?(\s+NOWAIT)?)", kIcase),
-                              "");
-  });
-}
+std::string rewrite_for_sqlite(const std::string& sql) { return apply_rewrites(sql, "sqlite"); }
 
 std::string rewrite_for_postgres(const std::string& sql) {
-  std::string r = common_rewrites(sql);
-  r = outside_literals(r, [](const std::string& s) {
-    return std::regex_replace(s, std::regex(R"(\bFOR\s+UPDATE\s+OF\s+[\w.]+(\s*,\s*[\w.]+)*)", kIcase),
-                              "FOR UPDATE");
-  });
+  // libpq numbers its markers: $1, $2 ... in place of each ?.
+  const std::string r = apply_rewrites(sql, "postgresql");
   int n = 0;
   return outside_literals(r, [&n](const std::string& s) {
     std::string out;

@@ -1,0 +1,48 @@
+// Runtime of the database runs (tests/java_db_run): behaves as the library
+// does on a real database; test only, never installed.
+package com.quenora.db.driver;
+
+import com.quenora.distributed.QNParameterPacker;
+import com.quenora.distributed.QNParameterUnpacker;
+import com.quenora.ModelContext;
+import java.sql.SQLException;
+
+// An update, insert or delete statement of a program. It runs inside a
+// savepoint: a duplicate key, a locked row or a missing parent row ends it
+// with that status (duplicated(), locked(), 500) and the transaction goes
+// on; a statement that changes no row ends with the status of no row.
+// Any other error is thrown to the generated catch.
+public class QNDBUpdateSupplier extends QNDBSupplier {
+  protected String dataSourceName;
+  protected String supplierName;
+  protected String cursorId;
+  protected String SQL;
+  protected QNPreparedStatement stmt = new QNPreparedStatement();
+  protected QNParameterUnpacker qnu = new QNParameterUnpacker();
+  protected QNParameterPacker qnp = new QNParameterPacker();
+
+  public QNDBUpdateSupplier(ModelContext context, int remoteHandle) {
+    super(context, remoteHandle);
+  }
+  public void prepare() throws SQLException { stmt.open(SQL, false); }
+  public void execute() throws SQLException {
+    java.sql.Savepoint sp = Connections.savepoint();
+    try {
+      int n = stmt.statement().executeUpdate();
+      Connections.release(sp);
+      status = n == 0 ? Connections.NO_ROW : 0;
+    } catch (SQLException e) {
+      Connections.undo(sp);
+      status = Connections.status(e);
+      if (status != Connections.DUPLICATE && status != Connections.LOCKED
+          && status != Connections.BAD_FOREIGN_KEY) {
+        throw e;
+      }
+    } finally {
+      stmt.close();
+    }
+  }
+  public void setParameters() throws SQLException {}
+  public void setParameters(byte[] parms) {}
+  public QNRemoteSupplier getRemoteSupplier() { return new QNRemoteSupplier(); }
+}
