@@ -14,7 +14,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"

@@ -10,7 +10,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 #include "logic/java/variables.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
