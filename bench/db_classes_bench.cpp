@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "logic/core/rule_terms.h"
 #include "logic/java/db_classes.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 
 namespace {
 

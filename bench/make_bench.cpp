@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 #include "logic/core/rule_terms.h"
 
 namespace {

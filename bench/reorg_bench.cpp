@@ -17,7 +17,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
 #include "logic/java/commands.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/reorg/reorg_object.h"
 #include "logic/sql/ddl/index_ddl.h"
 #include "logic/sql/ddl/table_ddl.h"

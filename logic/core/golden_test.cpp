@@ -1,5 +1,5 @@
 // The golden cases of the rule core (testdata/), and the runner itself.
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 
 #include <gtest/gtest.h>
 

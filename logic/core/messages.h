@@ -1,6 +1,6 @@
-// Texts of the rule program: the fixed English texts looked up by key, the
-// language of the model's texts and the message expressions written into
-// the generated Java code.
+// Texts of the rule program: the fixed English texts looked up by key and
+// the language of the model's texts. The message expressions written into
+// the generated Java code are in logic/java/message_calls.h.
 #pragma once
 
 #include <optional>
@@ -31,13 +31,7 @@ std::optional<std::string> message_text_first(std::string_view key);
 // get_message/2: the first entry, or "No message available for <key>".
 engine::Term get_message(std::string_view key);
 
-// msg_text/3: the Java expression (or literal) of a message of the
-// generated program; arguments are written as lines before it. Fails
-// (nullopt) only when writing those lines fails.
-std::optional<std::string> msg_text(Run& run, const engine::Term& key,
-                                    const std::vector<engine::Term>& args);
-// msg_text/2: msg_text/3 with no arguments.
-std::optional<std::string> msg_text(Run& run, const engine::Term& key);
+// msg_text/2,3, the Java expression of a message: logic/java/message_calls.h.
 
 // The message formatter: "%1".."%9" replaced by the arguments in order.
 std::string format_message(std::string_view format, const std::vector<engine::Term>& args);

@@ -1,4 +1,5 @@
 #include "logic/core/messages.h"
+#include "logic/java/message_calls.h"
 
 #include <gtest/gtest.h>
 

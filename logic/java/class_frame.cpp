@@ -8,7 +8,7 @@
 #include "logic/core/output.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/program/expressions.h"
 #include "logic/toolbox/pending.h"
 #include "platform/path.h"

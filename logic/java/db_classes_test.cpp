@@ -13,14 +13,14 @@
 #include <fstream>
 #include <regex>
 
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/out.h"
 #include "logic/java/db_classes.h"
 #include "logic/core/attributes.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "tests/java_check/java_check.h"
 #include "tests/ini_check/ini_check.h"
 #include "tests/make_check/make_check.h"

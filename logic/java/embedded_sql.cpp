@@ -8,7 +8,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/remote_calls.h"
 #include "logic/java/variables.h"
 #include "logic/program/debug_checks.h"

@@ -7,7 +7,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/attributes.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/program_start.h"
 #include "logic/program/program_frame.h"
 #include "logic/sql/level_join.h"

@@ -10,7 +10,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/jdbc.h"
 #include "logic/java/remote_calls.h"
 #include "logic/program/proc_class.h"

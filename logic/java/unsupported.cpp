@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/clause_io.h"
-#include "logic/core/gen_targets.h"
+#include "logic/core/java_naming.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/out.h"

@@ -6,7 +6,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/toolbox/declarations.h"
 
 namespace qn::logic {

@@ -6,7 +6,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/program/expressions.h"
 #include "logic/program/program_calls.h"
 #include "logic/program/program_frame.h"

@@ -10,7 +10,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/loop_conditions.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/sql/sql_statements.h"

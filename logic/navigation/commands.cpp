@@ -23,7 +23,7 @@
 #include "logic/sql/stored_procs.h"
 #include "logic/java/commands.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/program/pgm_calls.h"
 #include "platform/cp1252.h"
 #include "logic/navigation/table_access.h"

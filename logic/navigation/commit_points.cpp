@@ -5,7 +5,7 @@
 
 #include "logic/core/dbms_caps.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/sql/sql_statements.h"
 #include "logic/program/expressions.h"

@@ -16,12 +16,12 @@
 #include <sstream>
 
 #include "logic/core/attributes.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/out.h"
 #include "logic/driver/gen_main.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/levels.h"

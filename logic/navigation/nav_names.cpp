@@ -6,7 +6,7 @@
 #include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "platform/cp1252.h"
 

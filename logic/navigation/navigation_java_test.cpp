@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/test_fixture.h"

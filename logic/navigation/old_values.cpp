@@ -5,7 +5,7 @@
 #include "engine/clause_io.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/java/variables.h"
 #include "logic/program/expressions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "logic/core/gen_targets.h"
+#include "logic/core/object_kinds.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/messages.h"
 #include "logic/core/host_interface.h"
@@ -11,7 +11,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/later_rounds.h"
 #include "platform/cp1252.h"
 

@@ -6,6 +6,7 @@
 
 #include "logic/core/attributes.h"
 #include "logic/core/messages.h"
+#include "logic/java/message_calls.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
@@ -13,8 +14,8 @@
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/program_frame.h"

@@ -12,7 +12,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/state_file.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/remote_calls.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/control_props.h"

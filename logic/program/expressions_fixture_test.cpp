@@ -14,7 +14,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/rule_terms.h"
 #include "logic/java/class_frame.h"
 #include "logic/javaui/control_classes.h"

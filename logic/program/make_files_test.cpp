@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 #include "logic/core/rule_terms.h"
 #include "tests/make_check/make_check.h"
 

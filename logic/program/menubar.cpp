@@ -12,7 +12,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/tokens.h"
 #include "logic/java/class_frame.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_props.h"
 #include "logic/navigation/commands.h"

@@ -6,7 +6,7 @@
 #include "logic/core/attributes.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/toolbox/formats.h"
 
 namespace qn::logic {

@@ -18,7 +18,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/remote_calls.h"
 #include "logic/javaui/data_views.h"
 #include "logic/javaui/main_method.h"

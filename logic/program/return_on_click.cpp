@@ -7,7 +7,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/javaui/form_create.h"
 #include "logic/navigation/commands.h"
 #include "logic/program/expressions.h"

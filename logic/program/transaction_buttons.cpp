@@ -9,7 +9,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
 #include "logic/java/embedded_sql.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/table_access.h"

@@ -16,7 +16,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/embedded_sql.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/msg_actions.h"

@@ -10,7 +10,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_create.h"
 #include "logic/javaui/subfile_classes.h"

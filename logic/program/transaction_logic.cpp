@@ -13,7 +13,7 @@
 #include "logic/javaui/std_buttons.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/events.h"
 #include "logic/javaui/form_create.h"

@@ -2,7 +2,7 @@
 
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 #include "logic/java/variables.h"
 #include "logic/toolbox/formats.h"
 #include "logic/toolbox/rule_utilities.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/spec_files.h"
 #include "logic/reorg/reorg_object.h"
 #include "logic/sql/ddl/ddl_fixture.h"

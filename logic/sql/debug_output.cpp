@@ -6,7 +6,7 @@
 #include "logic/core/attributes.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/program/debug_checks.h"
 

@@ -2,7 +2,7 @@
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/old_values.h"
 #include "logic/toolbox/declarations.h"

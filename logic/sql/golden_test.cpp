@@ -24,7 +24,7 @@
 #include <sstream>
 
 #include "engine/clause_io.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/rule_terms.h"
 #include "logic/driver/gen_main.h"
 #include "logic/java/class_frame.h"

@@ -2,10 +2,10 @@
 #include "logic/sql/level_join.h"
 
 #include "logic/core/dbms_caps.h"
-#include "logic/core/gen_targets.h"
+#include "logic/core/object_kinds.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/program/expressions.h"
 #include "logic/sql/select_text.h"
 

@@ -10,7 +10,7 @@
 #include "logic/core/dbms_caps.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/program/expressions.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/levels.h"

@@ -11,7 +11,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
 #include "logic/java/embedded_sql.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 #include "logic/java/variables.h"
 #include "logic/program/expressions.h"
 #include "logic/sql/error_context.h"

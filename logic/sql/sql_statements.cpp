@@ -9,7 +9,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/old_values.h"
 #include "logic/program/expressions.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "logic/core/gen_targets.h"
+#include "logic/driver/gen_targets.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/sql/sql_test_fixture.h"

@@ -4,12 +4,11 @@
 #include <cctype>
 
 #include "logic/core/attributes.h"
-#include "logic/core/gen_targets.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/out.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/java/variables.h"
 #include "logic/program/expressions.h"
 #include "logic/program/pgm_calls.h"

@@ -1,6 +1,6 @@
 #include "logic/toolbox/declarations.h"
 
-#include "logic/core/gen_targets.h"
+#include "logic/driver/gen_targets.h"
 #include "logic/toolbox/test_fixture.h"
 
 namespace qn::logic {

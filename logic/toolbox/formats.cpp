@@ -3,7 +3,7 @@
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 
 namespace qn::logic {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "logic/core/gen_targets.h"
+#include "logic/driver/gen_targets.h"
 #include "logic/core/out.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/test_fixture.h"

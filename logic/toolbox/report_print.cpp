@@ -13,7 +13,7 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/work_panel.h"
 #include "logic/navigation/commands.h"

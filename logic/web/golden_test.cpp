@@ -1,7 +1,7 @@
 // The golden cases of the web panels (testdata/): each
 // case's files as expected, and every expected class compiles against the
 // runtime stand-in with the hand-written classes of its javac/ folder.
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"

@@ -5,7 +5,7 @@
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/program/expressions.h"
 #include "logic/toolbox/declarations.h"

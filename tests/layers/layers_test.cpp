@@ -8,6 +8,11 @@
 // reach further to set up what they check): the rule program reaches the
 // host, config and knowledge-base layers through one crossing file only, and
 // only the platform layer includes operating-system headers.
+//
+// Inside logic/ the rule program has layers of its own, one library each,
+// listed bottom up in logic/layers.txt; the build makes its libraries from
+// that list, and the checks here hold the sources' includes and the
+// libraries' links to it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,7 +20,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +64,7 @@ constexpr std::string_view kCrossingFile = "logic/core/host_interface.cpp";
 // Tests, fuzz targets and the headers that serve only them.
 bool is_test_code(const std::string& relative) {
   static const std::regex kTest(R"((_test|_fuzz)\.cpp$|(test|fixture)[^/]*\.h$)");
-  return std::regex_search(relative, kTest) || relative == "logic/core/golden.h";
+  return std::regex_search(relative, kTest) || relative == "tests/golden/golden.h";
 }
 
 // The include rules, each giving a reason when a file (path relative to the
@@ -128,6 +135,192 @@ std::vector<std::string> misnamed_namespaces(const fs::path& root) {
                      found.push_back(relative.generic_string() + ": qn::" + name);
                  });
   return found;
+}
+
+// The rule program's layers as logic/layers.txt lists them: a line holds a
+// library and the folders it is built from, bottom up; # starts a comment.
+struct RuleLayers {
+  std::map<std::string, int> library_level;
+  std::map<std::string, int> folder_level;  // "sql/ddl", "java"
+};
+
+RuleLayers read_rule_layers(const fs::path& file) {
+  RuleLayers layers;
+  std::ifstream in(file);
+  int level = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string library;
+    words >> library;
+    layers.library_level[library] = level;
+    for (std::string folder; words >> folder;) layers.folder_level[folder] = level;
+    ++level;
+  }
+  return layers;
+}
+
+// The layer of a path below logic/ ("sql/ddl/x.h"): that of the longest
+// listed folder holding it; -1 for a folder the list does not name.
+int rule_level(const RuleLayers& layers, const std::string& below_logic) {
+  int level = -1;
+  size_t longest = 0;
+  for (const auto& [folder, l] : layers.folder_level) {
+    if (below_logic.compare(0, folder.size() + 1, folder + "/") == 0 && folder.size() > longest) {
+      longest = folder.size();
+      level = l;
+    }
+  }
+  return level;
+}
+
+// "file: header (reason)" for every include of production code under
+// root/logic that runs upward between the rule layers, and "file (reason)"
+// for a file in a folder the list leaves out.
+std::vector<std::string> broken_rule_includes(const fs::path& root, const RuleLayers& layers) {
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"logic/([^"]+)")re");
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "logic")) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = fs::relative(entry.path(), root).generic_string();
+    if (is_test_code(file)) continue;
+    const int level = rule_level(layers, file.substr(std::string("logic/").size()));
+    if (level < 0) {
+      found.push_back(file + " (a folder logic/layers.txt does not list)");
+      continue;
+    }
+    std::ifstream in(entry.path());
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_search(line, m, kInclude) && rule_level(layers, m[1].str()) > level)
+        found.push_back(file + ": logic/" + m[1].str() + " (runs upward)");
+    }
+  }
+  return found;
+}
+
+// "target: library" for every link of a rule library to one of its own or
+// a higher layer, read from the links the build wrote (a line holds a
+// target and what it links, separated by ';'). A folder's own name for its
+// layer's library (qn_logic_java) links that library and nothing above.
+std::vector<std::string> upward_links(const std::string& links, const RuleLayers& layers) {
+  std::vector<std::string> found;
+  std::istringstream lines(links);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string target, linked;
+    words >> target;
+    std::getline(words, linked);
+    int level = -1;
+    const bool layer_library = layers.library_level.count(target) > 0;
+    if (layer_library) {
+      level = layers.library_level.at(target);
+    } else {
+      for (const auto& [folder, l] : layers.folder_level) {
+        std::string name = "qn_logic_" + folder;
+        std::replace(name.begin(), name.end(), '/', '_');
+        if (name == target) level = l;
+      }
+    }
+    if (level < 0) {
+      found.push_back(target + " (a library logic/layers.txt does not list)");
+      continue;
+    }
+    std::istringstream items(linked);
+    for (std::string item; std::getline(items, item, ';');) {
+      item.erase(0, item.find_first_not_of(' '));
+      const auto other = layers.library_level.find(item);
+      if (other == layers.library_level.end()) continue;  // below logic/
+      if (other->second > level || (other->second == level && layer_library))
+        found.push_back(target + ": " + item);
+    }
+  }
+  return found;
+}
+
+std::string read_all(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string lines_of(const std::vector<std::string>& found) {
+  std::string report;
+  for (const std::string& f : found) report += "\n  " + f;
+  return report;
+}
+
+TEST(RuleLayers, IncludesRunDownward) {
+  const RuleLayers layers = read_rule_layers(fs::path(QN_SOURCE_DIR) / "logic/layers.txt");
+  ASSERT_EQ(layers.library_level.at("qn_logic_core"), 0) << "core is the bottom layer";
+  const std::vector<std::string> found = broken_rule_includes(QN_SOURCE_DIR, layers);
+  EXPECT_TRUE(found.empty()) << "includes between the rule layers that run upward:"
+                             << lines_of(found);
+}
+
+// The libraries link as the list says, each only what lies below it, and
+// nothing of the build puts them back into one group that hides a cycle.
+TEST(RuleLayers, LibrariesLinkDownward) {
+  const RuleLayers layers = read_rule_layers(fs::path(QN_SOURCE_DIR) / "logic/layers.txt");
+  const std::string links = read_all(fs::path(QN_BINARY_DIR) / "logic_links.txt");
+  for (const auto& [library, level] : layers.library_level)
+    EXPECT_NE(links.find(library + " "), std::string::npos) << library << " is not built";
+  const std::vector<std::string> found = upward_links(links, layers);
+  EXPECT_TRUE(found.empty()) << "links to a library of the same or a higher layer:"
+                             << lines_of(found);
+  std::vector<fs::path> cmake_files = {fs::path(QN_SOURCE_DIR) / "cmake/qn.cmake"};
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(QN_SOURCE_DIR) / "logic")) {
+    if (entry.path().filename() == "CMakeLists.txt") cmake_files.push_back(entry.path());
+  }
+  for (const fs::path& file : cmake_files) {
+    const std::string text = read_all(file);
+    for (const char* word : {"LINK_GROUP", "RESCAN", "LINK_INTERFACE_MULTIPLICITY"})
+      EXPECT_EQ(text.find(word), std::string::npos) << file << " links with " << word;
+  }
+}
+
+// The checks themselves, on a made-up tree and links.
+TEST(RuleLayers, ChecksFindWhatRunsUpward) {
+  const fs::path root = fs::temp_directory_path() / ("qn_rule_layers_" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  std::vector<std::pair<std::string, std::string>> files = {
+      {"logic/layers.txt", "# bottom up\nlib_core core\nlib_rules java sql\nlib_ddl sql/ddl\n"},
+      {"logic/core/a.cpp", "#include \"logic/core/b.h\"\n#include \"logic/java/c.h\"\n"},
+      {"logic/core/a_test.cpp", "#include \"logic/java/c.h\"\n"},
+      {"logic/java/c.h", "#include \"logic/sql/d.h\"\n#include \"logic/core/b.h\"\n"},
+      {"logic/sql/d.cpp", "#include \"logic/sql/ddl/e.h\"\n#include \"logic/java/c.h\"\n"},
+      {"logic/sql/ddl/e.cpp", "#include \"logic/sql/d.h\"\n"},
+      {"logic/extra/f.cpp", "#include \"logic/core/b.h\"\n"},
+  };
+  for (const auto& [path, text] : files) {
+    fs::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  }
+  const RuleLayers layers = read_rule_layers(root / "logic/layers.txt");
+  std::vector<std::string> found = broken_rule_includes(root, layers);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "logic/core/a.cpp: logic/java/c.h (runs upward)",
+                       "logic/extra/f.cpp (a folder logic/layers.txt does not list)",
+                       "logic/sql/d.cpp: logic/sql/ddl/e.h (runs upward)",
+                   }));
+  fs::remove_all(root);
+
+  const std::string links =
+      "lib_core qn_engine;lib_rules\n"
+      "lib_rules lib_core;lib_rules\n"
+      "qn_logic_java lib_rules\n"
+      "qn_logic_sql lib_ddl\n"
+      "lib_ddl lib_rules; lib_core\n"
+      "qn_logic_other lib_core\n";
+  EXPECT_EQ(upward_links(links, layers), (std::vector<std::string>{
+                                             "lib_core: lib_rules",
+                                             "lib_rules: lib_rules",
+                                             "qn_logic_sql: lib_ddl",
+                                             "qn_logic_other (a library logic/layers.txt does not list)",
+                                         }));
 }
 
 TEST(Layers, EachFolderHasItsNamespace) {

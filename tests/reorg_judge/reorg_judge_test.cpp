@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "logic/core/golden.h"
-#include "logic/java/java_naming.h"
+#include "tests/golden/golden.h"
+#include "logic/core/java_naming.h"
 #include "logic/sql/ddl/ddl_fixture.h"
 #include "logic/sql/ddl/index_ddl.h"
 #include "logic/sql/ddl/table_ddl.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
 #include "logic/sql/optimised_statements.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 #include "logic/core/output.h"
 #include "logic/core/out.h"
 #include "logic/sql/ddl/ddl_fixture.h"

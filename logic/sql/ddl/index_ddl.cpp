@@ -10,7 +10,7 @@
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/sql/ddl/ddl_text.h"
 #include "logic/sql/ddl/storage_areas.h"
 #include "logic/sql/ddl/table_ddl.h"

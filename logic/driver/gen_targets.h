@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "engine/term.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/java_pass.h"
+#include "logic/core/object_kinds.h"
 #include "logic/core/run.h"
 
 namespace qn::logic {
@@ -36,9 +37,6 @@ bool gen_workpanel_object(Run& run, int64_t model, int64_t number, const engine:
 bool gen_transaction_object(Run& run, int64_t number, const engine::Term& spec);
 // gen_menubar_object/2: logic/program/menubar.h.
 
-// --- object kinds ---------------------------------------------------------
-// (program names: logic/java/java_naming.h)
-// obj_classid/2: class id of a kind; nullopt for a kind without one.
-std::optional<int64_t> obj_classid(std::string_view kind);
+// obj_classid/2, the class id of a kind: logic/core/object_kinds.h.
 
 }  // namespace qn::logic

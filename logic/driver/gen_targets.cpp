@@ -1,9 +1,9 @@
-#include "logic/core/gen_targets.h"
+#include "logic/driver/gen_targets.h"
 
 #include <vector>
 
 #include "logic/core/host_calls.h"
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
@@ -51,16 +51,6 @@ bool gen_transaction_object(Run& run, int64_t number, const Term& spec) {
     model = m->arg(1).as_int();
   }
   return gen_transaction_class(run, model, number, spec);
-}
-
-std::optional<int64_t> obj_classid(std::string_view kind) {
-  static const std::pair<const char*, int64_t> ids[] = {{"trn", 0},  {"proc", 1}, {"rpt", 2},
-                                                        {"mnu", 3},  {"scr", 4},  {"web", 13},
-                                                        {"ext", 14}, {"mbr", 17}};
-  for (const auto& [k, id] : ids) {
-    if (kind == k) return id;
-  }
-  return std::nullopt;
 }
 
 }  // namespace qn::logic

@@ -1,4 +1,4 @@
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "logic/core/gen_targets.h"
+#include "logic/core/object_kinds.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"

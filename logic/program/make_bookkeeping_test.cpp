@@ -1,6 +1,6 @@
 // The call tree and the choice of make files to write or renew, with a
 // counting make-file writer and the knowledge base's answers stood in.
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 
 #include "logic/core/attributes.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {

@@ -1,4 +1,4 @@
-#include "logic/java/java_types.h"
+#include "logic/core/java_types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
-#include "logic/core/golden.h"
+#include "tests/golden/golden.h"
 
 namespace qn::logic {
 namespace {

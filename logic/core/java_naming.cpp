@@ -1,4 +1,4 @@
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 
 #include <cctype>
 #include <cstdio>
