@@ -10,7 +10,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 <<<<<<< HEAD
-#include "logic/java/java_naming.h"
+#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 =======
 #include "logic/java/variables.h"
