@@ -9,13 +9,8 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
-<<<<<<< HEAD
 #include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
-=======
-#include "logic/java/variables.h"
-#include "logic/core/java_naming.h"
->>>>>>> layers
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
