@@ -251,11 +251,16 @@ Case reorg_case(const std::string& name) {
 // the attributes `old_facts` gives it (kb_index/5), as the case does not
 // hold them. Tables keep their old names (kb_tblname/2); ren_i/2 holds the
 // new ones. A column the conversion program renames or retypes is given
-// its old shape by `old_facts` (kb_old_table/4 replacing kb_table/4).
+// its old shape by `old_facts` (kb_old_table/4 replacing kb_table/4,
+// old_attri_i/2 replacing attri_i/2).
 void to_old_model(DdlFixture& f) {
   auto& facts = f.run.facts();
   // The old tables refer to one another by their old names.
   facts.abolish("ren_i", 2);
+  for (const Term& old : f.facts("old_attri_i", 2)) {
+    facts.retract_all(Term::compound("attri_i", {old.arg(1), Term::fresh_var()}));
+    facts.assertz(Term::compound("attri_i", {old.arg(1), old.arg(2)}));
+  }
   for (const Term& old : f.facts("kb_old_table", 4)) {
     facts.retract_all(Term::compound("kb_table", {old.arg(1), Term::fresh_var(), Term::fresh_var(), Term::fresh_var()}));
     facts.assertz(Term::compound("kb_table", {old.arg(1), old.arg(2), old.arg(3), old.arg(4)}));
@@ -548,6 +553,137 @@ TEST(ReorgJudges, FullCaseOnPostgresAndSqlite) {
     const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kFullRows.query + sqlcheck::sqlite_catalogue({"SALES"}));
     expect_ran(lite_sent, s);
     EXPECT_EQ(s.rows, sorted(plus(kFullModelSqlite, kFullRows.expected)));
+  }
+}
+
+// reorg_every_change: every kind of change on two data stores (its
+// NOTES.md lists the rows in and the rows expected, written from the
+// model). The old INVOICE had InvCode as text, InvRef (now InvMemo) and
+// InvOld (removed).
+const char* const kEveryChangeOld =
+    "kb_old_table(2, 'Invoices', [5, 1, 6, 4, 16], [5]). old_attri_i(6, ['InvCode', char, 6, 0]). "
+    "attri_i(4, ['InvOld', char, 10, 0]). attri_i(16, ['InvRef', char, 20, 0]).";
+const Rows kEveryChangeRows = {
+    {"INSERT INTO CUSTOMER (CustId, CustName) VALUES (1, 'Acme')",
+     "INSERT INTO CUSTOMER (CustId, CustName) VALUES (2, 'Bolt Co')",
+     "INSERT INTO INVOICE (InvId, CustId, InvCode, InvOld, InvRef) VALUES (10, 1, '42', 'x', 'first')",
+     "INSERT INTO INVOICE (InvId, CustId, InvCode, InvOld, InvRef) VALUES (11, 2, '7', 'y', 'second')",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 1, 7, 5)",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 2, 8, 3)",
+     "INSERT INTO APP.PRODUCT (ProdId, ProdName) VALUES (7, 'Bolt')",
+     "INSERT INTO APP.PRODUCT (ProdId, ProdName) VALUES (8, 'Nut')",
+     "INSERT INTO LOG (LogId, LogText) VALUES (1, 'started')",
+     "INSERT INTO LOG (LogId, LogText) VALUES (2, 'stopped')"},
+    {"INSERT INTO TMPINV (InvId, CustId, InvCode, InvMemo) "
+     "SELECT InvId, CustId, CAST(InvCode AS NUMERIC(6)), InvRef FROM INVOICE",
+     "INSERT INTO TMPLINE (InvId, LineNo, ProdId, Qty) SELECT InvId, LineNo, ProdId, Qty FROM ORDLINE",
+     "INSERT INTO TMPLOG (LogId, LogText) SELECT LogId, LogText FROM LOG"},
+    "SELECT 'row customer ' || CustId || ' ' || CustName || ' ' || coalesce(CustMail, '-') FROM CUSTOMER "
+    "UNION ALL SELECT 'row invoice ' || InvId || ' ' || CustId || ' ' || InvCode || ' ' || InvMemo FROM INVOICE "
+    "UNION ALL SELECT 'row orderline ' || InvId || ' ' || LineNo || ' ' || ProdId || ' ' || Qty FROM ORDERLINE "
+    "UNION ALL SELECT 'row item ' || ProdId || ' ' || ProdName FROM APP.ITEM "
+    "UNION ALL SELECT 'row eventlog ' || LogId || ' ' || LogText FROM EVENTLOG "
+    "UNION ALL SELECT 'row region ' || RegionId FROM REGION "
+    "UNION ALL ",
+    {"row customer 1 Acme -", "row customer 2 Bolt Co -", "row invoice 10 1 42 first", "row invoice 11 2 7 second",
+     "row orderline 10 1 7 5", "row orderline 10 2 8 3", "row item 7 Bolt", "row item 8 Nut",
+     "row eventlog 1 started", "row eventlog 2 stopped"},
+};
+
+// The tables and columns the programs leave, and the rows: nothing else
+// (no old or temporary table). Index and constraint rows are judged by the
+// cases above; here only ITEM's alternate unique index is looked for.
+std::vector<std::string> tables_and_rows(const std::vector<std::string>& catalogue) {
+  std::vector<std::string> out;
+  for (const std::string& r : catalogue) {
+    if (r.rfind("col ", 0) == 0 || r.rfind("row ", 0) == 0) out.push_back(r);
+  }
+  return out;
+}
+
+bool has_row(const std::vector<std::string>& catalogue, const std::string& pattern) {
+  const std::regex re(pattern);
+  return std::any_of(catalogue.begin(), catalogue.end(), [&](const std::string& r) { return std::regex_search(r, re); });
+}
+
+TEST(ReorgJudges, EveryChangeCaseOnPostgresAndSqlite) {
+  const Case c = reorg_case("reorg_every_change");
+  ASSERT_EQ(c.error, "");
+  const Program old_db = old_database(c, kEveryChangeOld);
+  for (const bool owner : {true, false}) {
+    SCOPED_TRACE(owner ? "run by the schema's owner" : "run by another user");
+    const auto taken = [owner](const std::string& condition) {
+      if (condition.find("userId") == std::string::npos) return false;
+      return (condition.find("!= 0") != std::string::npos) != owner;
+    };
+    const Program sent = run_of(c, old_db, kEveryChangeRows, taken);
+
+    const Difference rename = {"^RENAME (\\S+) TO (\\S+)$", "ALTER TABLE $1 RENAME TO $2",
+                               "Oracle's RENAME statement; the judge renames through ALTER TABLE"};
+    const std::vector<Difference> pg = {
+        {"^(LOCK TABLE .*)$", "BEGIN; $1; COMMIT",
+         "the program holds its locks in its transaction; PostgreSQL locks only inside one"},
+        rename,
+        {"^CREATE (UNIQUE )?INDEX \\w+\\.(\\w+) ON ", "CREATE $1INDEX $2 ON ",
+         "Oracle names an index's schema; PostgreSQL puts the index in its table's"},
+    };
+    expect_listed_used(sqlcheck::texts(sent), pg);
+    const Program pg_sent = judge_statements({"CREATE SCHEMA APP"}) + sqlcheck::for_judge(sent, pg);
+    const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kEveryChangeRows.query + sqlcheck::kPgCatalogue);
+    expect_ran(pg_sent, p);
+    EXPECT_EQ(tables_and_rows(p.rows), sorted(plus(kEveryChangeRows.expected, {
+                                                   "col app.item prodid numeric 6 0 NO",
+                                                   "col app.item prodname character 20 - YES",
+                                                   "col customer custid numeric 6 0 NO",
+                                                   "col customer custmail character 40 - YES",
+                                                   "col customer custname character 30 - YES",
+                                                   "col eventlog logid numeric 8 0 NO",
+                                                   "col eventlog logtext character 60 - YES",
+                                                   "col invoice custid numeric 6 0 YES",
+                                                   "col invoice invcode numeric 6 0 YES",
+                                                   "col invoice invid numeric 8 0 NO",
+                                                   "col invoice invmemo character 20 - YES",
+                                                   "col orderline invid numeric 8 0 NO",
+                                                   "col orderline lineno numeric 4 0 NO",
+                                                   "col orderline prodid numeric 6 0 YES",
+                                                   "col orderline qty numeric 6 0 YES",
+                                                   "col region regionid numeric 4 0 NO",
+                                                   "col region regionname character 30 - YES",
+                                               })));
+    EXPECT_TRUE(has_row(p.rows, "^idx CREATE UNIQUE INDEX iproduct2 ON app\\.item USING btree \\(prodname\\)$"));
+    EXPECT_TRUE(has_row(p.rows, "^idx CREATE UNIQUE INDEX ilog1 ON public\\.eventlog USING btree \\(logid\\)$"));
+
+    const std::vector<Difference> lite = {
+        {"^LOCK TABLE", "", "SQLite locks the whole database, not a table"},
+        rename,
+        {"^CREATE (UNIQUE )?INDEX (\\w+\\.\\w+) ON \\w+\\.", "CREATE $1INDEX $2 ON ",
+         "SQLite names the schema with the index, and the table bare"},
+    };
+    expect_listed_used(sqlcheck::texts(sent), lite);
+    const Program lite_sent = judge_statements({"ATTACH DATABASE ':memory:' AS APP"}) + sqlcheck::for_judge(sent, lite);
+    const auto s =
+        sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kEveryChangeRows.query + sqlcheck::sqlite_catalogue({"APP"}));
+    expect_ran(lite_sent, s);
+    EXPECT_EQ(tables_and_rows(s.rows), sorted(plus(kEveryChangeRows.expected, {
+                                                   "col APP.ITEM ProdId NUMERIC(6) 1 1",
+                                                   "col APP.ITEM ProdName CHAR(20) 0 0",
+                                                   "col CUSTOMER CustId NUMERIC(6) 1 1",
+                                                   "col CUSTOMER CustMail CHAR(40) 0 0",
+                                                   "col CUSTOMER CustName CHAR(30) 0 0",
+                                                   "col EVENTLOG LogId NUMERIC(8) 1 0",
+                                                   "col EVENTLOG LogText CHAR(60) 0 0",
+                                                   "col INVOICE CustId NUMERIC(6) 0 0",
+                                                   "col INVOICE InvCode NUMERIC(6) 0 0",
+                                                   "col INVOICE InvId NUMERIC(8) 1 1",
+                                                   "col INVOICE InvMemo CHAR(20) 0 0",
+                                                   "col ORDERLINE InvId NUMERIC(8) 1 1",
+                                                   "col ORDERLINE LineNo NUMERIC(4) 1 2",
+                                                   "col ORDERLINE ProdId NUMERIC(6) 0 0",
+                                                   "col ORDERLINE Qty NUMERIC(6) 0 0",
+                                                   "col REGION RegionId NUMERIC(4) 1 1",
+                                                   "col REGION RegionName CHAR(30) 0 0",
+                                               })));
+    EXPECT_TRUE(has_row(s.rows, "^idx APP: CREATE UNIQUE INDEX IPRODUCT2 ON ITEM \\(ProdName\\)$"));
   }
 }
 
