@@ -74,7 +74,8 @@ bool gen_db_command(Run& run, std::string_view command, const std::vector<std::s
   return false;
 }
 
-bool gen_exec_imm_lines(Run& run, const std::vector<std::string>& pieces, std::string_view tolerated) {
+bool gen_exec_imm_lines(Run& run, const std::vector<std::string>& pieces, std::string_view tolerated,
+                        std::string_view store) {
   if (pieces.empty()) return false;
   std::string all;
   for (const std::string& p : pieces) all += p;
@@ -86,7 +87,8 @@ bool gen_exec_imm_lines(Run& run, const std::vector<std::string>& pieces, std::s
   // the SQL (a quoted identifier, a constant) is escaped.
   out.pieces({"cmdBuffer = " + java_quoted(pieces[0]) + ";"});
   for (size_t i = 1; i < pieces.size(); ++i) out.pieces({"cmdBuffer += " + java_quoted(pieces[i]) + ";"});
-  std::string call = "ExecuteDirectSQL.execute(" + context_args() + ", " + dbms_literal(run) + ", cmdBuffer";
+  const std::string target = store.empty() ? dbms_literal(run) : java_quoted(store);
+  std::string call = "ExecuteDirectSQL.execute(" + context_args() + ", " + target + ", cmdBuffer";
   if (!tolerated.empty()) call += ", " + java_quoted(tolerated);
   return out.ok() && emit_stmt_lines(run, str(call + ")"));
 }

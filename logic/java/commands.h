@@ -25,8 +25,10 @@ bool gen_db_command(Run& run, std::string_view command, const std::vector<std::s
 // The immediate execution of a statement's pieces (qnexecimm): cmdBuffer
 // built from them, then the direct-SQL call. Tolerated, when not empty,
 // names the statuses the executor lets pass ("FNF", "DAE", "ULCK") and is
-// its fifth argument.
-bool gen_exec_imm_lines(Run& run, const std::vector<std::string>& pieces, std::string_view tolerated);
+// its fifth argument. Store names the data store the statement runs on (the
+// one of the table it changes); without one, the model's database.
+bool gen_exec_imm_lines(Run& run, const std::vector<std::string>& pieces, std::string_view tolerated,
+                        std::string_view store = {});
 // gen_msg_stmt/2 with the message's Java text.
 bool gen_msg_stmt(Run& run, std::string_view text);
 // gen_msg_call/1 with the message's Java text: in a web panel or HTTP main

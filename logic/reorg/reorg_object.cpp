@@ -72,9 +72,20 @@ struct Plan {
   std::vector<Term> lock_also;         // superordinate tables locked with it
   // The table is built anew: new, or through its temporary table.
   bool whole() const { return !changes.columns_only(); }
-  bool temporary() const { return !changes.created && !changes.columns_only(); }
-  // qnrgzc renames the temporary table to the final name.
-  bool renames() const { return temporary() && entry.aux != final_name; }
+  // Kind same keeps the table's structure: no conversion program runs, so
+  // its rows stay in the old table, which is renamed itself; any other
+  // change goes through a temporary table that the conversion program fills.
+  bool same() const { return entry.kind == "same"; }
+  bool temporary() const { return !changes.created && !changes.columns_only() && !same(); }
+  // The table qnrgzc renames to the final name: the temporary one, or the
+  // old one of kind same.
+  std::string source() const { return same() ? name : entry.aux; }
+  bool renames() const {
+    return !changes.created && !changes.columns_only() && source() != final_name;
+  }
+  // The old table is left behind under its old name, to be dropped once
+  // its rows are in the final table.
+  bool leaves_old() const { return temporary() && final_name != name; }
 };
 
 std::optional<std::string> kb_table_name(Run& run, int64_t model, const Term& table) {
@@ -182,15 +193,15 @@ std::optional<Plan> plan_entry(Run& run, int64_t model, const Entry& e) {
       return std::nullopt;
     }
   }
-  if (p.renames() && ddl::rename_table_ok(run, e.table) && !k.index.empty() &&
+  if (p.renames() && p.temporary() && ddl::rename_table_ok(run, e.table) && !k.index.empty() &&
       !ddl::create_index_text(run, m, e.table, p.final_name, {k.index, "u", k.primary})) {
     return std::nullopt;
   }
   if (p.renames()) {
     const bool in_place = ddl::rename_table_ok(run, e.table);
-    if (in_place && !ddl::rename_table_text(run, e.table, e.aux, p.final_name)) return std::nullopt;
+    if (in_place && !ddl::rename_table_text(run, e.table, p.source(), p.final_name)) return std::nullopt;
     if ((!in_place || !tbl_schema(run, e.table).empty()) &&
-        !ddl::copy_table_text(run, m, e.table, e.aux, p.final_name, k)) {
+        !ddl::copy_table_text(run, m, e.table, p.source(), p.final_name, k)) {
       return std::nullopt;
     }
   }
@@ -439,8 +450,10 @@ bool gen_rgza(Run& run, int64_t model, int64_t number, const std::vector<Plan>& 
     const bool created = plan && plan->changes.created;
     ok = ok && log(run, "rgztbllck", {str(name)}) &&
          gen_lock_table(run, table, atom(created ? "n" : "o"), str(created && plan ? plan->final_name : name));
+    // The table's new name is not there yet when the run starts (only a
+    // run that stopped half-way left one): its lock lets "not found" pass.
     if (ok && plan && !created && plan->final_name != name) {
-      ok = gen_lock_table(run, table, atom("o"), str(plan->final_name));
+      ok = gen_lock_table(run, table, atom("n"), str(plan->final_name));
     }
   }
   ok = ok && emit_comment(run, {"Drop integrity constraints (if any)."}) && log(run, "rgzdic", {str("2")});
@@ -471,7 +484,8 @@ bool gen_rgza(Run& run, int64_t model, int64_t number, const std::vector<Plan>& 
     const IndexDef index{temp_index_name(p.entry.aux), "u", p.key.primary};
     const auto text = ddl::create_index_text(run, num(model), p.entry.table, p.entry.aux, index);
     ok = text && log(run, "creaindx", {str(p.entry.aux + " (temp)")}) &&
-         gen_exec_immediate(run, *text, "", "n") && reorg_split(run, model, program);
+         gen_exec_immediate(run, *text, "", "n", exec_store(run, p.entry.table)) &&
+         reorg_split(run, model, program);
   }
   return end_reorg_pgm(run) && ok;
 }
@@ -497,8 +511,8 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
     const Changes& c = p.changes;
     const Term& t = p.entry.table;
     const std::string schema = tbl_schema(run, t);
-    if (c.created || c.columns_only() || c.indexes_only()) {
-      // Nothing to create.
+    if (c.created || c.columns_only() || c.indexes_only() || (p.same() && !c.renamed)) {
+      // Nothing to create: a table of kind same keeps its rows where they are.
     } else if (c.renamed && (table_dbms(run, t) == "informix" || schema.empty())) {
       // The rename gives the final table.
     } else if (c.renamed) {
@@ -540,13 +554,16 @@ bool gen_rgzc(Run& run, int64_t model, int64_t number, const std::vector<Plan>& 
   for (const Plan& p : tables ? plans : std::vector<Plan>{}) {
     if (!ok) break;
     if (!p.renames()) continue;
-    const std::string drop_old = p.entry.kind == "same" ? "n" : "y";
+    // The copy drops the table it copied: the temporary one, or the old one
+    // of kind same. A renamed table's old one goes too once its rows are in
+    // the final table: it would stay beside it, and a foreign key of another
+    // table could still refer to it.
     const Term& t = p.entry.table;
     ok = log(run, "fileren", {str(p.final_name)}) &&
          (ddl::rename_table_ok(run, t)
-              ? ddl::gen_rename_table(run, m, t, p.entry.aux, p.final_name, p.key, drop_old)
-              : ddl::gen_copy_table(run, m, t, p.entry.aux, p.final_name, p.key, drop_old)) &&
-         reorg_split(run, model, program);
+              ? ddl::gen_rename_table(run, m, t, p.source(), p.final_name, p.key, "y")
+              : ddl::gen_copy_table(run, m, t, p.source(), p.final_name, p.key, "y")) &&
+         (!p.leaves_old() || ddl::gen_drop_table(run, t, p.name)) && reorg_split(run, model, program);
   }
   ok = ok && emit_comment(run, {"Adding attributes to tables' structure."});
   for (const Plan& p : tables ? plans : std::vector<Plan>{}) {
@@ -568,10 +585,10 @@ bool gen_rgzc(Run& run, int64_t model, int64_t number, const std::vector<Plan>& 
     }
     // A temporary table renamed in place was made without key: its primary
     // index is built here, or the final table would have none.
-    if (p.renames() && ddl::rename_table_ok(run, t) && !p.key.index.empty()) {
+    if (p.renames() && p.temporary() && ddl::rename_table_ok(run, t) && !p.key.index.empty()) {
       const auto text = ddl::create_index_text(run, m, t, p.final_name, {p.key.index, "u", p.key.primary});
       ok = ok && text && ddl::gen_drop_index(run, t, p.key.index, p.final_name) &&
-           gen_exec_immediate(run, *text, "", "n");
+           gen_exec_immediate(run, *text, "", "n", exec_store(run, t));
     }
     for (const IndexDef& i : p.creates) ok = ok && ddl::gen_create_index(run, m, t, p.final_name, i, "p");
     ok = ok && emit_comment(run, {"Referential constraints on table", p.final_name}) &&

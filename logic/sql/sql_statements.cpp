@@ -392,13 +392,18 @@ bool gen_read_next(Run& run, const Term& level, const Term& table) {
   return select_one_cursor(run, *cursor);
 }
 
+std::string exec_store(Run& run, const Term& table) {
+  const auto name = tbl_dstore_name(run, table);
+  return platform::upper_1252(name ? *name : std::string(kDefaultDstore));
+}
+
 bool gen_exec_immediate(Run& run, std::string_view statement, std::string_view name,
-                        std::string_view commit) {
+                        std::string_view commit, std::string_view store) {
   const bool bracket = cs_connect_f(run) && commit == "n";
   if (bracket) gen_commit(run, 4);
   // The statement's name (the statuses the executor lets pass, a DROP of a
   // table that is not there, say) is the call's last argument.
-  const bool ok = gen_exec_imm_lines(run, wrap_sql_text(statement), name);
+  const bool ok = gen_exec_imm_lines(run, wrap_sql_text(statement), name, store);
   if (bracket) gen_commit(run, 5);
   return ok;
 }

@@ -65,9 +65,15 @@ bool gen_sql_delete(Run& run, const engine::Term& level, const engine::Term& tab
 // gen_read_next/3: the fetch of the next row of the table's cursor at the level.
 bool gen_read_next(Run& run, const engine::Term& level, const engine::Term& table);
 
-// gen_exec_immediate/3 (Statement, Name, Commit).
+// gen_exec_immediate/3 (Statement, Name, Commit). Store: the data store the
+// statement runs on (exec_store/2 of the table it changes); empty for a
+// statement of no table, which runs on the model's database.
 bool gen_exec_immediate(Run& run, std::string_view statement, std::string_view name,
-                        std::string_view commit);
+                        std::string_view commit, std::string_view store = {});
+
+// The data store a statement on Table runs on: the upper-cased name of its
+// data store, as its database class names it, "DEFAULT" for store 1.
+std::string exec_store(Run& run, const engine::Term& table);
 
 // gen_commit/1 and gen_trn_stmt/1.
 bool gen_commit(Run& run, int64_t kind);

@@ -30,19 +30,19 @@ std::optional<std::string> unlock_table_text(Run& run, const Term& table, const 
   return "UNLOCK TABLE " + qualified(run, table, name);
 }
 
-// Both statements run without a transaction bracket around them (commit
-// y): an end and a new begin of the transaction around LOCK TABLE would
-// give the lock up at once.
+// Both statements run on the table's data store, without a transaction
+// bracket around them (commit y): an end and a new begin of the
+// transaction around LOCK TABLE would give the lock up at once.
 bool gen_lock_table(Run& run, const Term& table, const Term& mode, const Term& name) {
   const auto text = lock_table_text(run, table, name);
   if (!text) return true;
-  return gen_exec_immediate(run, *text, mode == "n" ? "FNF;ULCK" : "ULCK", "y");
+  return gen_exec_immediate(run, *text, mode == "n" ? "FNF;ULCK" : "ULCK", "y", exec_store(run, table));
 }
 
 bool gen_unlock_table(Run& run, const Term& table, const Term& name) {
   const auto text = unlock_table_text(run, table, name);
   if (!text) return true;
-  return gen_exec_immediate(run, *text, "ULCK", "y");
+  return gen_exec_immediate(run, *text, "ULCK", "y", exec_store(run, table));
 }
 
 }  // namespace qn::logic

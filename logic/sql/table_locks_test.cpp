@@ -13,12 +13,12 @@ using engine::Term;
 using sqltest::Fixture;
 using sqltest::Lines;
 
-// The immediate execution of a statement on a DBMS, with the statuses it
-// tolerates: a lock held elsewhere (ULCK), and for a new table its absence
-// (FNF).
-Lines exec(const std::string& sql, const std::string& dbms, const std::string& tolerated) {
+// The immediate execution of a statement on the table's data store (here
+// the model's own, DEFAULT), with the statuses it tolerates: a lock held
+// elsewhere (ULCK), and for a new table its absence (FNF).
+Lines exec(const std::string& sql, const std::string& tolerated) {
   return {"cmdBuffer = \"" + sql + "\";",
-          "ExecuteDirectSQL.execute(context, remoteHandle, \"" + dbms + "\", cmdBuffer, \"" + tolerated + "\") ;"};
+          "ExecuteDirectSQL.execute(context, remoteHandle, \"DEFAULT\", cmdBuffer, \"" + tolerated + "\") ;"};
 }
 
 Lines operator+(Lines a, const Lines& b) {
@@ -38,15 +38,15 @@ TEST(TableLocks, ByDatabase) {
        "7",
        "",
        "y",
-       exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE NOWAIT", "oracle7", "ULCK")},
-      {"db2, a new table", "5", "", "n", exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE", "db2", "FNF;ULCK")},
+       exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE NOWAIT", "ULCK")},
+      {"db2, a new table", "5", "", "n", exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE", "FNF;ULCK")},
       {"sqlserver locks no table", "12", "", "y", {}},
       {"informix without log: lock and unlock",
        "11",
        "n",
        "y",
-       exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE", "informix", "ULCK") +
-           exec("UNLOCK TABLE CUSTOMER", "informix", "ULCK")},
+       exec("LOCK TABLE CUSTOMER IN EXCLUSIVE MODE", "ULCK") +
+           exec("UNLOCK TABLE CUSTOMER", "ULCK")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

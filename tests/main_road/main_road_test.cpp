@@ -271,8 +271,6 @@ TEST_F(MainRoad, SampleModelGeneratesEveryObject) {
     if (e.path().extension() == ".java") take(e.path(), e.path().filename().string());
   }
   take(model_ / "developermenu.java", "developermenu.java");
-  // The conversion program qnrgzb runs, which an application writes itself.
-  take(fs::path(QN_SOURCE_DIR) / "tests/main_road/testdata/sample_reorg/javac/p003.java", "p003.java");
   for (const std::string& line : lines_of(copy_list)) {
     std::istringstream pair(line);
     std::string from, to;

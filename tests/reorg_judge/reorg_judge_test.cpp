@@ -8,15 +8,21 @@
 //   facts, then run the programs' statements: those of a DB2 model
 //   (reorg_full, with a SQL Server data store) and of an Oracle one, whose
 //   numbers, texts and dates take the other systems' types
-//   (reorg_columns_only). Their catalogues are then compared with the new
-//   model: columns, types, nullability, keys, indexes, foreign keys.
+//   (reorg_columns_only). The old tables hold rows, and the conversion
+//   programs' work (each copies its old table into its temporary one) is
+//   run where the second program begins. Their catalogues are then
+//   compared with the new model: columns, types, nullability, keys,
+//   indexes, foreign keys, and every row of the old tables, in its new
+//   table, with the values the model means.
 // - python3-sqlglot parses the Oracle and SQL Server statements, and
 //   node-sql-parser the DB2 ones.
 // Where a dialect writes a statement differently from the judge, the
 // difference is listed with its reason; where a parser lacks a construct
-// its DBMS documents, the construct is listed; where the programs leave
-// something other than the new model, the deviation is listed. Each listed
-// item must occur. Nothing else is changed or left out. A missing judge
+// its DBMS documents, the construct is listed. Each listed item must
+// occur. Nothing else is changed or left out: a statement the judge
+// refuses fails the test unless the program tolerates that refusal itself
+// (a missing table where it names "FNF"), and a lost row or a table left
+// behind fails it too. A missing judge
 // fails, naming its package.
 #include <gtest/gtest.h>
 
@@ -168,15 +174,30 @@ void expect_listed_used(const std::vector<std::string>& sent, const std::vector<
   }
 }
 
-// Every statement ran, but for the tolerated refusals.
-void expect_ran(const std::vector<std::string>& sent, const sqlcheck::ScriptResult& r) {
+using Program = std::vector<JavaStatement>;
+
+// A statement of the judge's own (a row of the old database, the work of
+// a conversion program): it tolerates no refusal.
+Program judge_statements(const std::vector<std::string>& sql) {
+  Program out;
+  for (const std::string& s : sql) out.push_back({s, "", "", {}});
+  return out;
+}
+
+Program operator+(Program a, const Program& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Every statement ran, but for the refusals it tolerates itself.
+void expect_ran(const Program& sent, const sqlcheck::ScriptResult& r) {
   EXPECT_EQ(sqlcheck::unexpected_refusals(sent, r), std::vector<std::string>{});
 }
 
 // What a run of the programs takes where no statement failed: no warning
 // block is entered.
-std::vector<std::string> run_path(const std::vector<JavaStatement>& program) {
-  return sqlcheck::on_path(program, [](const std::string&) { return false; });
+Program run_path(const Program& program) {
+  return sqlcheck::taken_statements(program, [](const std::string&) { return false; });
 }
 
 namespace fs = std::filesystem;
@@ -184,9 +205,11 @@ const fs::path kCases = fs::path(QN_SOURCE_DIR) / "logic/reorg/testdata";
 
 // A case's facts and the statements of its three programs, in program
 // order: qnrgza, its pieces qnrgza1, qnrgza2 ..., then qnrgzb and qnrgzc.
+// The conversion programs run first in qnrgzb, at `converted_at`.
 struct Case {
   std::string facts;
-  std::vector<JavaStatement> program;
+  Program program;
+  std::size_t converted_at = 0;
   std::string error;
 };
 
@@ -213,6 +236,7 @@ Case reorg_case(const std::string& name) {
     }
   }
   for (const auto& [order, path] : files) {
+    if (order == std::make_pair('b', 0)) c.converted_at = c.program.size();
     const auto got = sqlcheck::direct_sql_statements(logic::golden::read_text(path));
     if (!got.error.empty()) c.error += path.filename().string() + ": " + got.error + ". ";
     c.program.insert(c.program.end(), got.statements.begin(), got.statements.end());
@@ -226,9 +250,21 @@ Case reorg_case(const std::string& name) {
 // reorganisation creates (ic) is not there, one it drops (id) is, with
 // the attributes `old_facts` gives it (kb_index/5), as the case does not
 // hold them. Tables keep their old names (kb_tblname/2); ren_i/2 holds the
-// new ones.
+// new ones. A column the conversion program renames or retypes is given
+// its old shape by `old_facts` (kb_old_table/4 replacing kb_table/4,
+// old_attri_i/2 replacing attri_i/2).
 void to_old_model(DdlFixture& f) {
   auto& facts = f.run.facts();
+  // The old tables refer to one another by their old names.
+  facts.abolish("ren_i", 2);
+  for (const Term& old : f.facts("old_attri_i", 2)) {
+    facts.retract_all(Term::compound("attri_i", {old.arg(1), Term::fresh_var()}));
+    facts.assertz(Term::compound("attri_i", {old.arg(1), old.arg(2)}));
+  }
+  for (const Term& old : f.facts("kb_old_table", 4)) {
+    facts.retract_all(Term::compound("kb_table", {old.arg(1), Term::fresh_var(), Term::fresh_var(), Term::fresh_var()}));
+    facts.assertz(Term::compound("kb_table", {old.arg(1), old.arg(2), old.arg(3), old.arg(4)}));
+  }
   for (const Term& entry : f.facts("new_tables", 3)) {
     const Term table = entry.arg(1);
     const auto items = entry.arg(3).list_items();
@@ -268,7 +304,7 @@ void to_old_model(DdlFixture& f) {
 
 // The old model's database, written by the DDL writers from the case's
 // facts: every table with its key, its other indexes, then the foreign keys.
-std::vector<std::string> old_database(const Case& c, const std::string& old_facts) {
+Program old_database(const Case& c, const std::string& old_facts) {
   DdlFixture f(c.facts + old_facts);
   to_old_model(f);
   logic::Run& r = f.run;
@@ -300,35 +336,55 @@ std::vector<std::string> old_database(const Case& c, const std::string& old_fact
   return run_path(statements_of(f));
 }
 
-// Where what the programs leave differs from the new model: the model's
-// row (empty for a row the model does not have), the row found instead
-// (empty when there is none), and why.
-struct Deviation {
-  const char* model;
-  const char* found;
-  const char* reason;
+// What a user's database holds before the programs run, and what they must
+// leave: the rows of the old tables, the work of the conversion programs
+// (each copies its old table into its temporary one, as the model means),
+// the query that reads every final table's rows back ("row table
+// values..."), and those rows, written from the model before any run.
+struct Rows {
+  std::vector<std::string> old_rows;
+  std::vector<std::string> conversions;
+  std::string query;  // rows, then "UNION ALL " for the catalogue query after it
+  std::vector<std::string> expected;
 };
 
-// The catalogue the programs should leave: the model's rows with the
-// listed deviations, in the catalogue's order.
-std::vector<std::string> with(std::vector<std::string> model, const std::vector<Deviation>& deviations) {
-  for (const Deviation& d : deviations) {
-    if (*d.model) {
-      const auto at = std::find(model.begin(), model.end(), d.model);
-      EXPECT_NE(at, model.end()) << d.model;
-      if (at != model.end()) model.erase(at);
-    }
-    if (*d.found) model.push_back(d.found);
-  }
-  std::sort(model.begin(), model.end());
-  return model;
+// A run of the case's programs on the old database holding its rows:
+// the statements of the old database, then the programs' statements on
+// the path `taken` decides, the conversion programs run where qnrgzb
+// begins.
+template <typename Taken>
+Program run_of(const Case& c, const Program& old_db, const Rows& rows, Taken taken) {
+  const Program a(c.program.begin(), c.program.begin() + static_cast<std::ptrdiff_t>(c.converted_at));
+  const Program bc(c.program.begin() + static_cast<std::ptrdiff_t>(c.converted_at), c.program.end());
+  return old_db + judge_statements(rows.old_rows) + sqlcheck::taken_statements(a, taken) +
+         judge_statements(rows.conversions) + sqlcheck::taken_statements(bc, taken);
 }
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// reorg_columns_only: CUSTOMER gains CustMail; its row keeps its values
+// and has no mail yet.
+const Rows kColumnsOnlyRows = {
+    {"INSERT INTO CUSTOMER (CustId, CustName) VALUES (1, 'Acme')",
+     "INSERT INTO CUSTOMER (CustId, CustName) VALUES (2, 'Bolt Co')"},
+    {},
+    "SELECT 'row customer ' || CustId || ' ' || CustName || ' ' || coalesce(CustMail, '-') FROM CUSTOMER "
+    "UNION ALL ",
+    {"row customer 1 Acme -", "row customer 2 Bolt Co -"},
+};
 
 TEST(ReorgJudges, ColumnsOnlyCaseOnPostgresAndSqlite) {
   const Case c = reorg_case("reorg_columns_only");
   ASSERT_EQ(c.error, "");
-  std::vector<std::string> sent = old_database(c, "");
-  for (const std::string& s : run_path(c.program)) sent.push_back(s);
+  const Program sent = run_of(c, old_database(c, ""), kColumnsOnlyRows, [](const std::string&) { return false; });
 
   const std::vector<Difference> pg = {
       {"ADD \\((.*)\\)$", "ADD $1", "Oracle lists added columns in parentheses; PostgreSQL takes one ADD per column"},
@@ -336,38 +392,41 @@ TEST(ReorgJudges, ColumnsOnlyCaseOnPostgresAndSqlite) {
       {"^(LOCK TABLE .*)$", "BEGIN; $1; COMMIT",
        "the program holds its locks in its transaction; PostgreSQL locks only inside one"},
   };
-  expect_listed_used(sent, pg);
+  expect_listed_used(sqlcheck::texts(sent), pg);
   const auto pg_sent = sqlcheck::for_judge(sent, pg);
-  const auto p = sqlcheck::postgres_script(pg_sent, sqlcheck::kPgCatalogue);
+  const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kColumnsOnlyRows.query + sqlcheck::kPgCatalogue);
   expect_ran(pg_sent, p);
-  EXPECT_EQ(p.rows, (std::vector<std::string>{
-                        "col customer custid numeric 6 0 NO",
-                        "col customer custmail text - - YES",
-                        "col customer custname character 30 - YES",
-                        "con customer customer_pkey PRIMARY KEY (custid)",
-                        "idx CREATE UNIQUE INDEX customer_pkey ON public.customer USING btree (custid)",
-                    }));
+  EXPECT_EQ(p.rows, sorted(plus(kColumnsOnlyRows.expected,
+                                {
+                                    "col customer custid numeric 6 0 NO",
+                                    "col customer custmail text - - YES",
+                                    "col customer custname character 30 - YES",
+                                    "con customer customer_pkey PRIMARY KEY (custid)",
+                                    "idx CREATE UNIQUE INDEX customer_pkey ON public.customer USING btree (custid)",
+                                })));
 
   const std::vector<Difference> lite = {
       {"ADD \\((.*)\\)$", "ADD $1", "Oracle puts an added column in parentheses; SQLite takes it bare"},
       {"^LOCK TABLE", "", "SQLite locks the whole database, not a table"},
   };
-  expect_listed_used(sent, lite);
+  expect_listed_used(sqlcheck::texts(sent), lite);
   const auto lite_sent = sqlcheck::for_judge(sent, lite);
-  const auto s = sqlcheck::sqlite_script(lite_sent, sqlcheck::kSqliteCatalogue);
+  const auto s =
+      sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kColumnsOnlyRows.query + sqlcheck::kSqliteCatalogue);
   expect_ran(lite_sent, s);
-  EXPECT_EQ(s.rows, (std::vector<std::string>{
-                        "col CUSTOMER CustId NUMERIC(6) 1 1",
-                        "col CUSTOMER CustMail LONG 0 0",
-                        "col CUSTOMER CustName CHAR(30) 0 0",
-                    }));
+  EXPECT_EQ(s.rows, sorted(plus(kColumnsOnlyRows.expected, {
+                                                               "col CUSTOMER CustId NUMERIC(6) 1 1",
+                                                               "col CUSTOMER CustMail LONG 0 0",
+                                                               "col CUSTOMER CustName CHAR(30) 0 0",
+                                                           })));
 }
 
 // reorg_full's new model as PostgreSQL's catalogue shows it: CUSTOMER,
 // INVOICE with its foreign key to CUSTOMER, ORDERLINE (formerly ORDLINE)
 // with its foreign key to SALES.ITEM (formerly SALES.PRODUCT), LOG, and
 // NOTE on SQL Server (int is PostgreSQL's integer) with NoteMail in place
-// of NoteFax, its index INOTE2 made and INOTE3 gone; PRODUCT's row in ITEM.
+// of NoteFax, its index INOTE2 made and INOTE3 gone. No old or temporary
+// table is left.
 const std::vector<std::string> kFullModelPg = {
     "col customer custid numeric 6 0 NO",
     "col customer custname character 30 - YES",
@@ -402,34 +461,6 @@ const std::vector<std::string> kFullModelPg = {
     "idx CREATE UNIQUE INDEX log_pkey ON public.log USING btree (logid)",
     "idx CREATE UNIQUE INDEX note_pkey ON public.note USING btree (noteid)",
     "idx CREATE UNIQUE INDEX orderline_pkey ON public.orderline USING btree (invid, lineno)",
-    "rows item 1",
-};
-// What the programs leave otherwise.
-const char* const kOrdlineKept = "the renamed ORDLINE (kind pk) is never dropped: the copy drops its temporary table";
-const char* const kTmpprodKept =
-    "PRODUCT's kind same keeps the old table, and the copy applies that to the temporary SALES.TMPPROD";
-const char* const kProductKept = "kind same: the old table stays";
-const char* const kRowLost =
-    "no conversion program runs for kind same, so the copy moves the empty SALES.TMPPROD into ITEM; the "
-    "row stays in the kept SALES.PRODUCT";
-const char* const kOldTarget =
-    "the foreign key names the referenced table by its old name: SALES.PRODUCT, not SALES.ITEM";
-const std::vector<Deviation> kFullDeviationsPg = {
-    {"", "col ordline invid numeric 8 0 NO", kOrdlineKept},
-    {"", "col ordline lineno numeric 4 0 NO", kOrdlineKept},
-    {"", "col ordline prodid numeric 6 0 YES", kOrdlineKept},
-    {"", "col ordline qty numeric 6 0 YES", kOrdlineKept},
-    {"", "con ordline ordline_pkey PRIMARY KEY (invid, lineno)", kOrdlineKept},
-    {"", "idx CREATE UNIQUE INDEX ordline_pkey ON public.ordline USING btree (invid, lineno)", kOrdlineKept},
-    {"", "col sales.tmpprod prodid numeric 6 0 NO", kTmpprodKept},
-    {"", "col sales.tmpprod prodname character 20 - YES", kTmpprodKept},
-    {"", "col sales.product prodid numeric 6 0 NO", kProductKept},
-    {"", "col sales.product prodname character 20 - YES", kProductKept},
-    {"", "con sales.product product_pkey PRIMARY KEY (prodid)", kProductKept},
-    {"", "idx CREATE UNIQUE INDEX product_pkey ON sales.product USING btree (prodid)", kProductKept},
-    {"con orderline iordline2 FOREIGN KEY (prodid) REFERENCES sales.item(prodid)",
-     "con orderline iordline2 FOREIGN KEY (prodid) REFERENCES sales.product(prodid)", kOldTarget},
-    {"rows item 1", "rows item 0", kRowLost},
 };
 // The same on SQLite, which keeps the declared types and no index of a
 // key, and is given no foreign key.
@@ -453,18 +484,32 @@ const std::vector<std::string> kFullModelSqlite = {
     "idx CREATE INDEX IINVOICE2 ON INVOICE (CustId)",
     "idx CREATE INDEX INOTE2 ON NOTE (NoteMail)",
     "idx CREATE INDEX IORDLINE2 ON ORDERLINE (ProdId)",
-    "rows item 1",
 };
-const std::vector<Deviation> kFullDeviationsSqlite = {
-    {"", "col ORDLINE InvId NUMERIC(8) 1 1", kOrdlineKept},
-    {"", "col ORDLINE LineNo NUMERIC(4) 1 2", kOrdlineKept},
-    {"", "col ORDLINE ProdId NUMERIC(6) 0 0", kOrdlineKept},
-    {"", "col ORDLINE Qty NUMERIC(6) 0 0", kOrdlineKept},
-    {"", "col SALES.TMPPROD ProdId NUMERIC(6) 1 0", kTmpprodKept},
-    {"", "col SALES.TMPPROD ProdName CHAR(20) 0 0", kTmpprodKept},
-    {"", "col SALES.PRODUCT ProdId NUMERIC(6) 1 1", kProductKept},
-    {"", "col SALES.PRODUCT ProdName CHAR(20) 0 0", kProductKept},
-    {"rows item 1", "rows item 0", kRowLost},
+// Every row of the old tables is in the new ones: CUSTOMER, ORDLINE and
+// LOG through their temporary tables (their conversion programs copy them
+// there), PRODUCT's in ITEM (kind same: no conversion program, the table
+// itself is renamed), NOTE's with no mail yet. INVOICE is new and empty.
+const Rows kFullRows = {
+    {"INSERT INTO CUSTOMER (CustId, CustName) VALUES (1, 'Acme')",
+     "INSERT INTO CUSTOMER (CustId, CustName) VALUES (2, 'Bolt Co')",
+     "INSERT INTO SALES.PRODUCT (ProdId, ProdName) VALUES (7, 'Bolt')",
+     "INSERT INTO SALES.PRODUCT (ProdId, ProdName) VALUES (8, 'Nut')",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 1, 7, 5)",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 2, 8, 3)",
+     "INSERT INTO LOG (LogId, LogText) VALUES (1, 'started')",
+     "INSERT INTO NOTE (NoteId, NoteFax) VALUES (1, '555-1234')"},
+    {"INSERT INTO TMPCUST (CustId, CustName) SELECT CustId, CustName FROM CUSTOMER",
+     "INSERT INTO TMPLINE (InvId, LineNo, ProdId, Qty) SELECT InvId, LineNo, ProdId, Qty FROM ORDLINE",
+     "INSERT INTO TMPLOG (LogId, LogText) SELECT LogId, LogText FROM LOG"},
+    "SELECT 'row customer ' || CustId || ' ' || CustName FROM CUSTOMER "
+    "UNION ALL SELECT 'row invoice ' || InvId FROM INVOICE "
+    "UNION ALL SELECT 'row item ' || ProdId || ' ' || ProdName FROM SALES.ITEM "
+    "UNION ALL SELECT 'row log ' || LogId || ' ' || LogText FROM LOG "
+    "UNION ALL SELECT 'row note ' || NoteId || ' ' || coalesce(NoteMail, '-') FROM NOTE "
+    "UNION ALL SELECT 'row orderline ' || InvId || ' ' || LineNo || ' ' || ProdId || ' ' || Qty FROM ORDERLINE "
+    "UNION ALL ",
+    {"row customer 1 Acme", "row customer 2 Bolt Co", "row item 7 Bolt", "row item 8 Nut", "row log 1 started",
+     "row note 1 -", "row orderline 10 1 7 5", "row orderline 10 2 8 3"},
 };
 
 // reorg_full: a DB2 model under referential integrity, with PRODUCT
@@ -473,48 +518,172 @@ const std::vector<Deviation> kFullDeviationsSqlite = {
 TEST(ReorgJudges, FullCaseOnPostgresAndSqlite) {
   const Case c = reorg_case("reorg_full");
   ASSERT_EQ(c.error, "");
-  std::vector<std::string> old_db = old_database(c, "kb_index(6, 3, 'INOTE3', 0, [12]).");
-  // PRODUCT holds a row; it is renamed ITEM without a conversion program
-  // (kind same).
-  old_db.push_back("INSERT INTO SALES.PRODUCT (ProdId, ProdName) VALUES (1, 'Bolt')");
-  const std::string rows = "SELECT 'rows item ' || count(*) FROM SALES.ITEM UNION ALL ";
+  const Program old_db = old_database(c, "kb_index(6, 3, 'INOTE3', 0, [12]).");
   // The run of the schema's owner, and of another user (who creates ITEM
-  // in the second program already): both leave the same tables.
+  // in the second program already): both leave the same tables and rows.
   for (const bool owner : {true, false}) {
     SCOPED_TRACE(owner ? "run by the schema's owner" : "run by another user");
     const auto taken = [owner](const std::string& condition) {
       if (condition.find("userId") == std::string::npos) return false;
       return (condition.find("!= 0") != std::string::npos) != owner;
     };
-    std::vector<std::string> sent = old_db;
-    for (const std::string& s : sqlcheck::on_path(c.program, taken)) sent.push_back(s);
+    const Program sent = run_of(c, old_db, kFullRows, taken);
 
     // The schema SALES was made with the database, before its tables.
-    std::vector<std::string> pg_sent = {"CREATE SCHEMA SALES"};
     const std::vector<Difference> pg = {
         {"LONG VARCHAR", "TEXT", "DB2's long text type; PostgreSQL calls it TEXT"},
         {"^(LOCK TABLE .*)$", "BEGIN; $1; COMMIT",
          "the program holds its locks in its transaction; PostgreSQL locks only inside one"},
         {"^DROP INDEX NOTE\\.", "DROP INDEX ", "SQL Server names an index by its table; PostgreSQL by its schema"},
     };
-    expect_listed_used(sent, pg);
-    for (const std::string& s : sqlcheck::for_judge(sent, pg)) pg_sent.push_back(s);
-    const auto p = sqlcheck::postgres_script(pg_sent, rows + sqlcheck::kPgCatalogue);
+    expect_listed_used(sqlcheck::texts(sent), pg);
+    const Program pg_sent = judge_statements({"CREATE SCHEMA SALES"}) + sqlcheck::for_judge(sent, pg);
+    const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kFullRows.query + sqlcheck::kPgCatalogue);
     expect_ran(pg_sent, p);
-    EXPECT_EQ(p.rows, with(kFullModelPg, kFullDeviationsPg));
+    EXPECT_EQ(p.rows, sorted(plus(kFullModelPg, kFullRows.expected)));
 
     // SQLite holds the schema as an attached database.
-    std::vector<std::string> lite_sent = {"ATTACH DATABASE ':memory:' AS SALES"};
     const std::vector<Difference> lite = {
         {"^ALTER TABLE \\S+ (ADD|DROP) CONSTRAINT", "", "SQLite declares foreign keys only inside CREATE TABLE"},
         {"^LOCK TABLE", "", "SQLite locks the whole database, not a table"},
         {"^DROP INDEX NOTE\\.", "DROP INDEX ", "SQL Server names an index by its table; SQLite by its schema"},
     };
-    expect_listed_used(sent, lite);
-    for (const std::string& s : sqlcheck::for_judge(sent, lite)) lite_sent.push_back(s);
-    const auto s = sqlcheck::sqlite_script(lite_sent, rows + sqlcheck::sqlite_catalogue({"SALES"}));
+    expect_listed_used(sqlcheck::texts(sent), lite);
+    const Program lite_sent = judge_statements({"ATTACH DATABASE ':memory:' AS SALES"}) + sqlcheck::for_judge(sent, lite);
+    const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kFullRows.query + sqlcheck::sqlite_catalogue({"SALES"}));
     expect_ran(lite_sent, s);
-    EXPECT_EQ(s.rows, with(kFullModelSqlite, kFullDeviationsSqlite));
+    EXPECT_EQ(s.rows, sorted(plus(kFullModelSqlite, kFullRows.expected)));
+  }
+}
+
+// reorg_every_change: every kind of change on two data stores (its
+// NOTES.md lists the rows in and the rows expected, written from the
+// model). The old INVOICE had InvCode as text, InvRef (now InvMemo) and
+// InvOld (removed).
+const char* const kEveryChangeOld =
+    "kb_old_table(2, 'Invoices', [5, 1, 6, 4, 16], [5]). old_attri_i(6, ['InvCode', char, 6, 0]). "
+    "attri_i(4, ['InvOld', char, 10, 0]). attri_i(16, ['InvRef', char, 20, 0]).";
+const Rows kEveryChangeRows = {
+    {"INSERT INTO CUSTOMER (CustId, CustName) VALUES (1, 'Acme')",
+     "INSERT INTO CUSTOMER (CustId, CustName) VALUES (2, 'Bolt Co')",
+     "INSERT INTO INVOICE (InvId, CustId, InvCode, InvOld, InvRef) VALUES (10, 1, '42', 'x', 'first')",
+     "INSERT INTO INVOICE (InvId, CustId, InvCode, InvOld, InvRef) VALUES (11, 2, '7', 'y', 'second')",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 1, 7, 5)",
+     "INSERT INTO ORDLINE (InvId, LineNo, ProdId, Qty) VALUES (10, 2, 8, 3)",
+     "INSERT INTO APP.PRODUCT (ProdId, ProdName) VALUES (7, 'Bolt')",
+     "INSERT INTO APP.PRODUCT (ProdId, ProdName) VALUES (8, 'Nut')",
+     "INSERT INTO LOG (LogId, LogText) VALUES (1, 'started')",
+     "INSERT INTO LOG (LogId, LogText) VALUES (2, 'stopped')"},
+    {"INSERT INTO TMPINV (InvId, CustId, InvCode, InvMemo) "
+     "SELECT InvId, CustId, CAST(InvCode AS NUMERIC(6)), InvRef FROM INVOICE",
+     "INSERT INTO TMPLINE (InvId, LineNo, ProdId, Qty) SELECT InvId, LineNo, ProdId, Qty FROM ORDLINE",
+     "INSERT INTO TMPLOG (LogId, LogText) SELECT LogId, LogText FROM LOG"},
+    "SELECT 'row customer ' || CustId || ' ' || CustName || ' ' || coalesce(CustMail, '-') FROM CUSTOMER "
+    "UNION ALL SELECT 'row invoice ' || InvId || ' ' || CustId || ' ' || InvCode || ' ' || InvMemo FROM INVOICE "
+    "UNION ALL SELECT 'row orderline ' || InvId || ' ' || LineNo || ' ' || ProdId || ' ' || Qty FROM ORDERLINE "
+    "UNION ALL SELECT 'row item ' || ProdId || ' ' || ProdName FROM APP.ITEM "
+    "UNION ALL SELECT 'row eventlog ' || LogId || ' ' || LogText FROM EVENTLOG "
+    "UNION ALL SELECT 'row region ' || RegionId FROM REGION "
+    "UNION ALL ",
+    {"row customer 1 Acme -", "row customer 2 Bolt Co -", "row invoice 10 1 42 first", "row invoice 11 2 7 second",
+     "row orderline 10 1 7 5", "row orderline 10 2 8 3", "row item 7 Bolt", "row item 8 Nut",
+     "row eventlog 1 started", "row eventlog 2 stopped"},
+};
+
+// The tables and columns the programs leave, and the rows: nothing else
+// (no old or temporary table). Index and constraint rows are judged by the
+// cases above; here only ITEM's alternate unique index is looked for.
+std::vector<std::string> tables_and_rows(const std::vector<std::string>& catalogue) {
+  std::vector<std::string> out;
+  for (const std::string& r : catalogue) {
+    if (r.rfind("col ", 0) == 0 || r.rfind("row ", 0) == 0) out.push_back(r);
+  }
+  return out;
+}
+
+bool has_row(const std::vector<std::string>& catalogue, const std::string& pattern) {
+  const std::regex re(pattern);
+  return std::any_of(catalogue.begin(), catalogue.end(), [&](const std::string& r) { return std::regex_search(r, re); });
+}
+
+TEST(ReorgJudges, EveryChangeCaseOnPostgresAndSqlite) {
+  const Case c = reorg_case("reorg_every_change");
+  ASSERT_EQ(c.error, "");
+  const Program old_db = old_database(c, kEveryChangeOld);
+  for (const bool owner : {true, false}) {
+    SCOPED_TRACE(owner ? "run by the schema's owner" : "run by another user");
+    const auto taken = [owner](const std::string& condition) {
+      if (condition.find("userId") == std::string::npos) return false;
+      return (condition.find("!= 0") != std::string::npos) != owner;
+    };
+    const Program sent = run_of(c, old_db, kEveryChangeRows, taken);
+
+    const Difference rename = {"^RENAME (\\S+) TO (\\S+)$", "ALTER TABLE $1 RENAME TO $2",
+                               "Oracle's RENAME statement; the judge renames through ALTER TABLE"};
+    const std::vector<Difference> pg = {
+        {"^(LOCK TABLE .*)$", "BEGIN; $1; COMMIT",
+         "the program holds its locks in its transaction; PostgreSQL locks only inside one"},
+        rename,
+        {"^CREATE (UNIQUE )?INDEX \\w+\\.(\\w+) ON ", "CREATE $1INDEX $2 ON ",
+         "Oracle names an index's schema; PostgreSQL puts the index in its table's"},
+    };
+    expect_listed_used(sqlcheck::texts(sent), pg);
+    const Program pg_sent = judge_statements({"CREATE SCHEMA APP"}) + sqlcheck::for_judge(sent, pg);
+    const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kEveryChangeRows.query + sqlcheck::kPgCatalogue);
+    expect_ran(pg_sent, p);
+    EXPECT_EQ(tables_and_rows(p.rows), sorted(plus(kEveryChangeRows.expected, {
+                                                   "col app.item prodid numeric 6 0 NO",
+                                                   "col app.item prodname character 20 - YES",
+                                                   "col customer custid numeric 6 0 NO",
+                                                   "col customer custmail character 40 - YES",
+                                                   "col customer custname character 30 - YES",
+                                                   "col eventlog logid numeric 8 0 NO",
+                                                   "col eventlog logtext character 60 - YES",
+                                                   "col invoice custid numeric 6 0 YES",
+                                                   "col invoice invcode numeric 6 0 YES",
+                                                   "col invoice invid numeric 8 0 NO",
+                                                   "col invoice invmemo character 20 - YES",
+                                                   "col orderline invid numeric 8 0 NO",
+                                                   "col orderline lineno numeric 4 0 NO",
+                                                   "col orderline prodid numeric 6 0 YES",
+                                                   "col orderline qty numeric 6 0 YES",
+                                                   "col region regionid numeric 4 0 NO",
+                                                   "col region regionname character 30 - YES",
+                                               })));
+    EXPECT_TRUE(has_row(p.rows, "^idx CREATE UNIQUE INDEX iproduct2 ON app\\.item USING btree \\(prodname\\)$"));
+    EXPECT_TRUE(has_row(p.rows, "^idx CREATE UNIQUE INDEX ilog1 ON public\\.eventlog USING btree \\(logid\\)$"));
+
+    const std::vector<Difference> lite = {
+        {"^LOCK TABLE", "", "SQLite locks the whole database, not a table"},
+        rename,
+        {"^CREATE (UNIQUE )?INDEX (\\w+\\.\\w+) ON \\w+\\.", "CREATE $1INDEX $2 ON ",
+         "SQLite names the schema with the index, and the table bare"},
+    };
+    expect_listed_used(sqlcheck::texts(sent), lite);
+    const Program lite_sent = judge_statements({"ATTACH DATABASE ':memory:' AS APP"}) + sqlcheck::for_judge(sent, lite);
+    const auto s =
+        sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kEveryChangeRows.query + sqlcheck::sqlite_catalogue({"APP"}));
+    expect_ran(lite_sent, s);
+    EXPECT_EQ(tables_and_rows(s.rows), sorted(plus(kEveryChangeRows.expected, {
+                                                   "col APP.ITEM ProdId NUMERIC(6) 1 1",
+                                                   "col APP.ITEM ProdName CHAR(20) 0 0",
+                                                   "col CUSTOMER CustId NUMERIC(6) 1 1",
+                                                   "col CUSTOMER CustMail CHAR(40) 0 0",
+                                                   "col CUSTOMER CustName CHAR(30) 0 0",
+                                                   "col EVENTLOG LogId NUMERIC(8) 1 0",
+                                                   "col EVENTLOG LogText CHAR(60) 0 0",
+                                                   "col INVOICE CustId NUMERIC(6) 0 0",
+                                                   "col INVOICE InvCode NUMERIC(6) 0 0",
+                                                   "col INVOICE InvId NUMERIC(8) 1 1",
+                                                   "col INVOICE InvMemo CHAR(20) 0 0",
+                                                   "col ORDERLINE InvId NUMERIC(8) 1 1",
+                                                   "col ORDERLINE LineNo NUMERIC(4) 1 2",
+                                                   "col ORDERLINE ProdId NUMERIC(6) 0 0",
+                                                   "col ORDERLINE Qty NUMERIC(6) 0 0",
+                                                   "col REGION RegionId NUMERIC(4) 1 1",
+                                                   "col REGION RegionName CHAR(30) 0 0",
+                                               })));
+    EXPECT_TRUE(has_row(s.rows, "^idx APP: CREATE UNIQUE INDEX IPRODUCT2 ON ITEM \\(ProdName\\)$"));
   }
 }
 

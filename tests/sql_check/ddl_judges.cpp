@@ -29,17 +29,37 @@ std::vector<std::string> for_judge(const std::vector<std::string>& program,
   return out;
 }
 
-std::vector<std::string> unexpected_refusals(const std::vector<std::string>& sent, const ScriptResult& r) {
+std::vector<JavaStatement> for_judge(const std::vector<JavaStatement>& program,
+                                     const std::vector<Difference>& differences) {
+  std::vector<JavaStatement> out;
+  for (const JavaStatement& s : program) {
+    const auto t = for_judge(std::vector<std::string>{s.sql}, differences);
+    if (t.empty()) continue;
+    JavaStatement j = s;
+    j.sql = t[0];
+    out.push_back(j);
+  }
+  return out;
+}
+
+std::vector<std::string> texts(const std::vector<JavaStatement>& statements) {
+  std::vector<std::string> out;
+  for (const JavaStatement& s : statements) out.push_back(s.sql);
+  return out;
+}
+
+std::vector<std::string> unexpected_refusals(const std::vector<JavaStatement>& sent, const ScriptResult& r) {
   if (!r.setup_error.empty()) return {r.setup_error};
   if (r.errors.size() != sent.size()) return {"the judge answered a different number of statements"};
   std::vector<std::string> out;
   for (std::size_t i = 0; i < sent.size(); ++i) {
     if (r.errors[i].empty()) continue;
-    const bool tolerated = (sent[i].rfind("DROP ", 0) == 0 || sent[i].find("LOCK TABLE ") != std::string::npos ||
-                            sent[i].find(" DROP CONSTRAINT ") != std::string::npos) &&
-                           (r.errors[i].find("does not exist") != std::string::npos ||
-                            r.errors[i].find("no such") != std::string::npos);
-    if (!tolerated) out.push_back(sent[i] + "\n  " + r.errors[i]);
+    const bool not_found =
+        r.errors[i].find("does not exist") != std::string::npos || r.errors[i].find("no such") != std::string::npos;
+    const std::string tolerated = ";" + sent[i].tolerated + ";";
+    if (!(not_found && tolerated.find(";FNF;") != std::string::npos)) {
+      out.push_back(sent[i].sql + " (tolerates \"" + sent[i].tolerated + "\")\n  " + r.errors[i]);
+    }
   }
   return out;
 }

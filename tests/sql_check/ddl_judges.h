@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/sql_check/java_statements.h"
 #include "tests/sql_check/sql_check.h"
 
 namespace qn::sqlcheck {
@@ -27,12 +28,18 @@ struct Difference {
 };
 std::vector<std::string> for_judge(const std::vector<std::string>& program,
                                    const std::vector<Difference>& differences);
+// The same for a program's statements, each keeping the statuses it tolerates.
+std::vector<JavaStatement> for_judge(const std::vector<JavaStatement>& program,
+                                     const std::vector<Difference>& differences);
+std::vector<std::string> texts(const std::vector<JavaStatement>& statements);
 
 // A program drops a table, an index or a constraint before it creates it,
-// and locks a new table before it exists, and tolerates "not found" there:
-// that is the one refusal a judge may answer. The statements refused otherwise, each with the judge's message;
-// a judge that did not run gives its setup error.
-std::vector<std::string> unexpected_refusals(const std::vector<std::string>& sent,
+// and locks a table's new name before it exists: such a statement names
+// "FNF" among the statuses it tolerates, and "not found" is then the
+// refusal a judge may answer. The statements refused otherwise (a missing
+// object that the statement does not tolerate, any other refusal), each
+// with the judge's message; a judge that did not run gives its setup error.
+std::vector<std::string> unexpected_refusals(const std::vector<JavaStatement>& sent,
                                              const ScriptResult& result);
 
 // Catalogue queries: one row per column ("col table column type length

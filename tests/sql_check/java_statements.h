@@ -56,15 +56,21 @@ JavaStatements direct_sql_statements(std::string_view java);
 std::optional<std::string> java_unescape(std::string_view body);
 
 // The statements whose every branch is taken, as `taken` decides for each
-// if-condition (true: its then part runs).
+// if-condition (true: its then part runs); on_path gives their texts.
 template <typename Taken>
-std::vector<std::string> on_path(const std::vector<JavaStatement>& all, Taken taken) {
-  std::vector<std::string> out;
+std::vector<JavaStatement> taken_statements(const std::vector<JavaStatement>& all, Taken taken) {
+  std::vector<JavaStatement> out;
   for (const JavaStatement& s : all) {
     bool in = true;
     for (const Branch& b : s.branches) in = in && taken(b.condition) != b.otherwise;
-    if (in) out.push_back(s.sql);
+    if (in) out.push_back(s);
   }
+  return out;
+}
+template <typename Taken>
+std::vector<std::string> on_path(const std::vector<JavaStatement>& all, Taken taken) {
+  std::vector<std::string> out;
+  for (const JavaStatement& s : taken_statements(all, taken)) out.push_back(s.sql);
   return out;
 }
 

@@ -316,6 +316,9 @@ TEST(LogicDdlJudges, OracleAndSqlServerStatementsParse) {
       {" DROP COLUMN \\w+, ", "no SQL Server DROP COLUMN of several columns"},
       {"^EXEC sp_rename '", "sqlglot 10 has no EXEC of a procedure (SQL Server documents EXEC procedure 'value', ...)"},
       {"^RENAME \\S+ TO ", "sqlglot 10 has no RENAME statement (Oracle documents RENAME old TO new)"},
+      {"^CREATE UNIQUE INDEX \\w+\\.\\w+ ON ", "sqlglot 10 takes no schema before an index name (Oracle "
+                                              "documents CREATE INDEX schema.index)"},
+      {"^CREATE UNIQUE CLUSTERED INDEX ", "sqlglot 10 reads CREATE CLUSTERED INDEX only as an opaque command"},
   };
   const auto given = without(oracle_and_sqlserver(), lacking);
   EXPECT_FALSE(given.empty());

@@ -106,6 +106,16 @@ TEST(LogicDdlStatements, ClausesByDatabase) {
        "ddl_option('DTASRC', '12'). ddl_option('PRIMARY_KEY_TYPE', 'IDX').",
        [](logic::Run& r) { return gen_create_index(r, num(5), num(1), "T", {"IT2", "u", {num(2)}}, "p"); },
        {"DROP INDEX T.IT2", "CREATE UNIQUE CLUSTERED INDEX IT2 ON T (Name)"}},
+      // Where CREATE TABLE declares the primary key, only that index is left
+      // out: an alternate key keeps its unique index.
+      {"a declared primary key: its index is not made again",
+       "ddl_option('DTASRC', '5').",
+       [](logic::Run& r) { return gen_create_index(r, num(5), num(1), "T", {"IT1", "u", {num(1)}}, "p"); },
+       {}},
+      {"a declared primary key: an alternate unique index is still made",
+       "ddl_option('DTASRC', '5').",
+       [](logic::Run& r) { return gen_create_index(r, num(5), num(1), "T", {"IT2", "u", {num(2)}}, "p"); },
+       {"DROP INDEX IT2", "CREATE UNIQUE INDEX IT2 ON T (Name)"}},
       {"an auxiliary table gets no index",
        "ddl_option('DTASRC', '7').",
        [](logic::Run& r) { return gen_create_index(r, num(5), num(1), "T", {"IT2", "d", {num(2)}}, "a"); },
@@ -116,7 +126,7 @@ TEST(LogicDdlStatements, ClausesByDatabase) {
        [](logic::Run& r) { return gen_synonym(r, num(1), "T"); },
        {"DROP PUBLIC SYNONYM T"}},
       {"AS/400 creates its collection",
-       "ddl_option('DTASRC', '4'). ddl_option('DTALIB', 'QNLIB').",
+       "ddl_option('DTASRC', '4'). ddl_option('DTALIB', 'QNLIB'). lit(eng, dbcrea, \"Creating database %1\").",
        [](logic::Run& r) { return gen_create_collection(r); },
        {"CREATE COLLECTION QNLIB"}},
       {"Informix names a foreign key after its text",
@@ -180,6 +190,15 @@ TEST(LogicDdlStatements, OtherLinesAroundTheStatements) {
             (std::vector<std::string>{"if ( Err == 105 )", "{",
                                       "   QNReorganization.addMsg(\"Synonym T not found. Ignored.\");", "}"}));
 
+  // The log names the AS/400 collection before it is created.
+  DdlFixture c(std::string(kTable) + "ddl_option('DTASRC', '4'). ddl_option('DTALIB', 'QNLIB'). "
+               "lit(eng, dbcrea, \"Creating database %1\").");
+  EXPECT_TRUE(gen_create_collection(c.run));
+  EXPECT_EQ(c.lines(), (std::vector<std::string>{
+                           "QNReorganization.addMsg(\"Creating database QNLIB\");",
+                           "cmdBuffer = \"CREATE COLLECTION QNLIB\";",
+                           "ExecuteDirectSQL.execute(context, remoteHandle, \"DEFAULT\", cmdBuffer, \"DAE\") ;"}));
+
   // Under a schema only its owner renames; everyone else copies.
   DdlFixture s(std::string(kTable) + "ddl_option('DTASRC', '7'). ddl_option('CS_SCHEMA', 'sales').");
   EXPECT_TRUE(gen_rename_table(s.run, num(5), num(1), "TAUX", "T", {"IT1", "nopk", {}}, "n"));
@@ -193,7 +212,9 @@ TEST(LogicDdlStatements, OtherLinesAroundTheStatements) {
   EXPECT_EQ(shape, (std::vector<std::string>{
                        "if ( ( QNutil.strcmp(QNutil.upper( QNutil.userId( \"Server\", context, remoteHandle, \"oracle7\")), "
                        "\"SALES\") == 0 ) )",
-                       "{", "cmdBuffer = \"DROP TABLE sales.T\";", "cmdBuffer = \"RENAME sales.TAUX TO T\";",
+                       "{", "cmdBuffer = \"DROP TABLE sales.T\";",
+                       // Oracle's RENAME takes no owner; ALTER TABLE does.
+                       "cmdBuffer = \"ALTER TABLE sales.TAUX RENAME TO T\";",
                        "}", "else", "{", "cmdBuffer = \"DROP TABLE sales.T\";",
                        "cmdBuffer = \"CREATE TABLE sales.T (Id NUMERIC(4), Name CHAR(20)) \";",
                        "cmdBuffer = \"INSERT INTO sales.T (Id, Name) SELECT Id, Name FROM sales.TAUX T1\";", "}"}));

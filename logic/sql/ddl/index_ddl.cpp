@@ -23,8 +23,10 @@ using engine::Term;
 
 namespace {
 
-bool exec(Run& run, const std::string& statement, std::string_view name, std::string_view commit = "n") {
-  return gen_exec_immediate(run, statement, name, commit);
+// The statement runs on the data store of the table it changes.
+bool exec(Run& run, const Term& table, const std::string& statement, std::string_view name,
+          std::string_view commit = "n") {
+  return gen_exec_immediate(run, statement, name, commit, exec_store(run, table));
 }
 
 // An index name as the statements name it: qualified like a table except
@@ -138,7 +140,13 @@ std::optional<ForeignKey> foreign_key(Run& run, const Term& model, const Term& t
     fk.referenced_columns.push_back(sql_attname(run, other, a));
     if (!check_name(run, what, fk.referenced_columns.back())) return std::nullopt;
   }
+  // A table the reorganisation renames (ren_i/2) is referred to by its new
+  // name: the old one is gone once the programs have run.
   fk.referenced = table_sql_name(run, "q", other);
+  if (auto ren = run.facts().first(fact("ren_i", {other, var()}))) {
+    const auto names = ren->arg(2).is_list() ? ren->arg(2).list_items() : std::vector<Term>{};
+    if (!names.empty()) fk.referenced = tbl_qualified_name(run, other, text_of(names[0]));
+  }
   if (!check_name(run, what, fk.referenced)) return std::nullopt;
   return fk;
 }
@@ -187,13 +195,33 @@ std::optional<std::string> create_index_text(Run& run, const Term& model, const 
               {"storage", index_storage(run, model, table, index.name)}});
 }
 
+namespace {
+
+// The index CREATE TABLE declares: the table's primary key, where its
+// database declares the key with the table. Any other unique index (an
+// alternate key) is created on its own, or its uniqueness would be lost.
+bool declared_with_table(Run& run, const Term& model, const Term& table, const IndexDef& index) {
+  if (index.kind != "u" || !(pk_as_primary_key(run, table) || unique_as_constraint(run, table))) return false;
+  std::array<Term, 3> pk{model, table, var()};
+  if (!call_host(run, "i_obt_prim_key", pk) || !pk[2].is_list()) return false;
+  auto numbers = [](const std::vector<Term>& atts) {
+    std::vector<int64_t> out;
+    for (const Term& a : atts) out.push_back(a.is_int() ? std::llabs(a.as_int()) : 0);
+    return out;
+  };
+  const auto key = numbers(pk[2].list_items());
+  return !key.empty() && numbers(index.attributes) == key;
+}
+
+}  // namespace
+
 bool gen_create_index(Run& run, const Term& model, const Term& table, std::string_view table_name,
                       const IndexDef& index, std::string_view mode) {
   if (mode == "a") return true;
-  if (index.kind == "u" && (pk_as_primary_key(run, table) || unique_as_constraint(run, table))) return true;
+  if (declared_with_table(run, model, table, index)) return true;
   const auto text = create_index_text(run, model, table, table_name, index);
   if (!text) return false;
-  return gen_drop_index(run, table, index.name, table_name) && exec(run, *text, "");
+  return gen_drop_index(run, table, index.name, table_name) && exec(run, table, *text, "");
 }
 
 bool gen_drop_index(Run& run, const Term& table, std::string_view index, std::string_view table_name) {
@@ -202,9 +230,9 @@ bool gen_drop_index(Run& run, const Term& table, std::string_view index, std::st
   const auto driver = dbms_option(run, table);
   const std::string name = index_sql_name(run, table, index);
   if (driver == "qebtrieve" || driver == "qedbf" || driver == "qesqlserver") {
-    return exec(run, sql("DROP INDEX $table$.$index$", {{"table", std::string(table_name)}, {"index", name}}), "FNF");
+    return exec(run, table, sql("DROP INDEX $table$.$index$", {{"table", std::string(table_name)}, {"index", name}}), "FNF");
   }
-  return exec(run, sql("DROP INDEX $index$", {{"index", name}}), "FNF");
+  return exec(run, table, sql("DROP INDEX $index$", {{"index", name}}), "FNF");
 }
 
 bool gen_pk_or_index(Run& run, const Term& table, const IndexDef& index, std::string_view table_name) {
@@ -225,7 +253,7 @@ bool gen_drop_foreign_keys(Run& run, const Term& model, const Term& table, std::
                               {"constraint", fk->constraint}}));
   }
   bool ok = true;
-  for (const std::string& s : statements) ok = ok && exec(run, s, "FNF");
+  for (const std::string& s : statements) ok = ok && exec(run, table, s, "FNF");
   return ok;
 }
 
@@ -254,7 +282,7 @@ bool gen_foreign_keys(Run& run, const Term& model, const Term& table, std::strin
   }
   bool ok = gen_drop_foreign_keys(run, model, table, table_name);
   if (declared) return ok;
-  for (const std::string& s : adds) ok = ok && exec(run, s, "");
+  for (const std::string& s : adds) ok = ok && exec(run, table, s, "");
   if (ok) run.facts().asserta(fact("created_i", {str(qualified)}));
   return ok;
 }
@@ -270,12 +298,12 @@ bool gen_synonym(Run& run, const Term& table, std::string_view table_name) {
   // the end of a statement it is given to run.
   if (create) {
     reorg_log(out, sql("Creating synonym $name$ for table $qualified$", v));
-    if (!out.ok() || !exec(run, sql("CREATE PUBLIC SYNONYM $name$ FOR $qualified$", v), "DAE")) return false;
+    if (!out.ok() || !exec(run, table, sql("CREATE PUBLIC SYNONYM $name$ FOR $qualified$", v), "DAE")) return false;
     out.pieces({"if ( Err == 106 )"}).open("{");
     reorg_log(out, sql("WARNING: Synonym $name$ already exists. It may point to another table.", v));
   } else {
     reorg_log(out, sql("Removing synonym $name$ for table $qualified$", v));
-    if (!out.ok() || !exec(run, sql("DROP PUBLIC SYNONYM $name$", v), "FNF")) return false;
+    if (!out.ok() || !exec(run, table, sql("DROP PUBLIC SYNONYM $name$", v), "FNF")) return false;
     out.pieces({"if ( Err == 105 )"}).open("{");
     reorg_log(out, sql("Synonym $name$ not found. Ignored.", v));
   }
@@ -304,7 +332,7 @@ bool gen_comments(Run& run, std::string_view kind, const Term& model, const Term
     }
   }
   bool ok = true;
-  for (const std::string& s : statements) ok = ok && exec(run, s, "", "y");
+  for (const std::string& s : statements) ok = ok && exec(run, table, s, "", "y");
   return ok;
 }
 

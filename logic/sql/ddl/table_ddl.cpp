@@ -11,6 +11,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/program/expressions.h"
+#include "logic/program/reorg_programs.h"
 #include "logic/sql/ddl/ddl_text.h"
 #include "logic/sql/ddl/index_ddl.h"
 #include "logic/sql/ddl/storage_areas.h"
@@ -148,8 +149,10 @@ std::string qualified(Run& run, const Term& table, std::string_view name) {
 }
 
 // "FNF" and the other tolerated statuses; commit n unless told.
-bool exec(Run& run, const std::string& statement, std::string_view name, std::string_view commit = "n") {
-  return gen_exec_immediate(run, statement, name, commit);
+// The statement runs on the data store of the table it changes.
+bool exec(Run& run, const Term& table, const std::string& statement, std::string_view name,
+          std::string_view commit = "n") {
+  return gen_exec_immediate(run, statement, name, commit, exec_store(run, table));
 }
 
 std::vector<std::string> prop_items(Run& run, const Term& model, const Term& table,
@@ -357,7 +360,7 @@ bool create_table(Run& run, const Term& model, const Term& table, std::string_vi
     std::vector<Piece> pieces(words.begin(), words.end());
     ok = emit_comment(run, pieces) && ok;
   }
-  ok = ok && exec(run, *text, "");
+  ok = ok && exec(run, table, *text, "");
   if (ok && mode != "a") {
     ok = gen_comments(run, "t", model, table, name) && gen_comments(run, "a", model, table, name);
   }
@@ -366,7 +369,7 @@ bool create_table(Run& run, const Term& model, const Term& table, std::string_vi
 
 bool gen_drop_table(Run& run, const Term& table, std::string_view name) {
   if (!check_name(run, "Table " + std::string(name), name)) return false;
-  return exec(run, sql("DROP TABLE $name$", {{"name", qualified(run, table, name)}}), "FNF");
+  return exec(run, table, sql("DROP TABLE $name$", {{"name", qualified(run, table, name)}}), "FNF");
 }
 
 std::optional<std::string> alter_add_text(Run& run, const Term& model, const Term& table,
@@ -418,13 +421,13 @@ bool gen_alter_add(Run& run, const Term& model, const Term& table, std::string_v
   if (!text) return false;
   bool ok = true;
   for (const auto& words : defs.comments) ok = emit_comment(run, std::vector<Piece>(words.begin(), words.end())) && ok;
-  return ok && exec(run, *text, "");
+  return ok && exec(run, table, *text, "");
 }
 
 bool gen_alter_drop(Run& run, const Term&, const Term& table, std::string_view name,
                     const std::vector<Term>& attributes) {
   const auto text = alter_drop_text(run, table, name, attributes);
-  return text && exec(run, *text, "");
+  return text && exec(run, table, *text, "");
 }
 
 bool rename_table_ok(Run& run, const Term& table) {
@@ -438,6 +441,9 @@ std::optional<std::string> rename_table_text(Run& run, const Term& table, std::s
   if (!check_name(run, what, old_name) || !check_name(run, what, new_name)) return std::nullopt;
   const auto dbms = table_dbms(run, table);
   const SqlVars v{{"old", qualified(run, table, old_name)}, {"new", std::string(new_name)}};
+  // Oracle's RENAME takes no owner: a table of another schema is renamed
+  // through ALTER TABLE.
+  if (dbms == "oracle7" && !tbl_schema(run, table).empty()) return sql("ALTER TABLE $old$ RENAME TO $new$", v);
   if (dbms == "oracle7") return sql("RENAME $old$ TO $new$", v);
   if (dbms == "informix") return sql("RENAME TABLE $old$ TO $new$", v);
   // SQL Server renames through its system procedure, run as a batch
@@ -469,13 +475,13 @@ bool gen_rename_table(Run& run, const Term& model, const Term& table, std::strin
   const auto text = rename_table_text(run, table, old_name, new_name);
   if (!text) return false;
   const std::string schema = tbl_schema(run, table);
-  if (schema.empty()) return gen_drop_table(run, table, new_name) && exec(run, *text, "");
+  if (schema.empty()) return gen_drop_table(run, table, new_name) && exec(run, table, *text, "");
   if (!check_name(run, "Schema of table " + std::string(old_name), schema) ||
       !copy_table_text(run, model, table, old_name, new_name, key)) {
     return false;
   }
   return emit_if(run, schema_owner_condition(schema), {}) && gen_drop_table(run, table, new_name) &&
-         exec(run, *text, "") && emit_else(run) &&
+         exec(run, table, *text, "") && emit_else(run) &&
          gen_copy_table(run, model, table, old_name, new_name, key, drop_old) && emit_close_brace(run);
 }
 
@@ -513,7 +519,7 @@ bool gen_copy_table(Run& run, const Term& model, const Term& table, std::string_
   const auto copy = copy_table_text(run, model, table, old_name, new_name, key);
   if (!copy) return false;
   bool ok = create_table(run, model, table, new_name, key.index, key.kind, key.primary, "p") &&
-            gen_commit(run, 4) && exec(run, *copy, "", "y") && gen_commit(run, 5);
+            gen_commit(run, 4) && exec(run, table, *copy, "", "y") && gen_commit(run, 5);
   if (ok && drop_old == "y") ok = gen_drop_table(run, table, old_name);
   return ok;
 }
@@ -527,7 +533,11 @@ bool gen_create_collection(Run& run) {
       if (!db) bad_input(run, "The AS/400 collection", "no database name (DTALIB) is set");
       return false;
     }
-    return exec(run, sql("CREATE COLLECTION $db$", {{"db", *db}}), "DAE");
+    // The collection holds the model's tables: it is made on the model's
+    // own data store, and the log says so first.
+    return reorg_add_msg(run, Term::atom("dbcrea"), {str(*db)}) &&
+           gen_exec_immediate(run, sql("CREATE COLLECTION $db$", {{"db", *db}}), "DAE", "n",
+                              platform::upper_1252(std::string(kDefaultDstore)));
   }
   return Out(run)
       .pieces({"//", "API", api, "Driver", driver, "does not require or allow remote"})

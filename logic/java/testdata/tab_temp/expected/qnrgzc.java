@@ -31,15 +31,15 @@ public final class qnrgzc extends QNProcedure
       QNReorganization.addMsg("Step 6: renaming tables");
       QNReorganization.addMsg("Renaming table ORDLINE");
       cmdBuffer = "DROP TABLE ORDLINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer, "FNF") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE TABLE ORDLINE (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
       cmdBuffer += "DUEDATE DATE, STAMP TIMESTAMP, NOTE LONG VARCHAR, PRIMARY KEY(ORDID, ORDCODE)) ";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       cmdBuffer = "INSERT INTO ORDLINE (ORDID, ORDCODE, DUEDATE, STAMP, NOTE) SELECT ORDID, ";
       cmdBuffer += "ORDCODE, DUEDATE, STAMP, NOTE FROM TMPLINE T1";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       cmdBuffer = "DROP TABLE TMPLINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer, "FNF") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       /* Adding attributes to tables' structure. */
       QNReorganization.addMsg("Step 7: building indexes");
       /* Indices for table ORDLINE */

@@ -21,8 +21,9 @@ public final class qncrtdb extends QNProcedure
    private void execute_int( )
    {
       /* This program creates the database to hold tables an indices. */
+      QNReorganization.addMsg("Creating database QNLIB");
       cmdBuffer = "CREATE COLLECTION QNLIB";
-      ExecuteDirectSQL.execute(context, remoteHandle, "as400", cmdBuffer, "DAE") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "DAE") ;
    }
 
    protected void cleanup( )

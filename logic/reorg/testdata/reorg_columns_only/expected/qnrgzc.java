@@ -31,7 +31,7 @@ public final class qnrgzc extends QNProcedure
       QNReorganization.addMsg("Step 6: renaming tables");
       /* Adding attributes to tables' structure. */
       cmdBuffer = "ALTER TABLE CUSTOMER ADD (CustMail LONG)";
-      ExecuteDirectSQL.execute(context, remoteHandle, "oracle7", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       QNReorganization.addMsg("Step 7: building indexes");
       /* Indices for table CUSTOMER */
       /* Referential constraints on table CUSTOMER */

@@ -31,26 +31,22 @@ public final class qnrgzc extends QNProcedure
       QNReorganization.addMsg("Step 6: renaming tables");
       QNReorganization.addMsg("Renaming table ORDLINE");
       cmdBuffer = "DROP TABLE ORDLINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
-      cmdBuffer = "EXEC sp_rename 'TMPLINE', 'ORDLINE'";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "REPORTS 1", cmdBuffer, "FNF") ;
+      cmdBuffer = "EXEC sp_rename 'INVLINE', 'ORDLINE'";
+      ExecuteDirectSQL.execute(context, remoteHandle, "REPORTS 1", cmdBuffer) ;
       /* Adding attributes to tables' structure. */
       cmdBuffer = "ALTER TABLE CUSTOMER ADD CUSTNAME char(30) null";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "REPORTS 1", cmdBuffer) ;
       QNReorganization.addMsg("Step 7: building indexes");
       /* Indices for table PRODUCT */
       cmdBuffer = "DROP INDEX PRODUCT.IPRODUCT";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE UNIQUE INDEX IPRODUCT ON PRODUCT (PRODID)";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Referential constraints on table PRODUCT */
       /* Indices for table CUSTOMER */
       /* Referential constraints on table CUSTOMER */
       /* Indices for table ORDLINE */
-      cmdBuffer = "DROP INDEX ORDLINE.IINVLINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
-      cmdBuffer = "CREATE UNIQUE CLUSTERED INDEX IINVLINE ON ORDLINE (INVID,LINENO)";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
       /* Referential constraints on table ORDLINE */
       /* Dropping attributes from tables' structure. */
       cleanup();

@@ -1,9 +1,5 @@
-package com.demo.sample;
-
 import com.quenora.*;
-
-// The conversion program of INVLINE that qnrgzb runs, written by hand in an
-// application.
+// The conversion program the reorganisation calls, written elsewhere.
 public class p003 {
   public p003(int remoteHandle, ModelContext context) {}
   public void execute() {}
