@@ -273,6 +273,10 @@ public final class tinvoice extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00074.executeUpd(Ainvid, Ainvdate, Acustid) ;
+               if (T00074.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -338,6 +342,10 @@ public final class tinvoice extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00076.executeUpd(Ainvdate, Acustid, Ainvid) ;
+                  if (T00076.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -391,6 +399,10 @@ public final class tinvoice extends QNTransaction
          if ( ( AnyError == 0 ) )
          {
             T00077.executeUpd(Ainvid) ;
+            if (T00077.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */
@@ -599,6 +611,10 @@ public final class tinvoice extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T000711.executeUpd(Ainvid, Alineno, Aprodid, Aqty) ;
+               if (T000711.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -649,6 +665,10 @@ public final class tinvoice extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T000713.executeUpd(Aprodid, Aqty, Ainvid, Alineno) ;
+                  if (T000713.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -680,6 +700,10 @@ public final class tinvoice extends QNTransaction
          if ( ( AnyError == 0 ) )
          {
             T000714.executeUpd(Ainvid, Alineno) ;
+            if (T000714.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */

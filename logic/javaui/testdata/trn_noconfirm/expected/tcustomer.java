@@ -185,6 +185,10 @@ public final class tcustomer extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00064.executeUpd(Acustid, Acustname) ;
+               if (T00064.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -224,6 +228,10 @@ public final class tcustomer extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00065.executeUpd(Acustname, Acustid) ;
+                  if (T00065.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -257,6 +265,10 @@ public final class tcustomer extends QNTransaction
          if ( ( AnyError == 0 ) )
          {
             T00066.executeUpd(Acustid) ;
+            if (T00066.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */

@@ -260,6 +260,10 @@ public final class taccount extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00218.executeUpd(Aaccid, Aaccname, Aaccopen, Aacclimit, Aaccowner, Aacccity, Aregid) ;
+               if (T00218.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -327,6 +331,10 @@ public final class taccount extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T002111.executeUpd(Aaccname, Aaccopen, Aacclimit, Aaccowner, Aacccity, Aregid, Aaccid) ;
+                  if (T002111.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -361,6 +369,10 @@ public final class taccount extends QNTransaction
          if ( ( AnyError == 0 ) )
          {
             T002112.executeUpd(Aaccid) ;
+            if (T002112.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */

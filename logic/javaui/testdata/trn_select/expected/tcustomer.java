@@ -213,6 +213,10 @@ public final class tcustomer extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00064.executeUpd(Acustid, Acustname) ;
+               if (T00064.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -266,6 +270,10 @@ public final class tcustomer extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00066.executeUpd(Acustname, Acustid) ;
+                  if (T00066.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -300,6 +308,10 @@ public final class tcustomer extends QNTransaction
          if ( ( AnyError == 0 ) )
          {
             T00067.executeUpd(Acustid) ;
+            if (T00067.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */

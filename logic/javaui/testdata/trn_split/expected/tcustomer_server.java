@@ -214,6 +214,10 @@ public final class tcustomer_server extends QNServerTransaction
             if ( ( AnyError == 0 ) )
             {
                T000611.executeUpd(Acustid, Acustname) ;
+               if (T000611.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -269,6 +273,10 @@ public final class tcustomer_server extends QNServerTransaction
                if ( ( AnyError == 0 ) )
                {
                   T000613.executeUpd(Acustname, Acustid) ;
+                  if (T000613.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -305,6 +313,10 @@ public final class tcustomer_server extends QNServerTransaction
          if ( ( AnyError == 0 ) )
          {
             T000614.executeUpd(Acustid) ;
+            if (T000614.getStatus() != 0)
+            {
+               AnyError = (short)(1) ;
+            }
             if ( ( AnyError == 0 ) )
             {
                /* Start of After( delete) rules */
