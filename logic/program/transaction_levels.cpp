@@ -464,6 +464,9 @@ bool delete_(Run& run, const Term& level) {
   ok = ok && actions_where(run, level, [](const Term& a) { return for_mode(a, "delete"); });
   ok = ok && no_error(run) && call(run, name(run, "CHKPS_", level)) &&
        call(run, name(run, "AFTER_CONFIRM_", level));
+  // The row goes only as it was shown: changed or deleted by another user
+  // in between, it stays and the user is told, as an update does.
+  ok = ok && seudo_check(run, level) && no_error(run);
   for (const Term& d : run.facts().findall(fact("tbl_to_delete_i", {var(), var()}))) {
     const auto items = d.arg(2).list_items();
     const Term& other = d.arg(1);
@@ -478,8 +481,9 @@ bool delete_(Run& run, const Term& level) {
     } else if (kind == "d") {
       for (const Term& sub : trn_sub_levels(run, level)) {
         if (!(base_of(run, sub) == other)) continue;
+        // The line just read is the one its delete compares with.
         ok = ok && call(run, name(run, "SCANSTART_", sub)) && while_(run, is_not("RcdFound", "0")) &&
-             call(run, name(run, "DELETE_", sub)) && call(run, name(run, "SCANNEXT_", sub)) &&
+             seudo_save_call(run, sub, 0, false) && call(run, name(run, "DELETE_", sub)) && call(run, name(run, "SCANNEXT_", sub)) &&
              close(run) && call(run, name(run, "SCANEND_", sub));
       }
     }
@@ -505,6 +509,7 @@ bool delete_(Run& run, const Term& level) {
     }
   }
   ok = ok && else_(run) && error_msg(run, "unexp") && close(run) && close(run);
+  ok = ok && close(run);  // the check of the row
   ok = ok && call(run, name(run, "ENDLVL_", level)) && close(run);
   return ok && routine_end(run);
 }
