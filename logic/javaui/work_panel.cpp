@@ -34,7 +34,6 @@
 #include "logic/program/program_frame.h"
 #include "logic/program/return_on_click.h"
 #include "logic/program/subfile_commands.h"
-#include "logic/program/transaction_logic.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
 #include "logic/web/page_scripts.h"
@@ -486,17 +485,11 @@ std::vector<Term> subfile_elements(Run& run, const Term& number) {
   }
   shown.insert(shown.end(), rest.begin(), rest.end());
   // A transaction's line also keeps each attribute's value as read (its
-  // pseudo twin), which tells whether the line changed. An attribute that
-  // the level reads from another table (a price from the price list) is no
-  // part of the line's row: it has no twin, and a new value of it is no
-  // change of the line.
+  // pseudo twin), which tells whether the line changed.
   if (spec_kind_in(run, {"trn"})) {
-    const std::vector<Term> own = level ? trn_table_atts(run, *level) : std::vector<Term>{};
     const size_t n = shown.size();
     for (size_t i = 0; i < n; ++i) {
-      if (!facts.exists(fact("attri_i", {shown[i], var()}))) continue;
-      if (level && std::find(own.begin(), own.end(), shown[i]) == own.end()) continue;
-      shown.push_back(fact("seudo", {shown[i]}));
+      if (facts.exists(fact("attri_i", {shown[i], var()}))) shown.push_back(fact("seudo", {shown[i]}));
     }
   }
   facts.assertz(fact("subfile_elements_i", {number, Term::list(shown)}));

@@ -1115,6 +1115,7 @@ public final class tinvoice extends QNTransaction
       subt0100007.setZLineNo(Zlineno);
       subt0100007.setZProdId(Zprodid);
       subt0100007.setZQty(Zqty);
+      subt0100007.setZPrice(Zprice);
    }
    protected void subfileToVariables01() {
       Alineno = subt0100007.getLineNo();
@@ -1124,6 +1125,7 @@ public final class tinvoice extends QNTransaction
       Zlineno = subt0100007.getZLineNo();
       Zprodid = subt0100007.getZProdId();
       Zqty = subt0100007.getZQty();
+      Zprice = subt0100007.getZPrice();
    }
    protected void VariablesToControls() {
       edtinvid.setValue( Ainvid );
@@ -1368,6 +1370,7 @@ public final class tinvoice extends QNTransaction
       Zlineno = 0 ;
       Zprodid = 0 ;
       Zqty = 0 ;
+      Zprice = 0 ;
       Ainvdate = QNutil.nullDate() ;
       Acustid = 0 ;
       Ainvid = 0 ;
@@ -1422,6 +1425,7 @@ public final class tinvoice extends QNTransaction
    protected int Zcustid ;
    protected int Zprodid ;
    protected int Zqty ;
+   protected int Zprice ;
    protected int Acustid ;
    protected int Ainvid ;
    protected int Aprodid ;
