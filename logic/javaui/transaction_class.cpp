@@ -24,7 +24,6 @@
 #include "logic/navigation/program_start.h"
 #include "logic/navigation/vert_formulas.h"
 #include "logic/program/expressions.h"
-#include "logic/program/java_expr.h"
 #include "logic/program/proc_class.h"
 #include "logic/program/program_calls.h"
 #include "logic/program/program_frame.h"
@@ -100,26 +99,6 @@ bool gen_error_line(Run& run, const std::string& what) {
 
 // --- the common part -------------------------------------------------------------
 
-// The variables of the subfile lines' pseudo twins: a line moves each twin to
-// and from its attribute's pseudo variable, which the pseudo check declares
-// only for the tables it checks (none with PSEUDO_CHECK No).
-bool declare_line_twins(Run& run) {
-  bool ok = true;
-  for (const Term& level : trn_levels(run)) {
-    const auto elements = level_subfile_elements(run, level);
-    if (!elements) continue;
-    for (const Term& e : *elements) {
-      if (!(e.is_compound() && e.functor() == "seudo" && e.arity() == 1)) continue;
-      const Term att = e.arg(1);
-      const OptType t = var_type(run, att);
-      if (!t) continue;
-      const auto v = gen_aux_name(run, att, Term::nil(), kAuxPseudo);
-      if (v) ok = declare_var_as(run, atom(*v), att, type_term(t), "s", Term::nil()) && ok;
-    }
-  }
-  return ok;
-}
-
 bool common_part(Run& run, const Term& name, const std::vector<Term>& parms, const std::string& cls,
                  int64_t model) {
   const bool server = trn_server_side(run);
@@ -132,7 +111,7 @@ bool common_part(Run& run, const Term& name, const std::vector<Term>& parms, con
   }
   ok = ok && gen_constructor(run, cls);
   if (!ok) return false;
-  ok = declare_trn_vars(run) && each_seudo_level(run, atom("noinit")) && declare_line_twins(run);
+  ok = declare_trn_vars(run) && each_seudo_level(run, atom("noinit"));
   ok = ok && declare_hidden_vars(run);
   ok = ok && call_for_top_levels(run, gen_clientserver_procs);
   ok = ok && trn_reset_caption_routine(run) && trn_set_caption_routine(run);

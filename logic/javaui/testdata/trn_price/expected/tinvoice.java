@@ -1370,7 +1370,6 @@ public final class tinvoice extends QNTransaction
       Zlineno = 0 ;
       Zprodid = 0 ;
       Zqty = 0 ;
-      Zprice = 0 ;
       Ainvdate = QNutil.nullDate() ;
       Acustid = 0 ;
       Ainvid = 0 ;
@@ -1407,6 +1406,7 @@ public final class tinvoice extends QNTransaction
       T000720 = new dT000720(context, remoteHandle) ;
       T000721 = new fT000721(context, remoteHandle) ;
       subt0100007 = new subT0100007();
+      Zprice = 0 ;
       T000722 = new fT000722(context, remoteHandle) ;
       T000723 = new fT000723(context, remoteHandle) ;
    }
@@ -1425,7 +1425,6 @@ public final class tinvoice extends QNTransaction
    protected int Zcustid ;
    protected int Zprodid ;
    protected int Zqty ;
-   protected int Zprice ;
    protected int Acustid ;
    protected int Ainvid ;
    protected int Aprodid ;
@@ -1433,6 +1432,7 @@ public final class tinvoice extends QNTransaction
    protected int QN_JID ;
    protected int nQNsfl_1_idx ;
    protected int Aprice ;
+   protected int Zprice ;
    protected String Mode ;
    protected String sCallerURL ;
    protected String PreviousTooltip ;
