@@ -29,6 +29,7 @@
 #include "logic/navigation/program_start.h"
 #include "logic/navigation/vert_formulas.h"
 #include "logic/program/expressions.h"
+#include "logic/program/java_expr.h"
 #include "logic/program/menubar.h"
 #include "logic/program/program_calls.h"
 #include "logic/program/program_frame.h"
@@ -513,9 +514,17 @@ bool gen_context_methods(Run& run) {
     const auto elements = subfile_elements(run, sf.number);
     std::vector<std::pair<std::string, std::string>> moves;  // field, variable
     for (const Term& e : elements) {
-      // A pseudo twin moves to and from the pseudo value's auxiliary.
+      // A pseudo twin moves to and from the pseudo value's auxiliary,
+      // declared with its attribute's type: the pseudo check declares it
+      // only for the tables it checks (none with PSEUDO_CHECK No), and an
+      // attribute read from another table (a price from the price list)
+      // has a twin too.
       std::optional<std::string> v;
-      if (is(e, "seudo", 1)) v = gen_aux_name(run, e.arg(1), Term::nil(), kAuxPseudo);
+      if (is(e, "seudo", 1)) {
+        v = gen_aux_name(run, e.arg(1), Term::nil(), kAuxPseudo);
+        const OptType t = var_type(run, e.arg(1));
+        if (v && t) sub_ok = declare_var_as(run, atom(*v), e.arg(1), type_term(t), "s", Term::nil()) && sub_ok;
+      }
       moves.emplace_back(subfile_element_name(run, e), v ? *v : variable_ref(run, e));
     }
     sub_ok = method(run, "protected void variablesToSubfile" + sf.nn + "()", [&](Out& o) {

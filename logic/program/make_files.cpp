@@ -21,6 +21,11 @@ using engine::Term;
 namespace {
 
 const char kTab[] = "\t";
+// The generated sources are Windows-1252 texts, as every file the generator
+// writes: javac is told so, since its default follows the machine's locale
+// and an accented letter of a model's text would otherwise stop the build.
+// CFLAGS comes after it, so that a make call can still name another one.
+const char kJavacEncoding[] = "-encoding windows-1252";
 
 // A folder as make sees it: '/' between levels and at the end.
 std::string make_dir(std::string dir) {
@@ -64,7 +69,7 @@ bool class_lines(Run& run, std::string_view section, const MakeDirs& dirs, const
   } else if (section == "mak") {
     out.pieces({p + ".class", ":", p + ".java"});
     out.pieces({std::string(kTab) + "@echo Compiling", p + ".java"});
-    out.pieces({std::string(kTab) + "@$(JAVAC) $(CFLAGS)", p + ".java"});
+    out.pieces({std::string(kTab) + "@$(JAVAC)", kJavacEncoding, "$(CFLAGS)", p + ".java"});
   } else {
     out.pieces({target(dirs.s + p + ".class"), ":", p + ".class"});
     out.pieces({std::string(kTab) + "@cp", p + ".class", destination(dirs)});

@@ -10,6 +10,7 @@
 // does not depend on the mode (SANOMOD_). The reads of other tables (r) are
 // the displayed record's actions (LD).
 #include <algorithm>
+#include <functional>
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
@@ -167,6 +168,22 @@ bool rcd_found_test(Run& run, const Term& table, const Term& level) {
 }
 
 bool no_error(Run& run) { return if_(run, is("AnyError", "0")); }
+
+// A write of a table: the statement, then its status taken into AnyError.
+// The statement's cursor reports a failure (a duplicate key, a broken
+// constraint, a lost connection) by its status only: the tests of AnyError
+// that follow would otherwise take a failed write for a done one, report
+// success and commit. A table's earlier statement must not answer for this
+// one, which may write nothing (no attributes to update).
+bool checked_write(Run& run, const Term& table, const std::function<bool()>& write) {
+  run.facts().retract_all(fact("stmt_cursor_i", {table, var()}));
+  if (!write()) return false;
+  auto c = run.facts().first(fact("stmt_cursor_i", {table, var()}));
+  if (!c) return true;
+  const std::string failed = gen_sql_stmt_call(run, text_of(c->arg(2)), "s", table, "0", "!=");
+  return Out(run).pieces({"if (" + failed + ")"}).open("{").ok() && set(run, "AnyError", "1") &&
+         close(run);
+}
 
 // The level's parent, 0 for the first level.
 Term parent_of(Run& run, const Term& level) {
@@ -387,7 +404,9 @@ bool insert_(Run& run, const Term& level) {
   ok = ok && no_error(run) && call(run, name(run, "AFTER_CONFIRM_", level));
   ok = ok && no_error(run);
   std::vector<Term> others;
-  ok = ok && gen_sql_insert(run, level, table, level_assigns(run, level, table, "i"), others);
+  ok = ok && checked_write(run, table, [&] {
+         return gen_sql_insert(run, level, table, level_assigns(run, level, table, "i"), others);
+       });
   ok = ok && no_error(run);
   if (updates_others(run, level)) ok = ok && call(run, name(run, "UPDTN1_", level));
   ok = ok && after_rules(run, level, "insert", "Insert");
@@ -415,7 +434,9 @@ bool update_(Run& run, const Term& level) {
     if (parts.size() > 3) keys = parts[3];
   }
   if (!keys.is_cons()) keys = unique_index_atts(run, table);
-  ok = ok && gen_sql_update(run, level, table, level_assigns(run, level, table, "u"), keys.list_items());
+  ok = ok && checked_write(run, table, [&] {
+         return gen_sql_update(run, level, table, level_assigns(run, level, table, "u"), keys.list_items());
+       });
   for (const Term& r : run.facts().findall(fact("upd_red_i", {level, var()}))) {
     for (const Term& a : r.arg(2).list_items()) {
       if (a.is_compound() && a.functor() == "a" && a.arity() == 2) ok = ok && assign_var(run, a.arg(1), a.arg(2));
@@ -443,6 +464,9 @@ bool delete_(Run& run, const Term& level) {
   ok = ok && actions_where(run, level, [](const Term& a) { return for_mode(a, "delete"); });
   ok = ok && no_error(run) && call(run, name(run, "CHKPS_", level)) &&
        call(run, name(run, "AFTER_CONFIRM_", level));
+  // The row goes only as it was shown: changed or deleted by another user
+  // in between, it stays and the user is told, as an update does.
+  ok = ok && seudo_check(run, level) && no_error(run);
   for (const Term& d : run.facts().findall(fact("tbl_to_delete_i", {var(), var()}))) {
     const auto items = d.arg(2).list_items();
     const Term& other = d.arg(1);
@@ -457,8 +481,9 @@ bool delete_(Run& run, const Term& level) {
     } else if (kind == "d") {
       for (const Term& sub : trn_sub_levels(run, level)) {
         if (!(base_of(run, sub) == other)) continue;
+        // The line just read is the one its delete compares with.
         ok = ok && call(run, name(run, "SCANSTART_", sub)) && while_(run, is_not("RcdFound", "0")) &&
-             call(run, name(run, "DELETE_", sub)) && call(run, name(run, "SCANNEXT_", sub)) &&
+             seudo_save_call(run, sub, 0, false) && call(run, name(run, "DELETE_", sub)) && call(run, name(run, "SCANNEXT_", sub)) &&
              close(run) && call(run, name(run, "SCANEND_", sub));
       }
     }
@@ -466,7 +491,7 @@ bool delete_(Run& run, const Term& level) {
   (void)model;
   // A row that another table still references, or a line that failed to
   // go, keeps the record: the statement runs only without an error.
-  ok = ok && no_error(run) && gen_sql_delete(run, level, table);
+  ok = ok && no_error(run) && checked_write(run, table, [&] { return gen_sql_delete(run, level, table); });
   ok = ok && no_error(run);
   if (updates_others(run, level)) ok = ok && call(run, name(run, "UPDTN1_", level));
   ok = ok && after_rules(run, level, "delete", "delete");
@@ -484,6 +509,7 @@ bool delete_(Run& run, const Term& level) {
     }
   }
   ok = ok && else_(run) && error_msg(run, "unexp") && close(run) && close(run);
+  ok = ok && close(run);  // the check of the row
   ok = ok && call(run, name(run, "ENDLVL_", level)) && close(run);
   return ok && routine_end(run);
 }
@@ -510,7 +536,7 @@ bool updtn1(Run& run, const Term& level) {
     const Term atts = append(parts.size() > 0 ? parts[0] : Term::nil(), parts.size() > 1 ? parts[1] : Term::nil());
     Term keys = parts.size() > 3 ? parts[3] : Term::nil();
     if (!keys.is_cons()) keys = unique_index_atts(run, u.arg(2));
-    ok = ok && gen_tbl_update(run, u.arg(2), level, atts, keys);
+    ok = ok && checked_write(run, u.arg(2), [&] { return gen_tbl_update(run, u.arg(2), level, atts, keys); });
   }
   return ok && routine_end(run);
 }

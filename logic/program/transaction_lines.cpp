@@ -112,13 +112,14 @@ bool trn_enter_key_lines(Run& run, const Term& level) {
   ok = ok && case_otherwise(run) && set(run, blank, "0") && case_end(run);
   ok = ok && case_otherwise(run) && comment(run, "Get or get-alike key processing.");
   ok = ok && call(run, name(run, "SCANSTART_", level)) && while_(run, is_not("RcdFound", "0")) &&
-       call(run, name(run, "GETEQ_", level)) && call(run, name(run, "ADD_ROW_", level)) &&
+       call(run, name(run, "GETEQ_", level)) && trn_mark_line(run, level, true) &&
+       call(run, name(run, "ADD_ROW_", level)) &&
        call(run, name(run, "SCANNEXT_", level)) && close(run) && call(run, name(run, "SCANEND_", level));
   ok = ok && case_end(run);
   ok = ok && comment(run, "Initialize fields for 'new' records and send them.") &&
        call(run, name(run, "INIT_ALL", level));
   ok = ok && while_(run, Term::list({tv(blank), tk(">", kTokCompare), tc("0")})) &&
-       call(run, name(run, "ADD_ROW_", level)) &&
+       trn_mark_line(run, level, false) && call(run, name(run, "ADD_ROW_", level)) &&
        set_toks(run, blank, Term::list({tv(blank), tk("-", kTokAddOp), tc("1")})) && close(run);
   return ok;
 }

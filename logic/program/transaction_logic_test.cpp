@@ -12,6 +12,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/navigation/later_rounds.h"
+#include "logic/program/transaction_seams.h"
 
 namespace qn::logic {
 namespace {
@@ -219,6 +220,25 @@ TEST(TransactionLogic, DeleteOfAReferencedRowDeletesNothing) {
   ASSERT_NE(stmt, std::string::npos) << body;
   EXPECT_LT(del, guard);
   EXPECT_LT(guard, stmt);
+}
+
+TEST(TransactionLogic, LinesLoadedIntoAWebPageAreMarkedAsRead) {
+  // On a page the line's record-exists flag travels with the line: a line
+  // loaded from the table is marked 1 before it is added, a blank line 0;
+  // unmarked, the loaded lines came back as new and were inserted again.
+  Fixture f(kCustomer + "pgm_id([6, trn, 'Customer']). rule_i(0, prop('PGMTYPE', main)). "
+                        "rule_i(0, prop('CALL_PROTOCOL', \"HTTP\")). sf_break_i(2, 1).");
+  ASSERT_TRUE(trn_reload_lines(f.run, num(2)));
+  ASSERT_TRUE(trn_enter_key_lines(f.run, num(2)));
+  const Lines all = f.lines();
+  std::vector<std::string> marks;  // the mark before each ADD_ROW_, in order
+  for (size_t i = 1; i < all.size(); ++i) {
+    if (all[i].find("add_row_062(") != std::string::npos)
+      marks.push_back(all[i - 1].substr(all[i - 1].find_first_not_of(' ')));
+  }
+  // The reload, the reload of a confirmed Enter, the Get's load, the blank lines.
+  EXPECT_EQ(marks, (Lines{"nRcdExists_2 = 1 ;", "nRcdExists_2 = 1 ;", "nRcdExists_2 = 1 ;", "nRcdExists_2 = 0 ;"}))
+      << ::testing::PrintToString(all);
 }
 
 }  // namespace

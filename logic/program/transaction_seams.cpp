@@ -89,13 +89,18 @@ bool trn_row_routines(Run& run, const Term& level) {
   return ok;
 }
 
+bool trn_mark_line(Run& run, const Term& level, bool read) {
+  if (!web_like(run)) return true;
+  return set(run, rcd_exists_var(level), read ? "1" : "0");
+}
+
 // The lines of the level shown again from the table: the load started, each
 // row of the level's scan read and added, the load ended.
 bool trn_reload_lines(Run& run, const Term& level) {
   if (!shown_subfile(run, level)) return true;
   bool ok = start_load(run, level) && call(run, routine(run, "SCANSTART_", level)) &&
             while_(run, is_not("RcdFound", "0")) && call(run, routine(run, "GETEQ_", level)) &&
-            call(run, routine(run, "ADD_ROW_", level)) && call(run, routine(run, "SCANNEXT_", level)) &&
+            trn_mark_line(run, level, true) && call(run, routine(run, "ADD_ROW_", level)) && call(run, routine(run, "SCANNEXT_", level)) &&
             close(run) && call(run, routine(run, "SCANEND_", level));
   return ok && end_load(run, level);
 }

@@ -21,6 +21,11 @@ bool trn_row_routines(Run& run, const engine::Term& level);
 // The subfile of a subordinate level loaded again: the start of the load,
 // the scan calls, the end of the load.
 bool trn_reload_lines(Run& run, const engine::Term& level);
+// In web objects, the line about to be added marked as read from the table
+// (its record-exists variable 1) or as new (0): the page sends it back with
+// the post, and the line processing inserts only lines that are new.
+// Nothing outside web objects, where the subfile keeps the flag itself.
+bool trn_mark_line(Run& run, const engine::Term& level, bool read);
 // The selection list of a level (the Select button's): the level's rows
 // listed through its scan, the picked row's key taken, or with none picked
 // the key of the record shown.

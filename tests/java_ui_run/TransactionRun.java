@@ -41,6 +41,17 @@
 //   prompt CONTROL FIELD=VALUE...
 //                               the prompt key pressed on the control: the
 //                               form's fields hold the values
+//   press BUTTON [times=N] [fail=CURSOR,...] FIELD=VALUE... [msg=TEXT]
+//         [status=TEXT] [end=commit|rollback|-] [wrote=CURSOR,...|-]
+//                               the form's fields given the values, the
+//                               statements of the cursors named by fail
+//                               made to fail (as a duplicate key does), the
+//                               button pressed N times (confirmations
+//                               answered yes): then the last message box
+//                               shows msg ("-": none), the status line
+//                               shows status, the last database command
+//                               was end and exactly the statements of
+//                               wrote went through, in order
 //
 // Exit status 0 when every check holds, 1 otherwise, 2 on a usage error.
 import com.quenora.QNSelectionList;
@@ -49,6 +60,7 @@ import com.quenora.QNSubfileFlow;
 import com.quenora.QNTransaction;
 import com.quenora.distributed.QNParameterPacker;
 import com.quenora.db.driver.QNDBForwardSupplier;
+import com.quenora.db.driver.QNDBUpdateSupplier;
 import com.quenora.distributed.QNParameterUnpacker;
 import com.quenora.uifactory.QNComponent;
 import java.lang.reflect.Constructor;
@@ -67,6 +79,7 @@ public final class TransactionRun {
   private final List<String[]> flows = new ArrayList<>();
   private final List<String[]> selects = new ArrayList<>();
   private final List<String[]> prompts = new ArrayList<>();
+  private final List<String[]> presses = new ArrayList<>();
   private ClassLoader loader;
   private Object form;
 
@@ -108,6 +121,7 @@ public final class TransactionRun {
         }
         case "select" -> selects.add(w);
         case "prompt" -> prompts.add(w);
+        case "press" -> presses.add(w);
         default -> {
           System.err.println(file + ": unknown statement " + line);
           return false;
@@ -131,6 +145,7 @@ public final class TransactionRun {
       for (String[] f : flows) flow(f);
       for (String[] w : selects) select(w);
       for (String[] w : prompts) prompt(w);
+      for (String[] w : presses) press(w);
       if (cancel != null) cancel();
       if (serverName != null) split(load(serverName));
     }
@@ -323,6 +338,49 @@ public final class TransactionRun {
     int key = new com.quenora.ModelContext(Object.class).getClientPreferences().getKEY_PROMPT();
     check.call(form, "keyEventDispatch", new Class<?>[] {Object.class, int.class}, Check.get(form, w[1]), key);
     holds(w, 2, "the prompt key on " + w[1]);
+  }
+
+  // --- a button's writes --------------------------------------------------------
+
+  private static String orNone(String s) { return s == null || s.isEmpty() ? "-" : s; }
+
+  private void press(String[] w) {
+    String after = String.join(" ", w);
+    Map<String, String> expect = new LinkedHashMap<>();
+    int times = 1;
+    QNDBUpdateSupplier.failing.clear();
+    QNDBUpdateSupplier.written.clear();
+    for (int i = 2; i < w.length; i++) {
+      String[] kv = w[i].split("=", 2);
+      switch (kv[0]) {
+        case "times" -> times = Integer.parseInt(kv[1]);
+        case "fail" -> QNDBUpdateSupplier.failing.addAll(Arrays.asList(kv[1].split(",")));
+        case "msg", "status", "end", "wrote" -> expect.put(kv[0], kv[1]);
+        default -> {
+          java.lang.reflect.Field f = Check.field(form.getClass(), kv[0]);
+          if (f == null) {
+            check.fail("no field " + kv[0]);
+          } else {
+            Check.set(form, f, Values.parse(f.getType(), kv[1]));
+          }
+        }
+      }
+    }
+    com.quenora.QNutil.Confirmed = true;
+    com.quenora.QNutil.shown = "";
+    com.quenora.Application.ended = "";
+    Object button = Check.get(form, w[1]);
+    for (int n = 0; n < times; n++) {
+      check.call(form, "actionEventDispatch", new Class<?>[] {Object.class}, button);
+    }
+    Map<String, String> seen = new LinkedHashMap<>();
+    seen.put("msg", orNone(com.quenora.QNutil.shown));
+    seen.put("status", orNone((String) Check.get(form, "msgStatus")));
+    seen.put("end", orNone(com.quenora.Application.ended));
+    seen.put("wrote", orNone(String.join(",", QNDBUpdateSupplier.written)));
+    for (Map.Entry<String, String> e : expect.entrySet()) {
+      check.equal(e.getValue(), seen.get(e.getKey()), e.getKey() + " after " + after);
+    }
   }
 
   // --- the Cancel button and the split ----------------------------------------------

@@ -29,8 +29,10 @@ public class Application {
   public static String getQNDBHost(ModelContext context, int remoteHandle) { return ""; }
   public static boolean isRemoteQNDB(ModelContext context, int remoteHandle) { return false; }
   // The database commands; the store is named by its DBMS or its name.
-  public static void commit(ModelContext context, int remoteHandle, String store) {}
-  public static void rollback(ModelContext context, int remoteHandle, String store) {}
+  // The last of them that ran: "commit", "rollback" or "" (a run reads it).
+  public static String ended = "";
+  public static void commit(ModelContext context, int remoteHandle, String store) { ended = "commit"; }
+  public static void rollback(ModelContext context, int remoteHandle, String store) { ended = "rollback"; }
   // The prepared statements of every cursor, dropped before tables change.
   public static void dropPreparedCursors(ModelContext context, int remoteHandle) {}
 }

@@ -5,8 +5,10 @@ package com.quenora;
 import java.util.Date;
 
 public class QNutil {
-  public static void msg(Object caller, String text) {}
-  public static void msg(String text) {}
+  // The last message shown in a box (a run reads it).
+  public static String shown = "";
+  public static void msg(Object caller, String text) { shown = text; }
+  public static void msg(String text) { shown = text; }
   // The answer of the last confirmation.
   public static boolean Confirmed;
   public static void confirm(Object caller, String text, boolean defaultYes) {}

@@ -14,31 +14,31 @@ all  :$(CLS)
 
 com/demo/QNcfg.class : com/demo/QNcfg.java
 	@echo Compiling com/demo/QNcfg.java
-	@$(JAVAC) $(CFLAGS) com/demo/QNcfg.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/QNcfg.java
 com/demo/bmainbar.class : com/demo/bmainbar.java
 	@echo Compiling com/demo/bmainbar.java
-	@$(JAVAC) $(CFLAGS) com/demo/bmainbar.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/bmainbar.java
 com/demo/ainvlines.class : com/demo/ainvlines.java
 	@echo Compiling com/demo/ainvlines.java
-	@$(JAVAC) $(CFLAGS) com/demo/ainvlines.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/ainvlines.java
 com/demo/pprintinv.class : com/demo/pprintinv.java
 	@echo Compiling com/demo/pprintinv.java
-	@$(JAVAC) $(CFLAGS) com/demo/pprintinv.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/pprintinv.java
 com/demo/dbcINVLINE.class : com/demo/dbcINVLINE.java
 	@echo Compiling com/demo/dbcINVLINE.java
-	@$(JAVAC) $(CFLAGS) com/demo/dbcINVLINE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/dbcINVLINE.java
 com/demo/supcINVLINE.class : com/demo/supcINVLINE.java
 	@echo Compiling com/demo/supcINVLINE.java
-	@$(JAVAC) $(CFLAGS) com/demo/supcINVLINE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/supcINVLINE.java
 com/demo/dbcINVOICE.class : com/demo/dbcINVOICE.java
 	@echo Compiling com/demo/dbcINVOICE.java
-	@$(JAVAC) $(CFLAGS) com/demo/dbcINVOICE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/dbcINVOICE.java
 com/demo/supcINVOICE.class : com/demo/supcINVOICE.java
 	@echo Compiling com/demo/supcINVOICE.java
-	@$(JAVAC) $(CFLAGS) com/demo/supcINVOICE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/supcINVOICE.java
 com/demo/plinetotals.class : com/demo/plinetotals.java
 	@echo Compiling com/demo/plinetotals.java
-	@$(JAVAC) $(CFLAGS) com/demo/plinetotals.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/plinetotals.java
 developermenu.class : developermenu.java
 	@echo Compiling developermenu.java
-	@$(JAVAC) $(CFLAGS) developermenu.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) developermenu.java

@@ -30,10 +30,10 @@ servlets/bmainbar.class : bmainbar.class
 
 QNcfg.class : QNcfg.java
 	@echo Compiling QNcfg.java
-	@$(JAVAC) $(CFLAGS) QNcfg.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) QNcfg.java
 hcustomers.class : hcustomers.java
 	@echo Compiling hcustomers.java
-	@$(JAVAC) $(CFLAGS) hcustomers.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) hcustomers.java
 bmainbar.class : bmainbar.java
 	@echo Compiling bmainbar.java
-	@$(JAVAC) $(CFLAGS) bmainbar.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) bmainbar.java

@@ -12,25 +12,25 @@ all  :$(CLS)
 
 QNcfg.class : QNcfg.java
 	@echo Compiling QNcfg.java
-	@$(JAVAC) $(CFLAGS) QNcfg.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) QNcfg.java
 ainvlines.class : ainvlines.java
 	@echo Compiling ainvlines.java
-	@$(JAVAC) $(CFLAGS) ainvlines.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) ainvlines.java
 pprintinv.class : pprintinv.java
 	@echo Compiling pprintinv.java
-	@$(JAVAC) $(CFLAGS) pprintinv.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) pprintinv.java
 dbcINVLINE.class : dbcINVLINE.java
 	@echo Compiling dbcINVLINE.java
-	@$(JAVAC) $(CFLAGS) dbcINVLINE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) dbcINVLINE.java
 supcINVLINE.class : supcINVLINE.java
 	@echo Compiling supcINVLINE.java
-	@$(JAVAC) $(CFLAGS) supcINVLINE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) supcINVLINE.java
 dbcINVOICE.class : dbcINVOICE.java
 	@echo Compiling dbcINVOICE.java
-	@$(JAVAC) $(CFLAGS) dbcINVOICE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) dbcINVOICE.java
 supcINVOICE.class : supcINVOICE.java
 	@echo Compiling supcINVOICE.java
-	@$(JAVAC) $(CFLAGS) supcINVOICE.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) supcINVOICE.java
 plinetotals.class : plinetotals.java
 	@echo Compiling plinetotals.java
-	@$(JAVAC) $(CFLAGS) plinetotals.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) plinetotals.java

@@ -185,6 +185,10 @@ public final class tcustomer extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00064.executeUpd(Acustid, Acustname) ;
+               if (T00064.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -224,6 +228,10 @@ public final class tcustomer extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00065.executeUpd(Acustname, Acustid) ;
+                  if (T00065.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -256,29 +264,36 @@ public final class tcustomer extends QNTransaction
          after_confirm_061( ) ;
          if ( ( AnyError == 0 ) )
          {
-            T00066.executeUpd(Acustid) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all061( ) ;
-               move_next( ) ;
-               if ( ( RcdFound == 0 ) )
+               T00066.executeUpd(Acustid) ;
+               if (T00066.getStatus() != 0)
                {
-                  AMode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all061( ) ;
+                  move_next( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     AMode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     AMode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
                }
                else
                {
-                  AMode = "UPD" ;
-                  geteq( ) ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
                }
-               msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
             }
          }
          endlvl_061( ) ;

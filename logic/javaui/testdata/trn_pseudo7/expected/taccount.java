@@ -260,6 +260,10 @@ public final class taccount extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00218.executeUpd(Aaccid, Aaccname, Aaccopen, Aacclimit, Aaccowner, Aacccity, Aregid) ;
+               if (T00218.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -327,6 +331,10 @@ public final class taccount extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T002111.executeUpd(Aaccname, Aaccopen, Aacclimit, Aaccowner, Aacccity, Aregid, Aaccid) ;
+                  if (T002111.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -358,31 +366,65 @@ public final class taccount extends QNTransaction
       {
          chkps_0l1( ) ;
          after_confirm_0l1( ) ;
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
+         {
+            T002112.fetchFirst(dboaccount, Aaccid);
+            Qn_longc = false ;
+            if (T002112.eof() || dboaccount.getAccid() != Zaccid || QNutil.strcmp(dboaccount.getAccname(), Zaccname) != 0 || QNutil.datecmp(dboaccount.getAccopen(), Zaccopen) != 0 || dboaccount.getAcclimit() != Zacclimit || QNutil.strcmp(dboaccount.getAccowner(), Zaccowner) != 0)
+            {
+               Qn_longc = true ;
+            }
+            if (Qn_longc || QNutil.strcmp(dboaccount.getAcccity(), Zacccity) != 0 || dboaccount.getRegid() != Zregid)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "ACCOUNT" ;
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               AnyError = (short)(1) ;
+            }
+            T002112.close() ;
+         }
+         T002113.fetchFirst(dboregion, Aregid);
+         Qn_longc = false ;
+         if (T002113.eof() || QNutil.strcmp(dboregion.getRegname(), Zregname) != 0)
+         {
+            arguments = new Object[ 1 ];
+            arguments[ 0 ] = "REGION" ;
+            QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+            AnyError = (short)(1) ;
+         }
+         T002113.close() ;
          if ( ( AnyError == 0 ) )
          {
-            T002112.executeUpd(Aaccid) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all0l1( ) ;
-               move_next( ) ;
-               if ( ( RcdFound == 0 ) )
+               T002114.executeUpd(Aaccid) ;
+               if (T002114.getStatus() != 0)
                {
-                  Mode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all0l1( ) ;
+                  move_next( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     Mode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     Mode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
                }
                else
                {
-                  Mode = "UPD" ;
-                  geteq( ) ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
                }
-               msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
             }
          }
          endlvl_0l1( ) ;
@@ -408,9 +450,9 @@ public final class taccount extends QNTransaction
 
    protected void scanstart_0l1( )
    {
-      T002113.fetchFirst(dboaccount);
+      T002115.fetchFirst(dboaccount);
       RcdFound = 0 ;
-      if (!T002113.eof())
+      if (!T002115.eof())
       {
          RcdFound = (short)(1) ;
          Aaccid = dboaccount.getAccid();
@@ -425,9 +467,9 @@ public final class taccount extends QNTransaction
 
    protected void scannext_0l1( )
    {
-      T002113.readNext();
+      T002115.readNext();
       RcdFound = 0 ;
-      if (!T002113.eof())
+      if (!T002115.eof())
       {
          RcdFound = (short)(1) ;
          Aaccid = dboaccount.getAccid();
@@ -442,7 +484,7 @@ public final class taccount extends QNTransaction
 
    protected void scanend_0l1( )
    {
-      T002113.close() ;
+      T002115.close() ;
    }
 
    protected void after_confirm_0l1( )
@@ -894,13 +936,13 @@ public final class taccount extends QNTransaction
 
    protected void move_next( )
    {
-      T002114.fetchFirst(dboaccount, Aaccid);
-      while (!T002114.eof() && dboaccount.getAccid() == Aaccid)
+      T002116.fetchFirst(dboaccount, Aaccid);
+      while (!T002116.eof() && dboaccount.getAccid() == Aaccid)
       {
-         T002114.readNext();
+         T002116.readNext();
       }
       RcdFound = 0 ;
-      if (!T002114.eof())
+      if (!T002116.eof())
       {
          Aaccid = dboaccount.getAccid();
          Aaccname = dboaccount.getAccname();
@@ -911,18 +953,18 @@ public final class taccount extends QNTransaction
          Aregid = dboaccount.getRegid();
          RcdFound = (short)(1) ;
       }
-      T002114.close() ;
+      T002116.close() ;
    }
 
    protected void move_previous( )
    {
-      T002115.fetchFirst(dboaccount, Aaccid);
-      while (!T002115.eof() && dboaccount.getAccid() == Aaccid)
+      T002117.fetchFirst(dboaccount, Aaccid);
+      while (!T002117.eof() && dboaccount.getAccid() == Aaccid)
       {
-         T002115.readNext();
+         T002117.readNext();
       }
       RcdFound = 0 ;
-      if (!T002115.eof())
+      if (!T002117.eof())
       {
          Aaccid = dboaccount.getAccid();
          Aaccname = dboaccount.getAccname();
@@ -933,7 +975,7 @@ public final class taccount extends QNTransaction
          Aregid = dboaccount.getRegid();
          RcdFound = (short)(1) ;
       }
-      T002115.close() ;
+      T002117.close() ;
    }
 
    protected void cleanup( )
@@ -985,10 +1027,12 @@ public final class taccount extends QNTransaction
       T00219 = new fT00219(context, remoteHandle) ;
       T002110 = new fT002110(context, remoteHandle) ;
       T002111 = new dT002111(context, remoteHandle) ;
-      T002112 = new dT002112(context, remoteHandle) ;
+      T002112 = new fT002112(context, remoteHandle) ;
       T002113 = new fT002113(context, remoteHandle) ;
-      T002114 = new fT002114(context, remoteHandle) ;
+      T002114 = new dT002114(context, remoteHandle) ;
       T002115 = new fT002115(context, remoteHandle) ;
+      T002116 = new fT002116(context, remoteHandle) ;
+      T002117 = new fT002117(context, remoteHandle) ;
    }
 
    protected byte nKeyPressed ;
@@ -1033,8 +1077,10 @@ public final class taccount extends QNTransaction
    protected fT00219 T00219 ;
    protected fT002110 T002110 ;
    protected dT002111 T002111 ;
-   protected dT002112 T002112 ;
+   protected fT002112 T002112 ;
    protected fT002113 T002113 ;
+   protected dT002114 T002114 ;
+   protected fT002115 T002115 ;
    protected QNPanel QNPanel1 ;
    public GUIObjectInt edtaccid ;
    public GUIObjectString edtaccname ;
@@ -1047,8 +1093,8 @@ public final class taccount extends QNTransaction
    public IQNButton btt_QNGet_ ;
    public IQNButton btt10 ;
    public IQNButton btt9 ;
-   protected fT002114 T002114 ;
-   protected fT002115 T002115 ;
+   protected fT002116 T002116 ;
+   protected fT002117 T002117 ;
 }
 
 final class fT00212 extends QNDBForwardSupplier
@@ -1585,14 +1631,126 @@ final class dT002111 extends QNDBUpdateSupplier
 
 }
 
-final class dT002112 extends QNDBUpdateSupplier
+final class fT002112 extends QNDBForwardSupplier
 {
-   public dT002112(ModelContext context, int remoteHandle)
+   private dbcACCOUNT dboaccount ;
+
+   public fT002112(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T002112" ;
+      supplierName = "fT002112" ;
+      SQL = "SELECT AccId, AccName, AccOpen, AccLimit, AccOwner, AccCity, RegId  FROM ACCOUNT WHERE AccId = ?   FOR UPDATE OF AccId NOWAIT" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboaccount ;
+   }
+
+   public void newDBO()
+   {
+      dboaccount = new dbcACCOUNT ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboaccount.setAccid(rslt.getInt(1));
+      dboaccount.setAccname(rslt.getString(2, 30));
+      dboaccount.setAccopen(rslt.getQNDate(3));
+      dboaccount.setAcclimit(rslt.getInt(4));
+      dboaccount.setAccowner(rslt.getString(5, 20));
+      dboaccount.setAcccity(rslt.getString(6, 20));
+      dboaccount.setRegid(rslt.getInt(7));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcACCOUNT dboaccount, int P1)
+   {
+      this.dboaccount = dboaccount ;
+      dboaccount.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002112" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class fT002113 extends QNDBForwardSupplier
+{
+   private dbcREGION dboregion ;
+
+   public fT002113(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T002113" ;
+      supplierName = "fT002113" ;
+      SQL = "SELECT RegName  FROM REGION WHERE RegId = ?   FOR UPDATE OF RegId NOWAIT" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboregion ;
+   }
+
+   public void newDBO()
+   {
+      dboregion = new dbcREGION ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboregion.setRegname(rslt.getString(1, 20));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcREGION dboregion, int P1)
+   {
+      this.dboregion = dboregion ;
+      dboregion.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002113" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT002114 extends QNDBUpdateSupplier
+{
+   public dT002114(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcACCOUNT.getDataSourceName();
-      supplierName = "dT002112" ;
-      cursorId = "T002112" ;
+      supplierName = "dT002114" ;
+      cursorId = "T002114" ;
       SQL = "DELETE FROM ACCOUNT WHERE AccId = ?" ;
    }
 
@@ -1602,7 +1760,7 @@ final class dT002112 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT002112" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT002114" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1)
@@ -1622,16 +1780,16 @@ final class dT002112 extends QNDBUpdateSupplier
 
 }
 
-final class fT002113 extends QNDBForwardSupplier
+final class fT002115 extends QNDBForwardSupplier
 {
    private dbcACCOUNT dboaccount ;
 
-   public fT002113(ModelContext context, int remoteHandle)
+   public fT002115(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T002113" ;
-      supplierName = "fT002113" ;
+      cursorId = "T002115" ;
+      supplierName = "fT002115" ;
       SQL = "SELECT /*+ FIRST_ROWS */ AccId, AccName, AccOpen, AccLimit, AccOwner, AccCity, RegId  FROM ACCOUNT  ORDER BY AccId  " ;
    }
 
@@ -1669,21 +1827,21 @@ final class fT002113 extends QNDBForwardSupplier
          setParameters();
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002113" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002115" + ".fetchFirst", e); }
    }
 
 }
 
-final class fT002114 extends QNDBForwardSupplier
+final class fT002116 extends QNDBForwardSupplier
 {
    private dbcACCOUNT dboaccount ;
 
-   public fT002114(ModelContext context, int remoteHandle)
+   public fT002116(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T002114" ;
-      supplierName = "fT002114" ;
+      cursorId = "T002116" ;
+      supplierName = "fT002116" ;
       SQL = "SELECT /*+ FIRST_ROWS */ AccId, AccName, AccOpen, AccLimit, AccOwner, AccCity, RegId  FROM ACCOUNT WHERE (AccId >= ?) ORDER BY AccId  " ;
    }
 
@@ -1721,7 +1879,7 @@ final class fT002114 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002114" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002116" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -1733,16 +1891,16 @@ final class fT002114 extends QNDBForwardSupplier
 
 }
 
-final class fT002115 extends QNDBForwardSupplier
+final class fT002117 extends QNDBForwardSupplier
 {
    private dbcACCOUNT dboaccount ;
 
-   public fT002115(ModelContext context, int remoteHandle)
+   public fT002117(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T002115" ;
-      supplierName = "fT002115" ;
+      cursorId = "T002117" ;
+      supplierName = "fT002117" ;
       SQL = "SELECT /*+ FIRST_ROWS */ AccId, AccName, AccOpen, AccLimit, AccOwner, AccCity, RegId  FROM ACCOUNT WHERE (AccId <= ?) ORDER BY AccId DESC  " ;
    }
 
@@ -1780,7 +1938,7 @@ final class fT002115 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002115" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT002117" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)

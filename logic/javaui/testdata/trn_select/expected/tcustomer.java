@@ -213,6 +213,10 @@ public final class tcustomer extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00064.executeUpd(Acustid, Acustname) ;
+               if (T00064.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -266,6 +270,10 @@ public final class tcustomer extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00066.executeUpd(Acustname, Acustid) ;
+                  if (T00066.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -297,31 +305,51 @@ public final class tcustomer extends QNTransaction
       {
          chkps_061( ) ;
          after_confirm_061( ) ;
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
+         {
+            T00067.fetchFirst(dbocustomer, Acustid);
+            Qn_longc = false ;
+            if (T00067.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "CUSTOMER" ;
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               AnyError = (short)(1) ;
+            }
+            T00067.close() ;
+         }
          if ( ( AnyError == 0 ) )
          {
-            T00067.executeUpd(Acustid) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all061( ) ;
-               move_next( ) ;
-               if ( ( RcdFound == 0 ) )
+               T00068.executeUpd(Acustid) ;
+               if (T00068.getStatus() != 0)
                {
-                  Mode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all061( ) ;
+                  move_next( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     Mode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     Mode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
                }
                else
                {
-                  Mode = "UPD" ;
-                  geteq( ) ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
                }
-               msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
             }
          }
          endlvl_061( ) ;
@@ -349,9 +377,9 @@ public final class tcustomer extends QNTransaction
 
    protected void scanstart_061( )
    {
-      T00068.fetchFirst(dbocustomer);
+      T00069.fetchFirst(dbocustomer);
       RcdFound = 0 ;
-      if (!T00068.eof())
+      if (!T00069.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -361,9 +389,9 @@ public final class tcustomer extends QNTransaction
 
    protected void scannext_061( )
    {
-      T00068.readNext();
+      T00069.readNext();
       RcdFound = 0 ;
-      if (!T00068.eof())
+      if (!T00069.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -373,7 +401,7 @@ public final class tcustomer extends QNTransaction
 
    protected void scanend_061( )
    {
-      T00068.close() ;
+      T00069.close() ;
    }
 
    protected void after_confirm_061( )
@@ -772,23 +800,6 @@ public final class tcustomer extends QNTransaction
 
    protected void move_next( )
    {
-      T00069.fetchFirst(dbocustomer, Acustid);
-      while (!T00069.eof() && dbocustomer.getCustid() == Acustid)
-      {
-         T00069.readNext();
-      }
-      RcdFound = 0 ;
-      if (!T00069.eof())
-      {
-         Acustid = dbocustomer.getCustid();
-         Acustname = dbocustomer.getCustname();
-         RcdFound = (short)(1) ;
-      }
-      T00069.close() ;
-   }
-
-   protected void move_previous( )
-   {
       T000610.fetchFirst(dbocustomer, Acustid);
       while (!T000610.eof() && dbocustomer.getCustid() == Acustid)
       {
@@ -802,6 +813,23 @@ public final class tcustomer extends QNTransaction
          RcdFound = (short)(1) ;
       }
       T000610.close() ;
+   }
+
+   protected void move_previous( )
+   {
+      T000611.fetchFirst(dbocustomer, Acustid);
+      while (!T000611.eof() && dbocustomer.getCustid() == Acustid)
+      {
+         T000611.readNext();
+      }
+      RcdFound = 0 ;
+      if (!T000611.eof())
+      {
+         Acustid = dbocustomer.getCustid();
+         Acustname = dbocustomer.getCustname();
+         RcdFound = (short)(1) ;
+      }
+      T000611.close() ;
    }
 
    protected void cleanup( )
@@ -835,11 +863,12 @@ public final class tcustomer extends QNTransaction
       T00064 = new dT00064(context, remoteHandle) ;
       T00065 = new fT00065(context, remoteHandle) ;
       T00066 = new dT00066(context, remoteHandle) ;
-      T00067 = new dT00067(context, remoteHandle) ;
-      T00068 = new fT00068(context, remoteHandle) ;
-      QNt_QNString1 = new QNString();
+      T00067 = new fT00067(context, remoteHandle) ;
+      T00068 = new dT00068(context, remoteHandle) ;
       T00069 = new fT00069(context, remoteHandle) ;
+      QNt_QNString1 = new QNString();
       T000610 = new fT000610(context, remoteHandle) ;
+      T000611 = new fT000611(context, remoteHandle) ;
    }
 
    protected byte nKeyPressed ;
@@ -866,8 +895,9 @@ public final class tcustomer extends QNTransaction
    protected fT00065 T00065 ;
    protected Object[] arguments ;
    protected dT00066 T00066 ;
-   protected dT00067 T00067 ;
-   protected fT00068 T00068 ;
+   protected fT00067 T00067 ;
+   protected dT00068 T00068 ;
+   protected fT00069 T00069 ;
    protected QNPanel QNPanel1 ;
    public GUIObjectInt edtcustid ;
    public GUIObjectString edtcustname ;
@@ -876,8 +906,8 @@ public final class tcustomer extends QNTransaction
    public IQNButton btt4 ;
    public IQNButton btt3 ;
    protected QNString QNt_QNString1 ;
-   protected fT00069 T00069 ;
    protected fT000610 T000610 ;
+   protected fT000611 T000611 ;
 }
 
 final class fT00062 extends QNDBForwardSupplier
@@ -1119,14 +1149,68 @@ final class dT00066 extends QNDBUpdateSupplier
 
 }
 
-final class dT00067 extends QNDBUpdateSupplier
+final class fT00067 extends QNDBForwardSupplier
 {
-   public dT00067(ModelContext context, int remoteHandle)
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT00067(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T00067" ;
+      supplierName = "fT00067" ;
+      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=RECORD) WHERE CustId = ?   FOR UPDATE OF CustId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+      dbocustomer.setCustname(rslt.getString(2, 30));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00067" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT00068 extends QNDBUpdateSupplier
+{
+   public dT00068(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcCUSTOMER.getDataSourceName();
-      supplierName = "dT00067" ;
-      cursorId = "T00067" ;
+      supplierName = "dT00068" ;
+      cursorId = "T00068" ;
       SQL = "DELETE FROM CUSTOMER WHERE CustId = ?" ;
    }
 
@@ -1136,7 +1220,7 @@ final class dT00067 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00067" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00068" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1)
@@ -1156,16 +1240,16 @@ final class dT00067 extends QNDBUpdateSupplier
 
 }
 
-final class fT00068 extends QNDBForwardSupplier
+final class fT00069 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT00068(ModelContext context, int remoteHandle)
+   public fT00069(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T00068" ;
-      supplierName = "fT00068" ;
+      cursorId = "T00069" ;
+      supplierName = "fT00069" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE)  ORDER BY CustId  " ;
    }
 
@@ -1198,21 +1282,21 @@ final class fT00068 extends QNDBForwardSupplier
          setParameters();
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00068" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00069" + ".fetchFirst", e); }
    }
 
 }
 
-final class fT00069 extends QNDBForwardSupplier
+final class fT000610 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT00069(ModelContext context, int remoteHandle)
+   public fT000610(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T00069" ;
-      supplierName = "fT00069" ;
+      cursorId = "T000610" ;
+      supplierName = "fT000610" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE (CustId >= ?) ORDER BY CustId  " ;
    }
 
@@ -1245,7 +1329,7 @@ final class fT00069 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00069" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000610" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -1257,16 +1341,16 @@ final class fT00069 extends QNDBForwardSupplier
 
 }
 
-final class fT000610 extends QNDBForwardSupplier
+final class fT000611 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT000610(ModelContext context, int remoteHandle)
+   public fT000611(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000610" ;
-      supplierName = "fT000610" ;
+      cursorId = "T000611" ;
+      supplierName = "fT000611" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE (CustId <= ?) ORDER BY CustId DESC  " ;
    }
 
@@ -1299,7 +1383,7 @@ final class fT000610 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000610" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000611" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)

@@ -214,6 +214,10 @@ public final class tcustomer extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00064.executeUpd(Acustid, Acustname) ;
+               if (T00064.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -269,6 +273,10 @@ public final class tcustomer extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00066.executeUpd(Acustname, Acustid) ;
+                  if (T00066.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -302,30 +310,50 @@ public final class tcustomer extends QNTransaction
       {
          chkps_061( ) ;
          after_confirm_061( ) ;
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
+         {
+            T00067.fetchFirst(dbocustomer, Acustid);
+            Qn_longc = false ;
+            if (T00067.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "CUSTOMER" ;
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               AnyError = (short)(1) ;
+            }
+            T00067.close() ;
+         }
          if ( ( AnyError == 0 ) )
          {
-            T00067.executeUpd(Acustid) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all061( ) ;
-               if ( ( RcdFound == 0 ) )
+               T00068.executeUpd(Acustid) ;
+               if (T00068.getStatus() != 0)
                {
-                  Mode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all061( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     Mode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     Mode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
                }
                else
                {
-                  Mode = "UPD" ;
-                  geteq( ) ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
                }
-               msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
             }
          }
          endlvl_061( ) ;
@@ -351,9 +379,9 @@ public final class tcustomer extends QNTransaction
 
    protected void scanstart_061( )
    {
-      T00068.fetchFirst(dbocustomer);
+      T00069.fetchFirst(dbocustomer);
       RcdFound = 0 ;
-      if (!T00068.eof())
+      if (!T00069.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -363,9 +391,9 @@ public final class tcustomer extends QNTransaction
 
    protected void scannext_061( )
    {
-      T00068.readNext();
+      T00069.readNext();
       RcdFound = 0 ;
-      if (!T00068.eof())
+      if (!T00069.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -375,7 +403,7 @@ public final class tcustomer extends QNTransaction
 
    protected void scanend_061( )
    {
-      T00068.close() ;
+      T00069.close() ;
    }
 
    protected void after_confirm_061( )
@@ -685,8 +713,9 @@ public final class tcustomer extends QNTransaction
       Ecustname = "" ;
       T00065 = new fT00065(context, remoteHandle) ;
       T00066 = new dT00066(context, remoteHandle) ;
-      T00067 = new dT00067(context, remoteHandle) ;
-      T00068 = new fT00068(context, remoteHandle) ;
+      T00067 = new fT00067(context, remoteHandle) ;
+      T00068 = new dT00068(context, remoteHandle) ;
+      T00069 = new fT00069(context, remoteHandle) ;
       remote = Application.getRemoteProcedure(context, remoteHandle, "tcustomer_server", Application.getQNDBHost(context, remoteHandle)) ;
    }
 
@@ -715,8 +744,9 @@ public final class tcustomer extends QNTransaction
    protected fT00065 T00065 ;
    protected Object[] arguments ;
    protected dT00066 T00066 ;
-   protected dT00067 T00067 ;
-   protected fT00068 T00068 ;
+   protected fT00067 T00067 ;
+   protected dT00068 T00068 ;
+   protected fT00069 T00069 ;
    protected QNPanel QNPanel1 ;
    public GUIObjectInt edtcustid ;
    public GUIObjectString edtcustname ;

@@ -148,8 +148,8 @@ public final class tcustomer_server extends QNServerTransaction
 
    protected void getkey_061( )
    {
-      T00069.fetchFirst(dbocustomer, Acustid);
-      if (!T00069.eof())
+      T000610.fetchFirst(dbocustomer, Acustid);
+      if (!T000610.eof())
       {
          RcdFound = (short)(1) ;
       }
@@ -157,14 +157,14 @@ public final class tcustomer_server extends QNServerTransaction
       {
          RcdFound = 0 ;
       }
-      T00069.close() ;
+      T000610.close() ;
    }
 
    protected void geteq( )
    {
-      T000610.fetchFirst(dbocustomer, Acustid);
+      T000611.fetchFirst(dbocustomer, Acustid);
       zm061( 1) ;
-      if (!T000610.eof())
+      if (!T000611.eof())
       {
          Acustid = dbocustomer.getCustid();
          Acustname = dbocustomer.getCustname();
@@ -181,7 +181,7 @@ public final class tcustomer_server extends QNServerTransaction
          init_no_key061( ) ;
          RcdFound = 0 ;
       }
-      T000610.close() ;
+      T000611.close() ;
    }
 
    protected void geteq_nomod( )
@@ -213,7 +213,11 @@ public final class tcustomer_server extends QNServerTransaction
             after_confirm_061( ) ;
             if ( ( AnyError == 0 ) )
             {
-               T000611.executeUpd(Acustid, Acustname) ;
+               T000612.executeUpd(Acustid, Acustname) ;
+               if (T000612.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -255,20 +259,24 @@ public final class tcustomer_server extends QNServerTransaction
             {
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
-                  T000612.fetchFirst(dbocustomer, Acustid);
+                  T000613.fetchFirst(dbocustomer, Acustid);
                   Qn_longc = false ;
-                  if (T000612.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+                  if (T000613.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "CUSTOMER" ;
                      msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
                      AnyError = (short)(1) ;
                   }
-                  T000612.close() ;
+                  T000613.close() ;
                }
                if ( ( AnyError == 0 ) )
                {
-                  T000613.executeUpd(Acustname, Acustid) ;
+                  T000614.executeUpd(Acustname, Acustid) ;
+                  if (T000614.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -302,31 +310,51 @@ public final class tcustomer_server extends QNServerTransaction
       {
          chkps_061( ) ;
          after_confirm_061( ) ;
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
+         {
+            T000615.fetchFirst(dbocustomer, Acustid);
+            Qn_longc = false ;
+            if (T000615.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "CUSTOMER" ;
+               msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
+               AnyError = (short)(1) ;
+            }
+            T000615.close() ;
+         }
          if ( ( AnyError == 0 ) )
          {
-            T000614.executeUpd(Acustid) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all061( ) ;
-               move_next( ) ;
-               if ( ( RcdFound == 0 ) )
+               T000616.executeUpd(Acustid) ;
+               if (T000616.getStatus() != 0)
                {
-                  Mode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all061( ) ;
+                  move_next( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     Mode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     Mode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus = localUtil.getMessages().getMessage("sucdeleted") ;
                }
                else
                {
-                  Mode = "UPD" ;
-                  geteq( ) ;
+                  msgMsg =  localUtil.getMessages().getMessage("unexp") ;
+                  AnyError = (short)(1) ;
                }
-               msgStatus = localUtil.getMessages().getMessage("sucdeleted") ;
-            }
-            else
-            {
-               msgMsg =  localUtil.getMessages().getMessage("unexp") ;
-               AnyError = (short)(1) ;
             }
          }
          endlvl_061( ) ;
@@ -352,9 +380,9 @@ public final class tcustomer_server extends QNServerTransaction
 
    protected void scanstart_061( )
    {
-      T000615.fetchFirst(dbocustomer);
+      T000617.fetchFirst(dbocustomer);
       RcdFound = 0 ;
-      if (!T000615.eof())
+      if (!T000617.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -364,9 +392,9 @@ public final class tcustomer_server extends QNServerTransaction
 
    protected void scannext_061( )
    {
-      T000615.readNext();
+      T000617.readNext();
       RcdFound = 0 ;
-      if (!T000615.eof())
+      if (!T000617.eof())
       {
          RcdFound = (short)(1) ;
          Acustid = dbocustomer.getCustid();
@@ -376,7 +404,7 @@ public final class tcustomer_server extends QNServerTransaction
 
    protected void scanend_061( )
    {
-      T000615.close() ;
+      T000617.close() ;
    }
 
    protected void after_confirm_061( )
@@ -497,36 +525,36 @@ public final class tcustomer_server extends QNServerTransaction
 
    protected void move_next( )
    {
-      T000616.fetchFirst(dbocustomer, Acustid);
-      while (!T000616.eof() && dbocustomer.getCustid() == Acustid)
+      T000618.fetchFirst(dbocustomer, Acustid);
+      while (!T000618.eof() && dbocustomer.getCustid() == Acustid)
       {
-         T000616.readNext();
+         T000618.readNext();
       }
       RcdFound = 0 ;
-      if (!T000616.eof())
+      if (!T000618.eof())
       {
          Acustid = dbocustomer.getCustid();
          Acustname = dbocustomer.getCustname();
          RcdFound = (short)(1) ;
       }
-      T000616.close() ;
+      T000618.close() ;
    }
 
    protected void move_previous( )
    {
-      T000617.fetchFirst(dbocustomer, Acustid);
-      while (!T000617.eof() && dbocustomer.getCustid() == Acustid)
+      T000619.fetchFirst(dbocustomer, Acustid);
+      while (!T000619.eof() && dbocustomer.getCustid() == Acustid)
       {
-         T000617.readNext();
+         T000619.readNext();
       }
       RcdFound = 0 ;
-      if (!T000617.eof())
+      if (!T000619.eof())
       {
          Acustid = dbocustomer.getCustid();
          Acustname = dbocustomer.getCustname();
          RcdFound = (short)(1) ;
       }
-      T000617.close() ;
+      T000619.close() ;
    }
 
    protected void after_level( )
@@ -596,15 +624,16 @@ public final class tcustomer_server extends QNServerTransaction
       Qn_longc = false ;
       QN_JID = 0 ;
       dbocustomer = new dbcCUSTOMER(context, remoteHandle, false) ;
-      T00069 = new fT00069(context, remoteHandle) ;
       T000610 = new fT000610(context, remoteHandle) ;
-      T000611 = new dT000611(context, remoteHandle) ;
-      T000612 = new fT000612(context, remoteHandle) ;
-      T000613 = new dT000613(context, remoteHandle) ;
+      T000611 = new fT000611(context, remoteHandle) ;
+      T000612 = new dT000612(context, remoteHandle) ;
+      T000613 = new fT000613(context, remoteHandle) ;
       T000614 = new dT000614(context, remoteHandle) ;
       T000615 = new fT000615(context, remoteHandle) ;
-      T000616 = new fT000616(context, remoteHandle) ;
+      T000616 = new dT000616(context, remoteHandle) ;
       T000617 = new fT000617(context, remoteHandle) ;
+      T000618 = new fT000618(context, remoteHandle) ;
+      T000619 = new fT000619(context, remoteHandle) ;
    }
 
    protected void cleanup( )
@@ -634,16 +663,17 @@ public final class tcustomer_server extends QNServerTransaction
    protected String Enter_Tooltiptext ;
    protected boolean Qn_longc ;
    protected dbcCUSTOMER dbocustomer ;
-   protected fT00069 T00069 ;
    protected fT000610 T000610 ;
-   protected dT000611 T000611 ;
-   protected fT000612 T000612 ;
+   protected fT000611 T000611 ;
+   protected dT000612 T000612 ;
+   protected fT000613 T000613 ;
    protected Object[] arguments ;
-   protected dT000613 T000613 ;
    protected dT000614 T000614 ;
    protected fT000615 T000615 ;
-   protected fT000616 T000616 ;
+   protected dT000616 T000616 ;
    protected fT000617 T000617 ;
+   protected fT000618 T000618 ;
+   protected fT000619 T000619 ;
 }
 
 final class fT00062 extends QNDBForwardSupplier
@@ -885,246 +915,16 @@ final class dT00066 extends QNDBUpdateSupplier
 
 }
 
-final class dT00067 extends QNDBUpdateSupplier
+final class fT00067 extends QNDBForwardSupplier
 {
-   public dT00067(ModelContext context, int remoteHandle)
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT00067(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
-      dataSourceName = dbcCUSTOMER.getDataSourceName();
-      supplierName = "dT00067" ;
+      readOnly = false ;
       cursorId = "T00067" ;
-      SQL = "DELETE FROM CUSTOMER WHERE CustId = ?" ;
-   }
-
-   public void executeUpd(int P1)
-   {
-      try {
-         prepare();
-         setParameters( P1 );
-         execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00067" + ".executeUpd", e); }
-   }
-
-   public void setParameters(int P1)
-   {
-      try {
-         stmt.setInt(1, P1);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-   public void setParameters(byte[] parms)
-   {
-      qnu.reset(parms);
-      try {
-         stmt.setInt(1, qnu.readInt());
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-}
-
-final class fT00068 extends QNDBForwardSupplier
-{
-   private dbcCUSTOMER dbocustomer ;
-
-   public fT00068(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      readOnly = false ;
-      cursorId = "T00068" ;
-      supplierName = "fT00068" ;
-      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE)  ORDER BY CustId  " ;
-   }
-
-   public DatabaseClass getDBO()
-   {
-      return dbocustomer ;
-   }
-
-   public void newDBO()
-   {
-      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
-   }
-
-   public void getFields(QNResultSet rslt) throws SQLException
-   {
-      dbocustomer.setCustid(rslt.getInt(1));
-      dbocustomer.setCustname(rslt.getString(2, 30));
-   }
-
-   public void getFieldsStream(QNResultSet rslt) throws SQLException
-   {
-   }
-
-   public void fetchFirst(dbcCUSTOMER dbocustomer)
-   {
-      this.dbocustomer = dbocustomer ;
-      dbocustomer.unloadAll();
-      try {
-         prepare();
-         setParameters();
-         execute();
-         readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00068" + ".fetchFirst", e); }
-   }
-
-}
-
-final class fT00069 extends QNDBForwardSupplier
-{
-   private dbcCUSTOMER dbocustomer ;
-
-   public fT00069(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      readOnly = false ;
-      cursorId = "T00069" ;
-      supplierName = "fT00069" ;
-      SQL = "SELECT CustId  FROM CUSTOMER (LOCKING=NONE) WHERE CustId = ?   FOR UPDATE OF CustId" ;
-   }
-
-   public DatabaseClass getDBO()
-   {
-      return dbocustomer ;
-   }
-
-   public void newDBO()
-   {
-      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
-   }
-
-   public void getFields(QNResultSet rslt) throws SQLException
-   {
-      dbocustomer.setCustid(rslt.getInt(1));
-   }
-
-   public void getFieldsStream(QNResultSet rslt) throws SQLException
-   {
-   }
-
-   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
-   {
-      this.dbocustomer = dbocustomer ;
-      dbocustomer.unloadAll();
-      try {
-         prepare();
-         setParameters( P1 );
-         execute();
-         readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00069" + ".fetchFirst", e); }
-   }
-
-   public void setParameters(int P1)
-   {
-      try {
-         stmt.setInt(1, P1);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-}
-
-final class fT000610 extends QNDBForwardSupplier
-{
-   private dbcCUSTOMER dbocustomer ;
-
-   public fT000610(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      readOnly = false ;
-      cursorId = "T000610" ;
-      supplierName = "fT000610" ;
-      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE CustId = ?   FOR UPDATE OF CustId" ;
-   }
-
-   public DatabaseClass getDBO()
-   {
-      return dbocustomer ;
-   }
-
-   public void newDBO()
-   {
-      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
-   }
-
-   public void getFields(QNResultSet rslt) throws SQLException
-   {
-      dbocustomer.setCustid(rslt.getInt(1));
-      dbocustomer.setCustname(rslt.getString(2, 30));
-   }
-
-   public void getFieldsStream(QNResultSet rslt) throws SQLException
-   {
-   }
-
-   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
-   {
-      this.dbocustomer = dbocustomer ;
-      dbocustomer.unloadAll();
-      try {
-         prepare();
-         setParameters( P1 );
-         execute();
-         readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000610" + ".fetchFirst", e); }
-   }
-
-   public void setParameters(int P1)
-   {
-      try {
-         stmt.setInt(1, P1);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-}
-
-final class dT000611 extends QNDBUpdateSupplier
-{
-   public dT000611(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      dataSourceName = dbcCUSTOMER.getDataSourceName();
-      supplierName = "dT000611" ;
-      cursorId = "T000611" ;
-      SQL = "INSERT INTO CUSTOMER (CustId, CustName) VALUES (?, ?)" ;
-   }
-
-   public void executeUpd(int P1, String P2)
-   {
-      try {
-         prepare();
-         setParameters( P1, P2 );
-         execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000611" + ".executeUpd", e); }
-   }
-
-   public void setParameters(int P1, String P2)
-   {
-      try {
-         stmt.setInt(1, P1);
-         stmt.setString(2, P2, 30);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-   public void setParameters(byte[] parms)
-   {
-      qnu.reset(parms);
-      try {
-         stmt.setInt(1, qnu.readInt());
-         stmt.setString(2, qnu.readString(), 30);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-}
-
-final class fT000612 extends QNDBForwardSupplier
-{
-   private dbcCUSTOMER dbocustomer ;
-
-   public fT000612(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      readOnly = false ;
-      cursorId = "T000612" ;
-      supplierName = "fT000612" ;
+      supplierName = "fT00067" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=RECORD) WHERE CustId = ?   FOR UPDATE OF CustId" ;
    }
 
@@ -1157,7 +957,7 @@ final class fT000612 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000612" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00067" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -1169,53 +969,14 @@ final class fT000612 extends QNDBForwardSupplier
 
 }
 
-final class dT000613 extends QNDBUpdateSupplier
+final class dT00068 extends QNDBUpdateSupplier
 {
-   public dT000613(ModelContext context, int remoteHandle)
+   public dT00068(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcCUSTOMER.getDataSourceName();
-      supplierName = "dT000613" ;
-      cursorId = "T000613" ;
-      SQL = "UPDATE CUSTOMER SET CustName = ? WHERE CustId = ?" ;
-   }
-
-   public void executeUpd(String P1, int P2)
-   {
-      try {
-         prepare();
-         setParameters( P1, P2 );
-         execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000613" + ".executeUpd", e); }
-   }
-
-   public void setParameters(String P1, int P2)
-   {
-      try {
-         stmt.setString(1, P1, 30);
-         stmt.setInt(2, P2);
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-   public void setParameters(byte[] parms)
-   {
-      qnu.reset(parms);
-      try {
-         stmt.setString(1, qnu.readString(), 30);
-         stmt.setInt(2, qnu.readInt());
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
-   }
-
-}
-
-final class dT000614 extends QNDBUpdateSupplier
-{
-   public dT000614(ModelContext context, int remoteHandle)
-   {
-      super( context, remoteHandle );
-      dataSourceName = dbcCUSTOMER.getDataSourceName();
-      supplierName = "dT000614" ;
-      cursorId = "T000614" ;
+      supplierName = "dT00068" ;
+      cursorId = "T00068" ;
       SQL = "DELETE FROM CUSTOMER WHERE CustId = ?" ;
    }
 
@@ -1225,7 +986,7 @@ final class dT000614 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000614" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00068" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1)
@@ -1245,16 +1006,16 @@ final class dT000614 extends QNDBUpdateSupplier
 
 }
 
-final class fT000615 extends QNDBForwardSupplier
+final class fT00069 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT000615(ModelContext context, int remoteHandle)
+   public fT00069(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000615" ;
-      supplierName = "fT000615" ;
+      cursorId = "T00069" ;
+      supplierName = "fT00069" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE)  ORDER BY CustId  " ;
    }
 
@@ -1287,21 +1048,398 @@ final class fT000615 extends QNDBForwardSupplier
          setParameters();
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000615" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00069" + ".fetchFirst", e); }
    }
 
 }
 
-final class fT000616 extends QNDBForwardSupplier
+final class fT000610 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT000616(ModelContext context, int remoteHandle)
+   public fT000610(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
+      cursorId = "T000610" ;
+      supplierName = "fT000610" ;
+      SQL = "SELECT CustId  FROM CUSTOMER (LOCKING=NONE) WHERE CustId = ?   FOR UPDATE OF CustId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000610" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class fT000611 extends QNDBForwardSupplier
+{
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT000611(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000611" ;
+      supplierName = "fT000611" ;
+      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE CustId = ?   FOR UPDATE OF CustId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+      dbocustomer.setCustname(rslt.getString(2, 30));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000611" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT000612 extends QNDBUpdateSupplier
+{
+   public dT000612(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      dataSourceName = dbcCUSTOMER.getDataSourceName();
+      supplierName = "dT000612" ;
+      cursorId = "T000612" ;
+      SQL = "INSERT INTO CUSTOMER (CustId, CustName) VALUES (?, ?)" ;
+   }
+
+   public void executeUpd(int P1, String P2)
+   {
+      try {
+         prepare();
+         setParameters( P1, P2 );
+         execute();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000612" + ".executeUpd", e); }
+   }
+
+   public void setParameters(int P1, String P2)
+   {
+      try {
+         stmt.setInt(1, P1);
+         stmt.setString(2, P2, 30);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+   public void setParameters(byte[] parms)
+   {
+      qnu.reset(parms);
+      try {
+         stmt.setInt(1, qnu.readInt());
+         stmt.setString(2, qnu.readString(), 30);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class fT000613 extends QNDBForwardSupplier
+{
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT000613(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000613" ;
+      supplierName = "fT000613" ;
+      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=RECORD) WHERE CustId = ?   FOR UPDATE OF CustId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+      dbocustomer.setCustname(rslt.getString(2, 30));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000613" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT000614 extends QNDBUpdateSupplier
+{
+   public dT000614(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      dataSourceName = dbcCUSTOMER.getDataSourceName();
+      supplierName = "dT000614" ;
+      cursorId = "T000614" ;
+      SQL = "UPDATE CUSTOMER SET CustName = ? WHERE CustId = ?" ;
+   }
+
+   public void executeUpd(String P1, int P2)
+   {
+      try {
+         prepare();
+         setParameters( P1, P2 );
+         execute();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000614" + ".executeUpd", e); }
+   }
+
+   public void setParameters(String P1, int P2)
+   {
+      try {
+         stmt.setString(1, P1, 30);
+         stmt.setInt(2, P2);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+   public void setParameters(byte[] parms)
+   {
+      qnu.reset(parms);
+      try {
+         stmt.setString(1, qnu.readString(), 30);
+         stmt.setInt(2, qnu.readInt());
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class fT000615 extends QNDBForwardSupplier
+{
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT000615(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000615" ;
+      supplierName = "fT000615" ;
+      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=RECORD) WHERE CustId = ?   FOR UPDATE OF CustId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+      dbocustomer.setCustname(rslt.getString(2, 30));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer, int P1)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000615" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT000616 extends QNDBUpdateSupplier
+{
+   public dT000616(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      dataSourceName = dbcCUSTOMER.getDataSourceName();
+      supplierName = "dT000616" ;
       cursorId = "T000616" ;
-      supplierName = "fT000616" ;
+      SQL = "DELETE FROM CUSTOMER WHERE CustId = ?" ;
+   }
+
+   public void executeUpd(int P1)
+   {
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000616" + ".executeUpd", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+   public void setParameters(byte[] parms)
+   {
+      qnu.reset(parms);
+      try {
+         stmt.setInt(1, qnu.readInt());
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class fT000617 extends QNDBForwardSupplier
+{
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT000617(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000617" ;
+      supplierName = "fT000617" ;
+      SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE)  ORDER BY CustId  " ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dbocustomer ;
+   }
+
+   public void newDBO()
+   {
+      dbocustomer = new dbcCUSTOMER ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dbocustomer.setCustid(rslt.getInt(1));
+      dbocustomer.setCustname(rslt.getString(2, 30));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcCUSTOMER dbocustomer)
+   {
+      this.dbocustomer = dbocustomer ;
+      dbocustomer.unloadAll();
+      try {
+         prepare();
+         setParameters();
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000617" + ".fetchFirst", e); }
+   }
+
+}
+
+final class fT000618 extends QNDBForwardSupplier
+{
+   private dbcCUSTOMER dbocustomer ;
+
+   public fT000618(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000618" ;
+      supplierName = "fT000618" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE (CustId >= ?) ORDER BY CustId  " ;
    }
 
@@ -1334,7 +1472,7 @@ final class fT000616 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000616" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000618" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -1346,16 +1484,16 @@ final class fT000616 extends QNDBForwardSupplier
 
 }
 
-final class fT000617 extends QNDBForwardSupplier
+final class fT000619 extends QNDBForwardSupplier
 {
    private dbcCUSTOMER dbocustomer ;
 
-   public fT000617(ModelContext context, int remoteHandle)
+   public fT000619(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000617" ;
-      supplierName = "fT000617" ;
+      cursorId = "T000619" ;
+      supplierName = "fT000619" ;
       SQL = "SELECT CustId, CustName  FROM CUSTOMER (LOCKING=NONE) WHERE (CustId <= ?) ORDER BY CustId DESC  " ;
    }
 
@@ -1388,7 +1526,7 @@ final class fT000617 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000617" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000619" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)

@@ -275,6 +275,10 @@ public final class tinvoice extends QNTransaction
             if ( ( AnyError == 0 ) )
             {
                T00074.executeUpd(Ainvid, Ainvdate, Acustid) ;
+               if (T00074.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -340,6 +344,10 @@ public final class tinvoice extends QNTransaction
                if ( ( AnyError == 0 ) )
                {
                   T00076.executeUpd(Ainvdate, Acustid, Ainvid) ;
+                  if (T00076.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -383,38 +391,59 @@ public final class tinvoice extends QNTransaction
       {
          chkps_071( ) ;
          after_confirm_071( ) ;
-         scanstart_072( ) ;
-         while ( ( RcdFound != 0 ) )
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
-            delete_072( ) ;
-            scannext_072( ) ;
+            T00077.fetchFirst(dboinvoice, Ainvid);
+            Qn_longc = false ;
+            if (T00077.eof() || dboinvoice.getInvid() != Zinvid || QNutil.datecmp(dboinvoice.getInvdate(), Zinvdate) != 0 || dboinvoice.getCustid() != Zcustid)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "INVOICE" ;
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               AnyError = (short)(1) ;
+            }
+            T00077.close() ;
          }
-         scanend_072( ) ;
          if ( ( AnyError == 0 ) )
          {
-            T00077.executeUpd(Ainvid) ;
+            scanstart_072( ) ;
+            while ( ( RcdFound != 0 ) )
+            {
+               zm072( 0) ;
+               delete_072( ) ;
+               scannext_072( ) ;
+            }
+            scanend_072( ) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-               init_all071( ) ;
-               move_next( ) ;
-               if ( ( RcdFound == 0 ) )
+               T00078.executeUpd(Ainvid) ;
+               if (T00078.getStatus() != 0)
                {
-                  Mode = "INS" ;
-                  geteq( ) ;
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+                  init_all071( ) ;
+                  move_next( ) ;
+                  if ( ( RcdFound == 0 ) )
+                  {
+                     Mode = "INS" ;
+                     geteq( ) ;
+                  }
+                  else
+                  {
+                     Mode = "UPD" ;
+                     geteq( ) ;
+                  }
+                  msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
                }
                else
                {
-                  Mode = "UPD" ;
-                  geteq( ) ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
                }
-               msgStatus( localUtil.getMessages().getMessage("sucdeleted") );
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
             }
          }
          endlvl_071( ) ;
@@ -492,9 +521,9 @@ public final class tinvoice extends QNTransaction
 
    protected void scanstart_071( )
    {
-      T00078.fetchFirst(dboinvoice);
+      T00079.fetchFirst(dboinvoice);
       RcdFound = 0 ;
-      if (!T00078.eof())
+      if (!T00079.eof())
       {
          RcdFound = (short)(1) ;
          Ainvid = dboinvoice.getInvid();
@@ -505,9 +534,9 @@ public final class tinvoice extends QNTransaction
 
    protected void scannext_071( )
    {
-      T00078.readNext();
+      T00079.readNext();
       RcdFound = 0 ;
-      if (!T00078.eof())
+      if (!T00079.eof())
       {
          RcdFound = (short)(1) ;
          Ainvid = dboinvoice.getInvid();
@@ -518,7 +547,7 @@ public final class tinvoice extends QNTransaction
 
    protected void scanend_071( )
    {
-      T00078.close() ;
+      T00079.close() ;
    }
 
    protected void after_confirm_071( )
@@ -545,8 +574,8 @@ public final class tinvoice extends QNTransaction
 
    protected void getkey_072( )
    {
-      T00079.fetchFirst(dboinvline, Ainvid, Alineno);
-      if (!T00079.eof())
+      T000710.fetchFirst(dboinvline, Ainvid, Alineno);
+      if (!T000710.eof())
       {
          RcdFound = (short)(1) ;
       }
@@ -554,14 +583,14 @@ public final class tinvoice extends QNTransaction
       {
          RcdFound = 0 ;
       }
-      T00079.close() ;
+      T000710.close() ;
    }
 
    protected void geteq_072( )
    {
-      T000710.fetchFirst(dboinvline, Ainvid, Alineno);
+      T000711.fetchFirst(dboinvline, Ainvid, Alineno);
       zm072( 2) ;
-      if (!T000710.eof())
+      if (!T000711.eof())
       {
          init_no_key072( ) ;
          Ainvid = dboinvline.getInvid();
@@ -582,7 +611,7 @@ public final class tinvoice extends QNTransaction
          init_no_key072( ) ;
          RcdFound = 0 ;
       }
-      T000710.close() ;
+      T000711.close() ;
    }
 
    protected void chkps_072( )
@@ -600,7 +629,11 @@ public final class tinvoice extends QNTransaction
             after_confirm_072( ) ;
             if ( ( AnyError == 0 ) )
             {
-               T000711.executeUpd(Ainvid, Alineno, Aprodid, Aqty) ;
+               T000712.executeUpd(Ainvid, Alineno, Aprodid, Aqty) ;
+               if (T000712.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
                if ( ( AnyError == 0 ) )
                {
                   /* Start of After( Insert) rules */
@@ -637,20 +670,24 @@ public final class tinvoice extends QNTransaction
             {
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
-                  T000712.fetchFirst(dboinvline, Ainvid, Alineno);
+                  T000713.fetchFirst(dboinvline, Ainvid, Alineno);
                   Qn_longc = false ;
-                  if (T000712.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+                  if (T000713.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "INVLINE" ;
                      QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
                      AnyError = (short)(1) ;
                   }
-                  T000712.close() ;
+                  T000713.close() ;
                }
                if ( ( AnyError == 0 ) )
                {
-                  T000713.executeUpd(Aprodid, Aqty, Ainvid, Alineno) ;
+                  T000714.executeUpd(Aprodid, Aqty, Ainvid, Alineno) ;
+                  if (T000714.getStatus() != 0)
+                  {
+                     AnyError = (short)(1) ;
+                  }
                   if ( ( AnyError == 0 ) )
                   {
                      /* Start of After( update) rules */
@@ -679,18 +716,38 @@ public final class tinvoice extends QNTransaction
       {
          chkps_072( ) ;
          after_confirm_072( ) ;
+         if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
+         {
+            T000715.fetchFirst(dboinvline, Ainvid, Alineno);
+            Qn_longc = false ;
+            if (T000715.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+            {
+               arguments = new Object[ 1 ];
+               arguments[ 0 ] = "INVLINE" ;
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               AnyError = (short)(1) ;
+            }
+            T000715.close() ;
+         }
          if ( ( AnyError == 0 ) )
          {
-            T000714.executeUpd(Ainvid, Alineno) ;
             if ( ( AnyError == 0 ) )
             {
-               /* Start of After( delete) rules */
-               /* End of After( delete) rules */
-            }
-            else
-            {
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
-               AnyError = (short)(1) ;
+               T000716.executeUpd(Ainvid, Alineno) ;
+               if (T000716.getStatus() != 0)
+               {
+                  AnyError = (short)(1) ;
+               }
+               if ( ( AnyError == 0 ) )
+               {
+                  /* Start of After( delete) rules */
+                  /* End of After( delete) rules */
+               }
+               else
+               {
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("unexp") );
+                  AnyError = (short)(1) ;
+               }
             }
          }
          endlvl_072( ) ;
@@ -707,9 +764,9 @@ public final class tinvoice extends QNTransaction
 
    protected void scanstart_072( )
    {
-      T000715.fetchFirst(dboinvline, Ainvid);
+      T000717.fetchFirst(dboinvline, Ainvid);
       RcdFound = 0 ;
-      if (!T000715.eof())
+      if (!T000717.eof())
       {
          RcdFound = (short)(1) ;
          Ainvid = dboinvline.getInvid();
@@ -721,9 +778,9 @@ public final class tinvoice extends QNTransaction
 
    protected void scannext_072( )
    {
-      T000715.readNext();
+      T000717.readNext();
       RcdFound = 0 ;
-      if (!T000715.eof())
+      if (!T000717.eof())
       {
          RcdFound = (short)(1) ;
          Ainvid = dboinvline.getInvid();
@@ -735,7 +792,7 @@ public final class tinvoice extends QNTransaction
 
    protected void scanend_072( )
    {
-      T000715.close() ;
+      T000717.close() ;
    }
 
    protected void after_confirm_072( )
@@ -1095,8 +1152,8 @@ public final class tinvoice extends QNTransaction
       /* Navigation */
       Ainvqty = 0 ;
       Qn_first = true ;
-      T000716.fetchFirst(dboinvline, Ainvid);
-      while (!T000716.eof())
+      T000718.fetchFirst(dboinvline, Ainvid);
+      while (!T000718.eof())
       {
          Aqty = dboinvline.getQty();
          if ( Qn_first )
@@ -1108,9 +1165,9 @@ public final class tinvoice extends QNTransaction
          {
             Ainvqty = Ainvqty+Aqty ;
          }
-         T000716.readNext();
+         T000718.readNext();
       }
-      T000716.close() ;
+      T000718.close() ;
    }
 
    protected void btn_enter( )
@@ -1267,38 +1324,38 @@ public final class tinvoice extends QNTransaction
 
    protected void move_next( )
    {
-      T000717.fetchFirst(dboinvoice, Ainvid);
-      while (!T000717.eof() && dboinvoice.getInvid() == Ainvid)
+      T000719.fetchFirst(dboinvoice, Ainvid);
+      while (!T000719.eof() && dboinvoice.getInvid() == Ainvid)
       {
-         T000717.readNext();
+         T000719.readNext();
       }
       RcdFound = 0 ;
-      if (!T000717.eof())
+      if (!T000719.eof())
       {
          Ainvid = dboinvoice.getInvid();
          Ainvdate = dboinvoice.getInvdate();
          Acustid = dboinvoice.getCustid();
          RcdFound = (short)(1) ;
       }
-      T000717.close() ;
+      T000719.close() ;
    }
 
    protected void move_previous( )
    {
-      T000718.fetchFirst(dboinvoice, Ainvid);
-      while (!T000718.eof() && dboinvoice.getInvid() == Ainvid)
+      T000720.fetchFirst(dboinvoice, Ainvid);
+      while (!T000720.eof() && dboinvoice.getInvid() == Ainvid)
       {
-         T000718.readNext();
+         T000720.readNext();
       }
       RcdFound = 0 ;
-      if (!T000718.eof())
+      if (!T000720.eof())
       {
          Ainvid = dboinvoice.getInvid();
          Ainvdate = dboinvoice.getInvdate();
          Acustid = dboinvoice.getCustid();
          RcdFound = (short)(1) ;
       }
-      T000718.close() ;
+      T000720.close() ;
    }
 
    protected void cleanup( )
@@ -1344,23 +1401,25 @@ public final class tinvoice extends QNTransaction
       T00074 = new dT00074(context, remoteHandle) ;
       T00075 = new fT00075(context, remoteHandle) ;
       T00076 = new dT00076(context, remoteHandle) ;
-      T00077 = new dT00077(context, remoteHandle) ;
+      T00077 = new fT00077(context, remoteHandle) ;
+      T00078 = new dT00078(context, remoteHandle) ;
       nQNsfl_1_idx = 0 ;
-      T00078 = new fT00078(context, remoteHandle) ;
-      dboinvline = new dbcINVLINE(context, remoteHandle, false) ;
       T00079 = new fT00079(context, remoteHandle) ;
+      dboinvline = new dbcINVLINE(context, remoteHandle, false) ;
       T000710 = new fT000710(context, remoteHandle) ;
-      T000711 = new dT000711(context, remoteHandle) ;
-      T000712 = new fT000712(context, remoteHandle) ;
-      T000713 = new dT000713(context, remoteHandle) ;
+      T000711 = new fT000711(context, remoteHandle) ;
+      T000712 = new dT000712(context, remoteHandle) ;
+      T000713 = new fT000713(context, remoteHandle) ;
       T000714 = new dT000714(context, remoteHandle) ;
       T000715 = new fT000715(context, remoteHandle) ;
+      T000716 = new dT000716(context, remoteHandle) ;
+      T000717 = new fT000717(context, remoteHandle) ;
       subt0100007 = new subT0100007();
       Ainvqty = 0 ;
       Qn_first = false ;
-      T000716 = new fT000716(context, remoteHandle) ;
-      T000717 = new fT000717(context, remoteHandle) ;
       T000718 = new fT000718(context, remoteHandle) ;
+      T000719 = new fT000719(context, remoteHandle) ;
+      T000720 = new fT000720(context, remoteHandle) ;
    }
 
    protected byte nKeyPressed ;
@@ -1402,16 +1461,18 @@ public final class tinvoice extends QNTransaction
    protected fT00075 T00075 ;
    protected Object[] arguments ;
    protected dT00076 T00076 ;
-   protected dT00077 T00077 ;
-   protected fT00078 T00078 ;
-   protected dbcINVLINE dboinvline ;
+   protected fT00077 T00077 ;
+   protected dT00078 T00078 ;
    protected fT00079 T00079 ;
+   protected dbcINVLINE dboinvline ;
    protected fT000710 T000710 ;
-   protected dT000711 T000711 ;
-   protected fT000712 T000712 ;
-   protected dT000713 T000713 ;
+   protected fT000711 T000711 ;
+   protected dT000712 T000712 ;
+   protected fT000713 T000713 ;
    protected dT000714 T000714 ;
    protected fT000715 T000715 ;
+   protected dT000716 T000716 ;
+   protected fT000717 T000717 ;
    protected QNPanel QNPanel1 ;
    public GUIObjectInt edtinvid ;
    public GUIObjectDate edtinvdate ;
@@ -1422,9 +1483,9 @@ public final class tinvoice extends QNTransaction
    public IQNButton btt8 ;
    public QNSubfileTRN subLines ;
    protected subT0100007 subt0100007 ;
-   protected fT000716 T000716 ;
-   protected fT000717 T000717 ;
    protected fT000718 T000718 ;
+   protected fT000719 T000719 ;
+   protected fT000720 T000720 ;
 }
 
 final class fT00072 extends QNDBForwardSupplier
@@ -1672,14 +1733,69 @@ final class dT00076 extends QNDBUpdateSupplier
 
 }
 
-final class dT00077 extends QNDBUpdateSupplier
+final class fT00077 extends QNDBForwardSupplier
 {
-   public dT00077(ModelContext context, int remoteHandle)
+   private dbcINVOICE dboinvoice ;
+
+   public fT00077(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T00077" ;
+      supplierName = "fT00077" ;
+      SQL = "SELECT InvId, InvDate, CustId  FROM INVOICE (LOCKING=RECORD) WHERE InvId = ?   FOR UPDATE OF InvId" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboinvoice ;
+   }
+
+   public void newDBO()
+   {
+      dboinvoice = new dbcINVOICE ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboinvoice.setInvid(rslt.getInt(1));
+      dboinvoice.setInvdate(rslt.getQNDate(2));
+      dboinvoice.setCustid(rslt.getInt(3));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcINVOICE dboinvoice, int P1)
+   {
+      this.dboinvoice = dboinvoice ;
+      dboinvoice.unloadAll();
+      try {
+         prepare();
+         setParameters( P1 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00077" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1)
+   {
+      try {
+         stmt.setInt(1, P1);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT00078 extends QNDBUpdateSupplier
+{
+   public dT00078(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcINVOICE.getDataSourceName();
-      supplierName = "dT00077" ;
-      cursorId = "T00077" ;
+      supplierName = "dT00078" ;
+      cursorId = "T00078" ;
       SQL = "DELETE FROM INVOICE WHERE InvId = ?" ;
    }
 
@@ -1689,7 +1805,7 @@ final class dT00077 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00077" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT00078" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1)
@@ -1709,16 +1825,16 @@ final class dT00077 extends QNDBUpdateSupplier
 
 }
 
-final class fT00078 extends QNDBForwardSupplier
+final class fT00079 extends QNDBForwardSupplier
 {
    private dbcINVOICE dboinvoice ;
 
-   public fT00078(ModelContext context, int remoteHandle)
+   public fT00079(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T00078" ;
-      supplierName = "fT00078" ;
+      cursorId = "T00079" ;
+      supplierName = "fT00079" ;
       SQL = "SELECT InvId, InvDate, CustId  FROM INVOICE (LOCKING=NONE)  ORDER BY InvId  " ;
    }
 
@@ -1752,21 +1868,21 @@ final class fT00078 extends QNDBForwardSupplier
          setParameters();
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00078" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00079" + ".fetchFirst", e); }
    }
 
 }
 
-final class fT00079 extends QNDBForwardSupplier
+final class fT000710 extends QNDBForwardSupplier
 {
    private dbcINVLINE dboinvline ;
 
-   public fT00079(ModelContext context, int remoteHandle)
+   public fT000710(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T00079" ;
-      supplierName = "fT00079" ;
+      cursorId = "T000710" ;
+      supplierName = "fT000710" ;
       SQL = "SELECT InvId, LineNo  FROM INVLINE (LOCKING=NONE) WHERE InvId = ? AND LineNo = ?   FOR UPDATE OF InvId, LineNo" ;
    }
 
@@ -1799,7 +1915,7 @@ final class fT00079 extends QNDBForwardSupplier
          setParameters( P1, P2 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT00079" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000710" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1, short P2)
@@ -1812,16 +1928,16 @@ final class fT00079 extends QNDBForwardSupplier
 
 }
 
-final class fT000710 extends QNDBForwardSupplier
+final class fT000711 extends QNDBForwardSupplier
 {
    private dbcINVLINE dboinvline ;
 
-   public fT000710(ModelContext context, int remoteHandle)
+   public fT000711(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000710" ;
-      supplierName = "fT000710" ;
+      cursorId = "T000711" ;
+      supplierName = "fT000711" ;
       SQL = "SELECT InvId, LineNo, ProdId, Qty  FROM INVLINE (LOCKING=NONE) WHERE InvId = ? AND LineNo = ?   FOR UPDATE OF InvId, LineNo" ;
    }
 
@@ -1856,7 +1972,7 @@ final class fT000710 extends QNDBForwardSupplier
          setParameters( P1, P2 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000710" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000711" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1, short P2)
@@ -1869,14 +1985,14 @@ final class fT000710 extends QNDBForwardSupplier
 
 }
 
-final class dT000711 extends QNDBUpdateSupplier
+final class dT000712 extends QNDBUpdateSupplier
 {
-   public dT000711(ModelContext context, int remoteHandle)
+   public dT000712(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcINVLINE.getDataSourceName();
-      supplierName = "dT000711" ;
-      cursorId = "T000711" ;
+      supplierName = "dT000712" ;
+      cursorId = "T000712" ;
       SQL = "INSERT INTO INVLINE (InvId, LineNo, ProdId, Qty) VALUES (?, ?, ?, ?)" ;
    }
 
@@ -1886,7 +2002,7 @@ final class dT000711 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1, P2, P3, P4 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000711" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000712" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1, short P2, int P3, int P4)
@@ -1912,16 +2028,16 @@ final class dT000711 extends QNDBUpdateSupplier
 
 }
 
-final class fT000712 extends QNDBForwardSupplier
+final class fT000713 extends QNDBForwardSupplier
 {
    private dbcINVLINE dboinvline ;
 
-   public fT000712(ModelContext context, int remoteHandle)
+   public fT000713(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000712" ;
-      supplierName = "fT000712" ;
+      cursorId = "T000713" ;
+      supplierName = "fT000713" ;
       SQL = "SELECT InvId, LineNo, ProdId, Qty  FROM INVLINE (LOCKING=RECORD) WHERE InvId = ? AND LineNo = ?   FOR UPDATE OF InvId, LineNo" ;
    }
 
@@ -1956,7 +2072,7 @@ final class fT000712 extends QNDBForwardSupplier
          setParameters( P1, P2 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000712" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000713" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1, short P2)
@@ -1969,14 +2085,14 @@ final class fT000712 extends QNDBForwardSupplier
 
 }
 
-final class dT000713 extends QNDBUpdateSupplier
+final class dT000714 extends QNDBUpdateSupplier
 {
-   public dT000713(ModelContext context, int remoteHandle)
+   public dT000714(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcINVLINE.getDataSourceName();
-      supplierName = "dT000713" ;
-      cursorId = "T000713" ;
+      supplierName = "dT000714" ;
+      cursorId = "T000714" ;
       SQL = "UPDATE INVLINE SET ProdId = ?, Qty = ? WHERE InvId = ? AND LineNo = ?" ;
    }
 
@@ -1986,7 +2102,7 @@ final class dT000713 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1, P2, P3, P4 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000713" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000714" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1, int P2, int P3, short P4)
@@ -2012,14 +2128,71 @@ final class dT000713 extends QNDBUpdateSupplier
 
 }
 
-final class dT000714 extends QNDBUpdateSupplier
+final class fT000715 extends QNDBForwardSupplier
 {
-   public dT000714(ModelContext context, int remoteHandle)
+   private dbcINVLINE dboinvline ;
+
+   public fT000715(ModelContext context, int remoteHandle)
+   {
+      super( context, remoteHandle );
+      readOnly = false ;
+      cursorId = "T000715" ;
+      supplierName = "fT000715" ;
+      SQL = "SELECT InvId, LineNo, ProdId, Qty  FROM INVLINE (LOCKING=RECORD) WHERE InvId = ? AND LineNo = ?   FOR UPDATE OF InvId, LineNo" ;
+   }
+
+   public DatabaseClass getDBO()
+   {
+      return dboinvline ;
+   }
+
+   public void newDBO()
+   {
+      dboinvline = new dbcINVLINE ( context, remoteHandle , readOnly);
+   }
+
+   public void getFields(QNResultSet rslt) throws SQLException
+   {
+      dboinvline.setInvid(rslt.getInt(1));
+      dboinvline.setLineno(rslt.getShort(2));
+      dboinvline.setProdid(rslt.getInt(3));
+      dboinvline.setQty(rslt.getInt(4));
+   }
+
+   public void getFieldsStream(QNResultSet rslt) throws SQLException
+   {
+   }
+
+   public void fetchFirst(dbcINVLINE dboinvline, int P1, short P2)
+   {
+      this.dboinvline = dboinvline ;
+      dboinvline.unloadAll();
+      try {
+         prepare();
+         setParameters( P1, P2 );
+         execute();
+         readNext();
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000715" + ".fetchFirst", e); }
+   }
+
+   public void setParameters(int P1, short P2)
+   {
+      try {
+         stmt.setInt(1, P1);
+         stmt.setShort(2, P2);
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, supplierName + ".setParameters", e); }
+   }
+
+}
+
+final class dT000716 extends QNDBUpdateSupplier
+{
+   public dT000716(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       dataSourceName = dbcINVLINE.getDataSourceName();
-      supplierName = "dT000714" ;
-      cursorId = "T000714" ;
+      supplierName = "dT000716" ;
+      cursorId = "T000716" ;
       SQL = "DELETE FROM INVLINE WHERE InvId = ? AND LineNo = ?" ;
    }
 
@@ -2029,7 +2202,7 @@ final class dT000714 extends QNDBUpdateSupplier
          prepare();
          setParameters( P1, P2 );
          execute();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000714" + ".executeUpd", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "dT000716" + ".executeUpd", e); }
    }
 
    public void setParameters(int P1, short P2)
@@ -2051,16 +2224,16 @@ final class dT000714 extends QNDBUpdateSupplier
 
 }
 
-final class fT000715 extends QNDBForwardSupplier
+final class fT000717 extends QNDBForwardSupplier
 {
    private dbcINVLINE dboinvline ;
 
-   public fT000715(ModelContext context, int remoteHandle)
+   public fT000717(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000715" ;
-      supplierName = "fT000715" ;
+      cursorId = "T000717" ;
+      supplierName = "fT000717" ;
       SQL = "SELECT InvId, LineNo, ProdId, Qty  FROM INVLINE (LOCKING=NONE) WHERE (InvId = ?) ORDER BY InvId, LineNo  " ;
    }
 
@@ -2095,7 +2268,7 @@ final class fT000715 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000715" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000717" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -2107,16 +2280,16 @@ final class fT000715 extends QNDBForwardSupplier
 
 }
 
-final class fT000716 extends QNDBForwardSupplier
+final class fT000718 extends QNDBForwardSupplier
 {
    private dbcINVLINE dboinvline ;
 
-   public fT000716(ModelContext context, int remoteHandle)
+   public fT000718(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000716" ;
-      supplierName = "fT000716" ;
+      cursorId = "T000718" ;
+      supplierName = "fT000718" ;
       SQL = "SELECT Qty  FROM INVLINE (LOCKING=NONE) WHERE InvId = ?   FOR UPDATE OF InvId" ;
    }
 
@@ -2148,7 +2321,7 @@ final class fT000716 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000716" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000718" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -2160,16 +2333,16 @@ final class fT000716 extends QNDBForwardSupplier
 
 }
 
-final class fT000717 extends QNDBForwardSupplier
+final class fT000719 extends QNDBForwardSupplier
 {
    private dbcINVOICE dboinvoice ;
 
-   public fT000717(ModelContext context, int remoteHandle)
+   public fT000719(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000717" ;
-      supplierName = "fT000717" ;
+      cursorId = "T000719" ;
+      supplierName = "fT000719" ;
       SQL = "SELECT InvId, InvDate, CustId  FROM INVOICE (LOCKING=NONE) WHERE (InvId >= ?) ORDER BY InvId  " ;
    }
 
@@ -2203,7 +2376,7 @@ final class fT000717 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000717" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000719" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
@@ -2215,16 +2388,16 @@ final class fT000717 extends QNDBForwardSupplier
 
 }
 
-final class fT000718 extends QNDBForwardSupplier
+final class fT000720 extends QNDBForwardSupplier
 {
    private dbcINVOICE dboinvoice ;
 
-   public fT000718(ModelContext context, int remoteHandle)
+   public fT000720(ModelContext context, int remoteHandle)
    {
       super( context, remoteHandle );
       readOnly = false ;
-      cursorId = "T000718" ;
-      supplierName = "fT000718" ;
+      cursorId = "T000720" ;
+      supplierName = "fT000720" ;
       SQL = "SELECT InvId, InvDate, CustId  FROM INVOICE (LOCKING=NONE) WHERE (InvId <= ?) ORDER BY InvId DESC  " ;
    }
 
@@ -2258,7 +2431,7 @@ final class fT000718 extends QNDBForwardSupplier
          setParameters( P1 );
          execute();
          readNext();
-      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000718" + ".fetchFirst", e); }
+      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "fT000720" + ".fetchFirst", e); }
    }
 
    public void setParameters(int P1)
