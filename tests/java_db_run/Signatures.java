@@ -26,6 +26,21 @@ public final class Signatures {
 
   static String scope(int m) { return (Modifier.isStatic(m) ? "static " : "") + (Modifier.isPublic(m) ? "public " : "protected "); }
 
+  // What the user-interface runs read of the stand-in (tests/java_ui_run):
+  // recorders of the stand-in, no part of the runtime that programs call.
+  static final Set<String> RECORDERS = Set.of(
+      "com.quenora.Application: static public java.lang.String ended",
+      "com.quenora.QNutil: static public java.lang.String shown",
+      "com.quenora.db.driver.QNDBUpdateSupplier: static public java.util.List<java.lang.String> written",
+      "com.quenora.db.driver.QNDBUpdateSupplier: static public java.util.Set<java.lang.String> failing");
+
+  // A class's members with those it inherits from its superclasses.
+  static Set<String> inherited(Class<?> c) {
+    Set<String> out = new TreeSet<>();
+    for (Class<?> k = c; k != null && k != Object.class; k = k.getSuperclass()) out.addAll(members(k));
+    return out;
+  }
+
   static Set<String> members(Class<?> c) {
     Set<String> out = new TreeSet<>();
     for (Constructor<?> k : c.getDeclaredConstructors()) {
@@ -59,9 +74,9 @@ public final class Signatures {
           continue;  // a class of the runtime's own
         }
         classes++;
-        Set<String> have = members(Class.forName(name, false, runtime));
+        Set<String> have = inherited(Class.forName(name, false, runtime));
         for (String m : members(s)) {
-          if (!have.contains(m)) missing.add(name + ": " + m);
+          if (!have.contains(m) && !RECORDERS.contains(name + ": " + m)) missing.add(name + ": " + m);
         }
       }
     }
