@@ -82,7 +82,7 @@ TEST_P(TableClassCase, MatchesExpectedAndCompiles) {
     const std::string ext = fs::path(f.name).extension().string();
     if (ext != ".java" && ext != ".jtm") continue;
     const std::string cls = declared_class(f.text);
-    if (cls.empty() || cls == "developermenu") continue;
+    if (cls.empty()) continue;
     // The reorganisation's programs call conversion programs and the
     // configuration class of a whole run: logic/reorg compiles them with
     // those.
