@@ -20,8 +20,7 @@ public class developermenu
       {
          for (int i = 0; i < programs.length; i++)
             System.out.println((i + 1) + " " + programs[i][0] + " " + programs[i][1]);
-         System.out.print("Program to start: ");
-         System.out.flush();
+         System.out.println("The number or name of the program to start (an empty line ends):");
          choice = new java.io.BufferedReader(new java.io.InputStreamReader(System.in)).readLine();
          if (choice == null || choice.trim().length() == 0) return;
       }
