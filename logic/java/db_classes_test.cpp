@@ -34,7 +34,7 @@ using engine::Term;
 // The class a source declares ("class X" of its header).
 std::string declared_class(const std::string& text) {
   std::smatch m;
-  static const std::regex header(R"(class (\w+))");
+  static const std::regex header(R"(class ([\w$]+))");
   return std::regex_search(text, m, header) ? m[1].str() : "";
 }
 
