@@ -338,7 +338,8 @@ std::set<std::string> generated_program_classes(Run& run, int64_t model) {
   }
   // What earlier runs generated, as the state keeps it.
   for (const char* name : {"ij_object_dependency", "ij_main_object"}) {
-    for (const Term& f : run.facts().clauses(name, 3)) out.insert(platform::lower_1252(text_of(f.arg(1))));
+    for (const Term& f : run.facts().clauses(name, 3))
+      out.insert(platform::lower_1252(text_of(f.arg(1))));
   }
   return out;
 }

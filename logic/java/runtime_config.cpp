@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "logic/core/host_calls.h"
 #include "logic/core/gen_targets.h"
+#include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/make_bookkeeping.h"
 #include "logic/core/messages.h"
