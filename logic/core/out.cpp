@@ -160,18 +160,16 @@ Out& Out::emit(std::string_view tmpl) {
 
 Out& Out::open(std::string_view text) {
   if (!ok_) return *this;
-  const std::string line = fill_holes(text, vars_);
   run_.engine().check_interrupt();
-  ok_ = run_.output().line(pending_, kMarginStep, line);
+  ok_ = run_.output().line(pending_, kMarginStep, std::string(text));
   pending_ = 0;
   return *this;
 }
 
 Out& Out::close(std::string_view text) {
   if (!ok_) return *this;
-  const std::string line = fill_holes(text, vars_);
   run_.engine().check_interrupt();
-  ok_ = run_.output().line(pending_ - kMarginStep, 0, line);
+  ok_ = run_.output().line(pending_ - kMarginStep, 0, std::string(text));
   pending_ = 0;
   return *this;
 }

@@ -75,9 +75,11 @@ class Out {
 
   // The template's lines at the running margin.
   Out& emit(std::string_view tmpl);
-  // One line, after which the margin steps in by kMarginStep.
+  // One line, after which the margin steps in by kMarginStep. The text is
+  // written as given, holes and all: a computed line (a condition naming a
+  // control) may hold a '$', as Java names made of model names do.
   Out& open(std::string_view text);
-  // One line, for which the margin steps out by kMarginStep first.
+  // One line as given, for which the margin steps out by kMarginStep first.
   Out& close(std::string_view text);
   // The margin changes by n from the next line this Out writes on (a margin
   // a rule sets by number). It rides on that line as its Before, so a

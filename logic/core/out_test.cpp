@@ -143,8 +143,20 @@ TEST(LogicCoreOut, AHoleWithoutAValueIsAProgrammingError) {
   run.capture_output();
   Out out(run, {{"cls", "a"}});
   EXPECT_THROW(out.emit("class $cls$ $other$"), std::logic_error);
-  EXPECT_THROW(out.open("$cls"), std::logic_error);
   EXPECT_TRUE(run.capture()->all_lines().empty());
+}
+
+// A line opened or closed is written as given: a computed condition may
+// name a Java field whose name holds '$' (a model name made an identifier).
+TEST(LogicCoreOut, OpenAndCloseWriteTheirTextAsGiven) {
+  engine::Engine eng;
+  logic::Run run(eng);
+  run.capture_output();
+  Out out(run, {{"cls", "a"}});
+  out.open("if (sflMes$20commandes.isEventSource(e))").close("} // $cls$");
+  EXPECT_TRUE(out.ok());
+  EXPECT_EQ(run.capture()->all_lines(),
+            (std::vector<std::string>{"if (sflMes$20commandes.isEventSource(e))", "} // $cls$"}));
 }
 
 }  // namespace

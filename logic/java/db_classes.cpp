@@ -147,8 +147,11 @@ struct ClassNames {
   std::string data, supplier, object;
 };
 
+// A table's name may hold what an identifier may not (the same names as
+// class_name/3 gives the make files and the programs that use the table).
 ClassNames names_of(const TableClassInput& in) {
-  return {"dbc" + in.name, "supc" + in.name, "dbo" + platform::lower_1252(in.name)};
+  return {java_identifier("dbc" + in.name), java_identifier("supc" + in.name),
+          java_identifier("dbo" + platform::lower_1252(in.name))};
 }
 
 void status(Run& run, const TableClassInput& in, const std::string& cls, int steps) {
@@ -243,7 +246,7 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
     for (const ClosureEntry& e : in.closure) {
       auto rel = table_class_name(run, num(e.table), in.model);
       if (!rel) continue;
-      const std::string cls = "dbc" + *rel;
+      const std::string cls = java_identifier("dbc" + *rel);
       auto member = fk_member_name(run, in.model, num(e.table));
       if (!member) continue;
       members.push_back({&e, cls, *member});

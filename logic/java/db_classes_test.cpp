@@ -34,7 +34,7 @@ using engine::Term;
 // The class a source declares ("class X" of its header).
 std::string declared_class(const std::string& text) {
   std::smatch m;
-  static const std::regex header(R"(class (\w+))");
+  static const std::regex header(R"(class ([\w$]+))");
   return std::regex_search(text, m, header) ? m[1].str() : "";
 }
 
@@ -82,7 +82,7 @@ TEST_P(TableClassCase, MatchesExpectedAndCompiles) {
     const std::string ext = fs::path(f.name).extension().string();
     if (ext != ".java" && ext != ".jtm") continue;
     const std::string cls = declared_class(f.text);
-    if (cls.empty() || cls == "developermenu") continue;
+    if (cls.empty()) continue;
     // The reorganisation's programs call conversion programs and the
     // configuration class of a whole run: logic/reorg compiles them with
     // those.

@@ -1,9 +1,15 @@
 #include "logic/java/runtime_config.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+#include <span>
 #include <vector>
 
+#include "logic/core/gen_targets.h"
 #include "logic/core/host_calls.h"
+#include "logic/core/host_interface.h"
+#include "logic/core/make_bookkeeping.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
@@ -256,13 +262,126 @@ bool cfg_datastore_section(Run& run, int64_t store) {
   return emit_cfg_flag(run, "POOL_STARTUP", "NO") && ok;
 }
 
-bool gen_devmenu_and_cfg(Run& run, int64_t model) {
-  bool ok = true;
-  if (open_model_output(run, model, model_file(run, model, false, "developermenu.java"))) {
-    ok = line(run, "class developermenu {}") && close_output(run) && ok;
-  } else {
-    ok = false;
+namespace {
+
+struct MenuProgram {
+  std::string cls;          // the class, with its package
+  std::string description;  // the object's description
+};
+
+// The main programs of this generator (pgm_main_i/4 of generator 11, in
+// their order) that have been generated, in this run or an earlier one. A
+// program started over HTTP has no main method and is left out.
+std::vector<MenuProgram> menu_programs(Run& run, int64_t model) {
+  const std::set<std::string> generated = generated_program_classes(run, model);
+  const std::string prefix = java_package_prefix(run);
+  std::vector<MenuProgram> out;
+  std::set<std::string> listed;
+  for (const Term& f : run.facts().clauses("pgm_main_i", 4)) {
+    const Term& info = f.arg(4);
+    if (!info.is_list()) continue;
+    const auto items = info.list_items();
+    if (items.size() < 2 || !(items[0] == num(11))) continue;
+    const std::string program = platform::lower_1252(text_of(items[1]));
+    if (!generated.count(program) || !listed.insert(program).second) continue;
+    if (run.facts().exists(fact("is_webproc_i", {atom(program)}))) continue;
+    std::string description;
+    if (auto cls = obj_classid(text_of(f.arg(1))); cls && f.arg(2).is_int()) {
+      std::array<Term, 7> a{num(model), num(*cls), f.arg(2), var(), var(), var(), var()};
+      if (call_host(run, "i_obj_info", std::span<Term>(a))) description = text_of(a[5]);
+    }
+    out.push_back({prefix + java_identifier(program), description});
   }
+  return out;
+}
+
+// developermenu.java: a program that lists the generated main programs and
+// starts the one chosen, by its number or its class name, with the
+// parameters that follow on its command line.
+bool gen_developer_menu(Run& run, int64_t model) {
+  if (!open_model_output(run, model, model_file(run, model, false, "developermenu.java")))
+    return false;
+  const std::vector<MenuProgram> programs = menu_programs(run, model);
+  Out out(run);
+  out.emit(R"(
+    // The developer menu: the main programs generated for this model.
+    // "java developermenu" lists them and starts the one chosen by its
+    // number or the name of its class; "java developermenu PROGRAM
+    // PARAMETERS..." starts one at once, handing it the parameters.
+    public class developermenu
+    {
+       static final String[][] programs = {
+  )");
+  out.shift(kMarginStep);
+  for (const MenuProgram& p : programs)
+    out.pieces({"{" + java_quoted(p.cls) + ", " + java_quoted(p.description) + "},"});
+  out.shift(-kMarginStep);
+  out.emit(R"(
+       };
+
+       public static void main(String args[]) throws java.io.IOException
+       {
+          String choice;
+          String parameters[] = new String[0];
+          if (args.length > 0)
+          {
+             choice = args[0];
+             parameters = java.util.Arrays.copyOfRange(args, 1, args.length);
+          }
+          else
+          {
+             for (int i = 0; i < programs.length; i++)
+                System.out.println((i + 1) + " " + programs[i][0] + " " + programs[i][1]);
+             System.out.println("The number or name of the program to start (an empty line ends):");
+             choice = new java.io.BufferedReader(new java.io.InputStreamReader(System.in)).readLine();
+             if (choice == null || choice.trim().length() == 0) return;
+          }
+          int chosen = find(choice.trim());
+          if (chosen < 0)
+          {
+             System.err.println("No program " + choice.trim() + " in the developer menu");
+             System.exit(1);
+          }
+          start(chosen, parameters);
+       }
+
+       // The position of a program given by its number (from 1) or the name
+       // of its class, with or without the package; -1 when none is.
+       static int find(String choice)
+       {
+          for (int i = 0; i < programs.length; i++)
+          {
+             String cls = programs[i][0];
+             if (choice.equals(String.valueOf(i + 1)) || choice.equalsIgnoreCase(cls) ||
+                 choice.equalsIgnoreCase(cls.substring(cls.lastIndexOf('.') + 1)))
+                return i;
+          }
+          return -1;
+       }
+
+       static void start(int chosen, String parameters[])
+       {
+          switch (chosen)
+  )");
+  out.open("{");
+  int i = 0;
+  for (const MenuProgram& p : programs) {
+    out.pieces({"case " + std::to_string(i++) + ":"});
+    out.shift(kMarginStep);
+    out.pieces({p.cls + ".main(parameters);"});
+    out.pieces({"break;"});
+    out.shift(-kMarginStep);
+  }
+  out.close("}");
+  out.close("}");
+  out.close("}");
+  return out.ok() && close_output(run);
+}
+
+}  // namespace
+
+bool gen_devmenu_and_cfg(Run& run, int64_t model) {
+  bool ok = gen_developer_menu(run, model);
   if (!applet_page(run, model, "com.quenora.developermenu",
                    model_file(run, model, false, "developermenu.htm"))) {
     trace_msg(run, {"Error generating HTML"});

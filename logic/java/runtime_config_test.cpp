@@ -152,6 +152,34 @@ TEST(RuntimeConfig, FilesInOrderAndClientStartsWithItsSection) {
   EXPECT_EQ(client->lines[2], "LDAP_LOGIN=0");
 }
 
+// The developer menu starts the main programs of this generator that have
+// been generated, in this run or an earlier one (the state's
+// ij_main_object/3), by the Java name of their class in the package.
+TEST(RuntimeConfig, DeveloperMenuStartsTheGeneratedMainPrograms) {
+  const std::string facts =
+      "pgm_main_i(proc, 1, 'One', [11, aone, 'One', '', '', '']). "
+      "pgm_main_i(proc, 2, 'Web', [11, aweb, 'Web', '', '', '']). "
+      "pgm_main_i(proc, 3, 'Other', [3, aother, 'Other', '', '', '']). "
+      "pgm_main_i(rpt, 4, 'Never', [11, bnever, 'Never', '', '', '']). "
+      "pgm_main_i(rpt, 5, 'Sales/Q1', [11, 'bsales/q1', 'Sales/Q1', '', '', '']). "
+      "ij_main_object(aone, 'One', ''). ij_main_object(aweb, 'Web', ''). "
+      "ij_main_object(aother, 'Other', ''). ij_main_object('bsales/q1', 'Sales/Q1', ''). "
+      "is_webproc_i(aweb). ";
+  const Files files = generate({{"PACKAGE", "com.acme"}}, "", facts);
+  const CapturedFile* menu = files.named("developermenu.java");
+  ASSERT_NE(menu, nullptr);
+  std::vector<std::string> started;
+  for (const std::string& l : menu->lines) {
+    if (l.find(".main(parameters);") != std::string::npos)
+      started.push_back(l.substr(l.find_first_not_of(' ')));
+  }
+  // Started over HTTP (no main method), of another generator, never
+  // generated: not in the menu.
+  EXPECT_EQ(started, (std::vector<std::string>{"com.acme.aone.main(parameters);",
+                                               "com.acme.bsales$2Fq1.main(parameters);"}));
+  EXPECT_TRUE(has(menu, "      {\"com.acme.aone\", \"\"},"));
+}
+
 // Every key of every file is read back by Python's strict INI reader (no
 // duplicate sections or keys, no interpolation).
 TEST(RuntimeConfig, StrictIniReaderReadsEveryFile) {

@@ -107,7 +107,7 @@ std::string ctl_class(Run& run, std::string_view type) {
 }
 
 std::string bare_var(Run& run, const std::string& ctl, const std::string& prop) {
-  const std::string v = ctl + "_" + prop;
+  const std::string v = java_identifier(ctl + "_" + prop);
   typed::declare_var(run, v, ctrl_prop_type(prop), "s");
   return v;
 }
@@ -157,7 +157,8 @@ std::string control_java_name(Run& run, const Term&, std::string_view ctl_type, 
     return control_java_name(run, Term(), ctl_type, token.arg(1));
   }
   auto prefix = control_type_prefix(ctl_type);
-  return (prefix ? *prefix : "") + token_ctl_name(run, token);
+  // A control named in the model may hold what an identifier may not.
+  return java_identifier((prefix ? *prefix : "") + token_ctl_name(run, token));
 }
 
 std::optional<Accessor> control_property_method(std::string_view p, std::string_view t, bool web) {

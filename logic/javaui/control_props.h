@@ -21,7 +21,7 @@ namespace qn::logic {
 // token_ctl_name/2: the control part of a field name.
 std::string token_ctl_name(Run& run, const engine::Term& token);
 // control_java_name/4: the Java field of a control: its type prefix and its
-// name; "this" for no token.
+// name, made a Java identifier (java_identifier); "this" for no token.
 std::string control_java_name(Run& run, const engine::Term& context, std::string_view ctl_type,
                               const engine::Term& token);
 

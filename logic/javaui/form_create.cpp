@@ -408,8 +408,9 @@ std::string form_item_field(Run& run, const FormItem& f) {
 
 std::string subfile_control_name(Run& run, const Term& subfile) {
   if (auto f = run.facts().first(fact("lit_i", {var(), var(), fact("s", {subfile}), var()}))) {
+    // The name the control's field has (control_java_name/4).
     if (auto n = ctl_prop_decode(run, "ctlname", f->arg(4)); n && !text_of(*n).empty())
-      return "sub" + text_of(*n);
+      return java_identifier("sub" + text_of(*n));
     return "sub" + text_of(f->arg(1));
   }
   return "sub" + text_of(subfile);

@@ -37,7 +37,8 @@ std::optional<ShownType> shown_type(Run& run, const engine::Term& name);
 std::string gui_object_class(const ShownType& t);
 
 // subfile_control_name/2: "sub" + the ctlname of the subfile N's item
-// s(N), else its lit_i/4 number (else N when the form has no such item).
+// s(N) made a Java identifier, else its lit_i/4 number (else N when the
+// form has no such item).
 std::string subfile_control_name(Run& run, const engine::Term& subfile);
 // The position of a subfile column s(Item, N) among the columns of N, in
 // lit_i/4 order, counting from 0 (0 when the form has no such column).

@@ -200,16 +200,26 @@ std::optional<Term> subfile_shown_level(Run& run, const Term& subfile) {
   return std::nullopt;
 }
 
-std::string subfile_element_name(Run& run, const Term& element) {
-  if (is(element, "old", 1)) return "O" + subfile_element_name(run, element.arg(1));
-  if (is(element, "seudo", 1)) return "Z" + subfile_element_name(run, element.arg(1));
-  if (is(element, "previous", 1)) return "E" + subfile_element_name(run, element.arg(1));
+namespace {
+
+std::string element_model_name(Run& run, const Term& element) {
+  if (is(element, "old", 1)) return "O" + element_model_name(run, element.arg(1));
+  if (is(element, "seudo", 1)) return "Z" + element_model_name(run, element.arg(1));
+  if (is(element, "previous", 1)) return "E" + element_model_name(run, element.arg(1));
   if (run.facts().exists(fact("is_i", {element, var()}))) return strip_ampersand(text_of(element));
   if (text_of(element).rfind('&', 0) != 0) {
     if (auto n = get_attri_name(run, get_model_num(run).value_or(num(0)), element))
       return text_of(*n);
   }
   return "V" + strip_ampersand(text_of(element));
+}
+
+}  // namespace
+
+// The field of the element class and the name in its accessors: the model's
+// name may hold what an identifier may not.
+std::string subfile_element_name(Run& run, const Term& element) {
+  return java_identifier(element_model_name(run, element));
 }
 
 std::string subfile_class_name(Run& run, const Term& subfile) {

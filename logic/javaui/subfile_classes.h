@@ -30,7 +30,8 @@ std::optional<engine::Term> subfile_shown_level(Run& run, const engine::Term& su
 
 // subfile_element_name/3: a variable of the is_i/2 facts keeps its name; an
 // attribute its name; any other name X is "V" + X; old(X) "O" + the name of
-// X, seudo(X) "Z", previous(X) "E".
+// X, seudo(X) "Z", previous(X) "E"; the whole made a Java identifier
+// (java_identifier).
 std::string subfile_element_name(Run& run, const engine::Term& element);
 // The element class of subfile N: "sub" + the kind's letter + N (2 digits)
 // + the object number (5 digits); its source stem "s" + N + the number.

@@ -198,8 +198,9 @@ void update_call_tree(Run& run, int64_t model, int64_t cls, int64_t number) {
   update_call_tree(run, walk, model, cls, number);
 }
 
-std::vector<MakeProgram> make_called_deps(Run& run, int64_t cls, int64_t number) {
-  const TreeWalk walk = tree_walk(run);
+namespace {
+
+std::vector<MakeProgram> called_deps(const TreeWalk& walk, int64_t cls, int64_t number) {
   const auto& tree = walk.tree;
   std::vector<MakeProgram> out;
   std::set<Obj> seen;
@@ -214,6 +215,12 @@ std::vector<MakeProgram> make_called_deps(Run& run, int64_t cls, int64_t number)
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<MakeProgram> make_called_deps(Run& run, int64_t cls, int64_t number) {
+  return called_deps(tree_walk(run), cls, number);
 }
 
 bool needs_makefile(Run& run, int64_t cls, int64_t number) {
@@ -321,8 +328,26 @@ void make_files_pass(Run& run, int64_t model, const MakeFileWriter& writer) {
   run.facts().abolish("main_make_i", 2);
 }
 
+std::set<std::string> generated_program_classes(Run& run, int64_t model) {
+  std::set<std::string> out;
+  for (const Term& f : run.facts().clauses("generated_object_i", 2)) {
+    auto cls = obj_classid(text_of(f.arg(1)));
+    if (!cls || !f.arg(2).is_int()) continue;
+    const std::string program = make_program_class(run, model, {*cls, f.arg(2).as_int()});
+    if (!program.empty()) out.insert(program);
+  }
+  // What earlier runs generated, as the state keeps it.
+  for (const char* name : {"ij_object_dependency", "ij_main_object"}) {
+    for (const Term& f : run.facts().clauses(name, 3))
+      out.insert(platform::lower_1252(text_of(f.arg(1))));
+  }
+  return out;
+}
+
 bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs) {
   run.facts().assertz(fact("creating_developer_menu_i", {}));
+  const std::set<std::string> generated = generated_program_classes(run, model);
+  const TreeWalk walk = tree_walk(run);
   bool ok = true;
   for (const char* kind : {"mbr", "trn", "scr", "proc", "rpt"}) {
     auto cls = obj_classid(kind);
@@ -331,7 +356,9 @@ bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, cons
     if (!call_host(run, "i_stqnprgs", std::span<Term>(start))) continue;
     std::vector<int64_t> numbers;
     for (;;) {
-      std::array<Term, 7> rec{num(model), num(*cls), num(1), var(), var(), var(), var()};
+      // Every record: its second flag says whether another object uses the
+      // program, not whether it was generated.
+      std::array<Term, 7> rec{num(model), num(*cls), num(0), var(), var(), var(), var()};
       if (!call_host(run, "i_nxqnprgs", std::span<Term>(rec))) break;
       // Names in the program files are cut to nine characters: the number
       // names the object.
@@ -339,9 +366,13 @@ bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, cons
     }
     std::array<Term, 2> close{num(0), num(0)};
     call_host(run, "i_clqnprgs", std::span<Term>(close));
+    // Only programs this generator has written: a program of the model that
+    // was never generated has no class to build.
     for (int64_t n : numbers) {
-      for (const MakeProgram& p : make_called_deps(run, *cls, n))
-        ok = gen_make_entry(run, model, section, dirs, p) && ok;
+      for (const MakeProgram& p : called_deps(walk, *cls, n)) {
+        if (generated.count(make_program_class(run, model, p)))
+          ok = gen_make_entry(run, model, section, dirs, p) && ok;
+      }
     }
   }
   run.facts().retract_all(fact("creating_developer_menu_i", {}));

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,13 @@ void make_files_pass(Run& run, int64_t model, const MakeFileWriter& writer = gen
 // The name of an object's make file (in the model directory): the
 // lower-cased program name and ".mak". Empty when the object has no name.
 std::string make_file_path(Run& run, int64_t model, int64_t cls, int64_t number);
+// The lower-cased class names of the programs this generator has written:
+// those generated in this run (generated_object_i/2) and those the state
+// of earlier runs records (ij_object_dependency/3, ij_main_object/3).
+std::set<std::string> generated_program_classes(Run& run, int64_t model);
 // developer_menu_pgms/2: the entries of the programs of the model's program
-// files (kinds mbr, trn, scr, proc, rpt), each once, for one section.
+// files (kinds mbr, trn, scr, proc, rpt) that have been generated, with the
+// generated programs they call, each once, for one section.
 bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs);
 // clear_prt_obj_list/0.
 void clear_prt_obj_list(Run& run);

@@ -73,6 +73,9 @@ std::vector<Made> generate(const std::vector<std::pair<std::string, std::string>
       return true;
     });
     run.host().replace("i_clqnprgs", 2, [](Run&, std::span<Term>) { return true; });
+    // Procedure 1 is generated in this run, procedure 2 was in an earlier
+    // one (its dependencies are in the state); the menu bar 3 never was.
+    f.assertz(fact("generated_object_i", {atom("proc"), num(1)}));
     gen_reorg_make(run, 0);
   } else {
     gen_make_file(run, 0, cls, 1);
@@ -129,8 +132,9 @@ TEST(MakeFiles, NamesOnceAndCaseOfClassesKept) {
   EXPECT_EQ(std::count(m.begin(), m.end(), "aobj1.class : aobj1.java"), 1);
   EXPECT_EQ(std::count(m.begin(), m.end(), "bobj3.class : bobj3.java"), 1);
 
-  // The developer menu lists the programs of the program files with what
-  // they call; its own class lies beside the model, outside the package.
+  // The developer menu lists the generated programs of the program files
+  // with the generated programs they call; its own class lies beside the
+  // model, outside the package.
   const std::vector<Made> menu = generate({{"MENU_MAK", "NO"}, {"PACKAGE", "com.demo"}}, 1,
                                           Kind::kDeveloperMenu);
   ASSERT_EQ(menu.size(), 1u);
@@ -140,6 +144,7 @@ TEST(MakeFiles, NamesOnceAndCaseOfClassesKept) {
                         "developermenu.class : developermenu.java",
                         "com/demo/aobj1.class : com/demo/aobj1.java"})
     EXPECT_EQ(std::count(d.begin(), d.end(), std::string(line)), 1) << line;
+  EXPECT_EQ(std::count(d.begin(), d.end(), "       com/demo/bobj3.class \\"), 0);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # README shows ports that differ from run to run (mail_servers), numbers
 # stand for any number. The remote example runs in round_trip.sh (as a
 # script and typed into a shell); `java ... MyProgram` names a program of
-# the reader's own and is left out.
+# the reader's own and is left out. RUNTIME, the runtime library's jar of
+# the build of the generated application, is a jar of the runtime stand-in.
 # Usage: readme_examples.sh README SOURCE_DIR BUILD_DIR WORK_DIR
 set -u
 readme=$1 src=$2 build=$3 work=$4
@@ -21,6 +22,12 @@ for entry in "$build/tests" "$build/examples"; do ln -s "$entry" "$work/build/";
 for entry in "$build/bin"/*; do ln -s "$entry" "$work/build/bin/"; done
 export QN_REGISTRY_FILE="$work/registry.ini" JAVA_TOOL_OPTIONS="-Djava.io.tmpdir=$work"
 unset QNUSER
+# The jar of the runtime library that the build of the generated sample
+# names as RUNTIME: the runtime stand-in of the tests, compiled.
+# shellcheck source=runtime_jar.sh
+. "$src/tests/readme/runtime_jar.sh"
+RUNTIME=$(runtime_jar "$src" "$work/runtime") || exit 1
+export RUNTIME
 
 # Commands and the lines each should print, numbered in README order.
 awk -v dir="$work" '

@@ -1,13 +1,11 @@
 CLS = \
        com/demo/QNcfg.class \
-       com/demo/bmainbar.class \
-       com/demo/ainvlines.class \
        com/demo/pprintinv.class \
        com/demo/dbcINVLINE.class \
        com/demo/supcINVLINE.class \
        com/demo/dbcINVOICE.class \
        com/demo/supcINVOICE.class \
-       com/demo/plinetotals.class \
+       com/demo/ainvlines.class \
        developermenu.class \
 
 all  :$(CLS)
@@ -15,12 +13,6 @@ all  :$(CLS)
 com/demo/QNcfg.class : com/demo/QNcfg.java
 	@echo Compiling com/demo/QNcfg.java
 	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/QNcfg.java
-com/demo/bmainbar.class : com/demo/bmainbar.java
-	@echo Compiling com/demo/bmainbar.java
-	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/bmainbar.java
-com/demo/ainvlines.class : com/demo/ainvlines.java
-	@echo Compiling com/demo/ainvlines.java
-	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/ainvlines.java
 com/demo/pprintinv.class : com/demo/pprintinv.java
 	@echo Compiling com/demo/pprintinv.java
 	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/pprintinv.java
@@ -36,9 +28,9 @@ com/demo/dbcINVOICE.class : com/demo/dbcINVOICE.java
 com/demo/supcINVOICE.class : com/demo/supcINVOICE.java
 	@echo Compiling com/demo/supcINVOICE.java
 	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/supcINVOICE.java
-com/demo/plinetotals.class : com/demo/plinetotals.java
-	@echo Compiling com/demo/plinetotals.java
-	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/plinetotals.java
+com/demo/ainvlines.class : com/demo/ainvlines.java
+	@echo Compiling com/demo/ainvlines.java
+	@$(JAVAC) -encoding windows-1252 $(CFLAGS) com/demo/ainvlines.java
 developermenu.class : developermenu.java
 	@echo Compiling developermenu.java
 	@$(JAVAC) -encoding windows-1252 $(CFLAGS) developermenu.java
