@@ -179,6 +179,8 @@ bool cmd_exit_for(Run& run, const Line& l) {
   return gen_loop_exit(run);
 }
 bool cmd_exit_loop(Run& run, const Line&) { return gen_loop_exit(run); }
+bool cmd_when_duplicate(Run& run, const Line& l) { return gen_when_duplicate(run, l.level); }
+bool cmd_delete(Run& run, const Line& l) { return gen_level_delete(run, l.level); }
 
 bool cmd_msg(Run& run, const Line& l) {
   // msg( Text , Status ): with a second argument the text goes to the
@@ -463,6 +465,8 @@ constexpr CmdRow kCommands[] = {
     {kCmdEndIf, cmd_close},
     {kCmdWhile, cmd_while},
     {kCmdEndDo, cmd_close},
+    {kCmdDelete, cmd_delete},
+    {kCmdWhenDuplicate, cmd_when_duplicate},
     {kCmdReturn, cmd_return},
     {kCmdCommit, cmd_commit},
     {kCmdExitFor, cmd_exit_for},

@@ -390,6 +390,22 @@ Term gen_level_body(Run& run, const Term& kind, const Term& level, const Term& a
   return level_atts;
 }
 
+bool gen_when_duplicate(Run& run, const Term& level) {
+  auto ins = inserted(run, level);
+  if (!ins) return emit_comment(run, {"When duplicate outside an insert: nothing to insert"});
+  // The INSERT runs here, after the commands that set the new record's
+  // values; the commands after this one run when the record is a duplicate,
+  // and the level's close ends their block with its else-branch.
+  const std::string msg = msg_text(run, atom("noupdate")).value_or("\"\"");
+  return gen_insert_dup(run, ins->first, level, "Err", "Errmsg", msg);
+}
+
+bool gen_level_delete(Run& run, const Term& level) {
+  const Term table = level_base_table(run, level);
+  if (is_zero(table)) return emit_comment(run, {"Delete outside a for each: no record to delete"});
+  return gen_sql_delete(run, level, table);
+}
+
 bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& flag) {
   const int64_t model = model_number(run);
   const Term table = kind == "ins" ? (inserted(run, level) ? inserted(run, level)->first : num(0))
