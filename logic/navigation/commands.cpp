@@ -176,6 +176,10 @@ bool cmd_exit_for(Run& run, const Line& l) {
   emit_comment(run, {"Exit For each command. Update data (if necessary), close cursors & exit."});
   auto m = get_model_num(run);
   gen_level_updates(run, l.level, m && m->is_int() ? m->as_int() : 0, atom("u"));
+  // The labelled loop of the level: a do while around the command is left too.
+  if (auto label = run.facts().first(fact("for_each_label_i", {l.level, var()}))) {
+    return Out(run).pieces({"if (true) break " + text_of(label->arg(2)) + ";"}).ok();
+  }
   return gen_loop_exit(run);
 }
 bool cmd_exit_loop(Run& run, const Line&) { return gen_loop_exit(run); }

@@ -411,6 +411,8 @@ bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& 
   const Term table = kind == "ins" ? (inserted(run, level) ? inserted(run, level)->first : num(0))
                                    : level_base_table(run, level);
   const bool navigates = kind != "ins" && !is_zero(table);
+  // The level's commands are written: its loop label is no longer theirs.
+  run.facts().retract_all(fact("for_each_label_i", {level, var()}));
   bool ok = true;
   if (kind == "ins") {
     if (no_when_duplicate(run, level)) {

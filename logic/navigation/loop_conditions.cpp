@@ -4,6 +4,8 @@
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/core/tokens.h"
+#include "logic/java/java_naming.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Conditions are joined five to a test.
 constexpr size_t kCondsPerTest = 5;
+// The command that exits a for each.
+constexpr int64_t kExitForCode = 139;
 
 std::string joined(const std::vector<std::string>& conds, size_t from, size_t to) {
   std::string s;
@@ -48,6 +52,17 @@ bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term
     }
   }
   Out out(run);
+  // A level whose commands exit the for each gets a label on its loop:
+  // an exit inside a do while of the level leaves the for each, not only
+  // the do while.
+  for (const Term& l : clauses_by_arg(run, "b_line_i", 6, 2, level)) {
+    if ((level.is_int() && level.as_int() == 0) || l.arg(4) != "cmd" || first_token_type(l.arg(6)) != kExitForCode) continue;
+    const std::string label = for_each_label(run, level);
+    run.facts().retract_all(fact("for_each_label_i", {level, var()}));
+    run.facts().assertz(fact("for_each_label_i", {level, str(label)}));
+    out.pieces({label + ":"});
+    break;
+  }
   // An "if" is no loop a break could leave: a first-record test takes
   // every condition in its header.
   const size_t head = kind == "fst" ? conds.size() : std::min(conds.size(), kCondsPerTest);
@@ -60,6 +75,10 @@ bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term
     out.close("}");
   }
   return out.ok();
+}
+
+std::string for_each_label(Run& run, const Term& level) {
+  return pgm_unique_name(run, "QNFE", text_of(level));
 }
 
 bool check_level_tables(Run& run, const Term& tables, const Term&) {

@@ -22,6 +22,10 @@ std::optional<std::string> on_where(Run& run, const engine::Term& table,
 // rest in groups of up to five as an inner exit test. Other kinds: nothing.
 bool gen_nav_loop_cond(Run& run, const engine::Term& kind, const engine::Term& table,
                        const engine::Term& level, const engine::Term& extra);
+// The label of a for each's loop that the exit command of the level
+// leaves (written when the level holds one: for_each_label_i/2 (Level,
+// Label) until the level's close).
+std::string for_each_label(Run& run, const engine::Term& level);
 // check_level_tables/3: the cursors of the listed tables ended.
 bool check_level_tables(Run& run, const engine::Term& tables, const engine::Term& flag);
 // gen_upd_lock/4: nothing for SQL tables.
