@@ -8,6 +8,7 @@
 #include "logic/core/levels.h"
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
+#include "logic/navigation/aux_vars.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
@@ -161,7 +162,12 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   for (const Term& w : level_where_items(run, table, bottom_nvg_level(run, level, table))) {
     req.where_items.push_back(w);
   }
-  req.conds = j.conds;
+  std::vector<Term> candidates = j.conds;
+  for (const Term& c : level_where_other_conds(run, bottom_nvg_level(run, level, table))) {
+    candidates.push_back(c);
+  }
+  for (const Term& c : level_element(run, level, 7).list_items()) candidates.push_back(c);
+  set_level_residual(run, level, split_sql_conds(run, req.tables, candidates, req.conds));
   if (req.cardinality != "one") {
     for (const Term& o : level_element(run, level, 3).list_items()) {
       req.order.push_back(Term::list({table, o.is_int() && o.as_int() < 0
@@ -222,7 +228,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
     gen_level_select(run, atom("b"), o.table, level, Term::nil(), add_end_i_conds(run, level, tw),
                      level_element(run, level, 7), kind);
   }
-  gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil());
+  gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
@@ -235,6 +241,14 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
       loads = append(loads, v.arg(4));
     }
     gen_lock_read(run, r.arg(4), level, loads);
+  }
+  // The conditions the SELECT does not hold, once the row is read: a row
+  // that fails them is passed over, the loop goes on with the next one.
+  if (auto r = run.facts().first(fact("level_residual_i", {level, var()}))) {
+    run.facts().retract_all(fact("residual_block_i", {level}));
+    if (emit_if(run, combine_conds(r->arg(2).list_items(), fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
+      run.facts().assertz(fact("residual_block_i", {level}));
+    }
   }
   if (bj) {
     for (const Term& out : bj->outputs) o.atts = union_(o.atts, out);
@@ -280,6 +294,12 @@ bool close_condition_blocks(Run& run, const Term& level) {
   Out out(run);
   for (const Term& a : clauses_by_arg(run, "a_i", 6, 2, level)) {
     if (a.arg(3) == "c") out.close("}");
+  }
+  // The block of the conditions tested on the read row.
+  if (run.facts().exists(fact("residual_block_i", {level}))) {
+    run.facts().retract_all(fact("residual_block_i", {level}));
+    run.facts().retract_all(fact("level_residual_i", {level, var()}));
+    out.close("}");
   }
   return out.ok();
 }
@@ -487,14 +507,17 @@ bool gen_level_kind(Run& run, const Term& kind, const Term& level, const Term& c
       // which a single statement does not read: such a level keeps its loop.
       std::vector<Term> where;
       bool single = true;
-      if (auto w = run.facts().first(fact("lwi_i", {level, var()}))) {
-        for (const Term& item : w->arg(2).list_items()) {
-          const auto t = item.list_items();
-          const bool outer = t.size() == 3 && t[2].is_compound() && t[2].arity() >= 2 &&
-                             t[2].arg(2) == num(kTokAttribute);
-          if (t.size() != 3 || outer) single = false;
-          where.push_back(fact("c", {item, Term::list({})}));
-        }
+      // The level's own conditions (element 7) hold for the statement as
+      // they do for the loop: a DELETE without them would reach rows the
+      // level excludes.
+      std::vector<Term> items = level_where_conds(run, level);
+      for (const Term& c : level_element(run, level, 7).list_items()) items.push_back(c);
+      for (const Term& item : items) {
+        const auto t = item.list_items();
+        const bool outer = t.size() == 3 && t[2].is_compound() && t[2].arity() >= 2 &&
+                           t[2].arg(2) == num(kTokAttribute);
+        if (t.size() != 3 || outer) single = false;
+        where.push_back(fact("c", {item, Term::list({})}));
       }
       const Term conds =
           add_end_i_conds(run, level, Term::list(start_conds(run, level, where).conds));

@@ -41,10 +41,10 @@ std::optional<std::string> on_where(Run& run, const Term&, const Term&, const Te
 }
 
 bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term& level,
-                       const Term& extra) {
+                       const Term& extra, bool with_where) {
   if (kind != "many" && kind != "fst" && kind != "opt") return true;
   std::vector<std::string> conds{found_cond(run, table, level)};
-  if (kind != "opt") {
+  if (kind != "opt" && with_where) {
     for (const Term& list : {level_element(run, level, 7), extra}) {
       for (const Term& w : list.list_items()) {
         if (auto c = on_where(run, table, level, w)) conds.push_back(*c);
