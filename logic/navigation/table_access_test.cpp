@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "logic/core/host_interface.h"
 #include "logic/navigation/levels.h"
+#include "logic/sql/select_text.h"
+#include "logic/sql/sql_statements.h"
 #include "logic/navigation/test_fixture.h"
 
 namespace qn::logic {
@@ -135,6 +138,32 @@ TEST(Navigation, WhereConditionsOfALevel) {
       EXPECT_EQ(r->arg(2).list_items().size(), 1u);
     }
   }
+  // A statement that cannot hold a condition it is given reports it: the
+  // statement would reach rows the condition excludes.
+  std::vector<std::string> errors;
+  {
+    Fixture f(with7("[" + arith + "]"));
+    dialog_senders().show_error = [&](std::string_view e) { errors.emplace_back(e); };
+    gen_level_select(f.run, t("b"), t("invoice"), t("1"), t("[]"), t("[]"),
+                     level_element(f.run, t("1"), 7), t("nvg"));
+    EXPECT_TRUE(errors.empty());
+  }
+  {
+    Fixture f(kProc + vars);
+    dialog_senders().show_error = [&](std::string_view e) { errors.emplace_back(e); };
+    SelectRequest req;
+    req.level = t("1");
+    req.read_kind = "b";
+    req.tables = {t("[invoice]")};
+    req.columns = {t("[invoice, invid]")};
+    req.conds = {engine::parse_term("c(" + arith + ", [])").value()};
+    gen_sql_select(f.run, "b", req);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "The condition total > &N * 2 cannot be written in the SQL statement; the statement "
+              "would reach rows the condition excludes");
+  }
+  reset_dialog_senders();
   // Both shapes are read as their tokens.
   Fixture g(kProc + "lwi_i(1, [" + plain + ", c(" + arith + ", k)]). ");
   EXPECT_EQ(level_where_conds(g.run, t("1")), (std::vector<Term>{t(plain), t(arith)}));
