@@ -52,6 +52,9 @@ enum Cmd : int64_t {
   kCmdLink = 171,
 };
 
+// The program defines the user event of that name (Start, Exit: a command
+// line of code 146 naming it, case aside), so its method QN + event exists.
+bool defines_qn_event(Run& run, std::string_view event);
 // cmd_to_code/5 (Tokens, C2, C3, Level, C5).
 bool cmd_to_code(Run& run, const engine::Term& tokens, const engine::Term& c2,
                  const engine::Term& c3, const engine::Term& level, const engine::Term& c5);

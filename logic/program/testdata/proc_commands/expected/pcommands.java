@@ -35,6 +35,7 @@ public final class pcommands extends QNProcedure
    private void execute_int( )
    {
       initialize();
+      QNStart();
       /* Quenora formulas */
       /* Output device settings */
       QNutil.msg( this, "Starting" );
@@ -90,6 +91,7 @@ public final class pcommands extends QNProcedure
 
    protected void cleanup( )
    {
+      QNExit();
       if (!isRemote) exitApplication();
    }
 
