@@ -91,7 +91,11 @@ public final class pcommands extends QNProcedure
 
    protected void cleanup( )
    {
-      QNExit();
+      if (!QNExitDone)
+      {
+         QNExitDone = true;
+         QNExit();
+      }
       if (!isRemote) exitApplication();
    }
 
@@ -100,12 +104,14 @@ public final class pcommands extends QNProcedure
       cmdBuffer = "" ;
       Count = 0 ;
       nUserReturn = 0 ;
+      QNExitDone = false ;
       /* Quenora formulas. */
    }
 
    protected byte nUserReturn ;
    protected int Count ;
    protected String cmdBuffer ;
+   protected boolean QNExitDone ;
    protected boolean isRemote = false ;
 }
 
