@@ -410,6 +410,23 @@ Term gen_level_body(Run& run, const Term& kind, const Term& level, const Term& a
   return level_atts;
 }
 
+namespace {
+
+// Inside a subfile's load the level's cursors are recorded (load_cursors/1)
+// before the close ends them: a load that stops early (its page is full)
+// leaves them open, and the subfile's closeCursors closes them.
+void record_load_cursors(Run& run, const Term& level) {
+  auto& facts = run.facts();
+  if (!facts.exists(fact("in_event_load", {}))) return;
+  for (const Term& f : facts.findall(fact("c_num_i", {level, var(), var()}))) {
+    if (!f.arg(3).is_cons()) continue;
+    const Term cursor = f.arg(3).head();
+    if (!facts.exists(fact("load_cursors", {cursor}))) facts.assertz(fact("load_cursors", {cursor}));
+  }
+}
+
+}  // namespace
+
 bool gen_when_duplicate(Run& run, const Term& level) {
   auto ins = inserted(run, level);
   if (!ins) return emit_comment(run, {"When duplicate outside an insert: nothing to insert"});
@@ -433,6 +450,7 @@ bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& 
   const bool navigates = kind != "ins" && !is_zero(table);
   // The level's commands are written: its loop label is no longer theirs.
   run.facts().retract_all(fact("for_each_label_i", {level, var()}));
+  if (navigates) record_load_cursors(run, level);
   bool ok = true;
   if (kind == "ins") {
     if (no_when_duplicate(run, level)) {
