@@ -20,9 +20,12 @@
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/loop_conditions.h"
 #include "logic/navigation/old_values.h"
+#include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/program_props.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/sql/sql_statements.h"
+#include "logic/web/web_request.h"
+#include "platform/cp1252.h"
 #include "logic/sql/stored_procs.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
@@ -166,7 +169,7 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   for (const Term& c : level_where_other_conds(run, bottom_nvg_level(run, level, table))) {
     candidates.push_back(c);
   }
-  for (const Term& c : level_element(run, level, 7).list_items()) candidates.push_back(c);
+  for (const Term& c : row_conds(level_element(run, level, 7))) candidates.push_back(c);
   set_level_residual(run, level, split_sql_conds(run, req.tables, candidates, req.conds));
   if (req.cardinality != "one") {
     for (const Term& o : level_element(run, level, 3).list_items()) {
@@ -187,6 +190,27 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
     }
   }
   return gen_sql_select(run, "b", req).has_value();
+}
+
+// A subfile level whose condition "Index < value" counts the lines by the
+// subfile's index variable starts that count at 0 where its SELECT opens.
+void reset_subfile_index(Run& run, const Term& level) {
+  for (const Term& n : form_subfile_numbers(run)) {
+    if (!sfl_level(run, level, n)) continue;
+    const std::string index = web::sfl_idx_var(text_of(n));
+    for (const Term& w : level_element(run, level, 7).list_items()) {
+      const auto t = w.list_items();
+      if (t.size() < 3 || !t[0].is_compound() || t[0].arity() < 2 || t[1].arity() < 1 ||
+          text_of(t[1].arg(1)) != "<") {
+        continue;
+      }
+      std::string name = text_of(t[0].arg(1));
+      if (!name.empty() && name.front() == '&') name.erase(0, 1);
+      if (platform::lower_1252(name) != platform::lower_1252(index)) continue;
+      Out(run).pieces({index, "=", "0;"});
+      return;
+    }
+  }
 }
 
 Opening open_navigation(Run& run, const Term& kind, const Term& level, const Term& atts) {
@@ -212,6 +236,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   std::vector<Term> joined_reads;
   std::optional<BreakJoin> bj;
   std::optional<LevelJoin> lj;
+  bool selects = false;
   // gen_sql_select pushes the level's SQL level itself.
   if (kind == "nvg" && (bj = break_join(run, level, o.table))) {
     gen_table_object_new(run, o.table, "nvg", "many", ta, level);
@@ -220,14 +245,17 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
     gen_table_object_new(run, o.table, "brk", "many", atts, level);
   } else if ((kind == "nvg" || kind == "xfst" || kind == "scr") &&
              (lj = level_join(run, level, o.table))) {
+    selects = true;
     gen_join_select(run, level, o.table, *lj);
     joined_reads = lj->reads;
   } else {
+    selects = true;
     Term tw = Term::nil();
     if (auto f = run.facts().first(fact("tw_i", {level, var()}))) tw = f->arg(2);
     gen_level_select(run, atom("b"), o.table, level, Term::nil(), add_end_i_conds(run, level, tw),
                      level_element(run, level, 7), kind);
   }
+  if (selects) reset_subfile_index(run, level);
   gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "logic/navigation/loop_conditions.h"
@@ -258,6 +259,44 @@ TEST(Navigation, DeleteInsideForEach) {
   std::string stmts;
   for (const auto& c : f.eng.facts().clauses("embsql_cursor_i", 2)) stmts += engine::writeq(c);
   EXPECT_NE(stmts.find("DELETE FROM invoice WHERE invid = ?"), std::string::npos) << stmts;
+}
+
+// A subfile level that counts its lines by the subfile's index variable
+// ("Index < 10") starts the count at 0 where its SELECT opens; the count
+// is tested in the loop's header, at each turn.
+TEST(Navigation, SubfileLevelCountsFromZero) {
+  const std::string panel =
+      "spec_i([scr, 2, 'T', 'W', 0, 0]). model_num_i(1). pgm_id([2, scr, 'W']). "
+      "attri_i('&nQNsfl_1_idx', ['&nQNsfl_1_idx', int, 4, 0, '', 1]). "
+      "lit_i(3, 1, s(1), [rect(0, 0, 10, 10)]). struct_i(1, 0, [invid], []). ";
+  const std::string count = "[[t('&nQNsfl_1_idx', 23), t('<', 10), t('10', 3)]]";
+  struct Case {
+    const char* name;
+    std::string facts;
+    bool reset;
+  } cases[] = {
+      {"the subfile's level", panel + "sf_break_i(1, 1). level_i(1, [invoice, [invoice], [invid], 0, 0, 0, " +
+                                  count + ", 0, 0, []]). ",
+       true},
+      {"another condition", panel + "sf_break_i(1, 1). level_i(1, [invoice, [invoice], [invid], 0, 0, 0, "
+                                    "[[t('&nQNsfl_1_idx', 23), t('>', 10), t('10', 3)]], 0, 0, []]). ",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.facts);
+    gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+    const Lines lines = f.lines();
+    const auto reset = std::find(lines.begin(), lines.end(), "nQNsfl_1_idx = 0;");
+    EXPECT_EQ(reset != lines.end(), c.reset);
+    const auto loop = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.starts_with("while ("); });
+    ASSERT_NE(loop, lines.end());
+    if (c.reset) {
+      EXPECT_LT(reset, loop);
+      EXPECT_NE(loop->find("nQNsfl_1_idx < 10"), std::string::npos) << *loop;
+    }
+  }
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term
                        const Term& extra, bool with_where) {
   if (kind != "many" && kind != "fst" && kind != "opt") return true;
   std::vector<std::string> conds{found_cond(run, table, level)};
-  if (kind != "opt" && with_where) {
+  if (kind != "opt") {
     for (const Term& list : {level_element(run, level, 7), extra}) {
       for (const Term& w : list.list_items()) {
+        // A level's conditions on its row are tested once the row is read.
+        if (!with_where && names_attribute(w)) continue;
         if (auto c = on_where(run, table, level, w)) conds.push_back(*c);
       }
     }

@@ -20,8 +20,9 @@ std::optional<std::string> on_where(Run& run, const engine::Term& table,
 // loop header over the row-found test; the residual conditions of many and
 // fst (the level's where items, with Extra) go five to the header and the
 // rest in groups of up to five as an inner exit test. Other kinds: nothing.
-// A level's navigation passes WithWhere false: its conditions are tested
-// once its row is read (level_residual_i/2), not before.
+// A level's navigation passes WithWhere false: its conditions that name an
+// attribute are tested once its row is read (level_residual_i/2), not
+// before; those on variables alone stay in the header.
 bool gen_nav_loop_cond(Run& run, const engine::Term& kind, const engine::Term& table,
                        const engine::Term& level, const engine::Term& extra,
                        bool with_where = true);

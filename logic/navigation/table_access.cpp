@@ -150,6 +150,22 @@ std::vector<Term> split_sql_conds(Run& run, const std::vector<Term>& tables,
   return residual;
 }
 
+bool names_attribute(const Term& tokens) {
+  for (const Term& t : tokens.list_items()) {
+    if (token_kind(t) == kTokAttribute) return true;
+    if (t.is_compound() && t.arity() >= 1 && t.arg(1).is_cons() && names_attribute(t.arg(1))) return true;
+  }
+  return false;
+}
+
+std::vector<Term> row_conds(const Term& own) {
+  std::vector<Term> c;
+  for (const Term& w : own.list_items()) {
+    if (names_attribute(w)) c.push_back(w);
+  }
+  return c;
+}
+
 void set_level_residual(Run& run, const Term& level, const std::vector<Term>& residual) {
   run.facts().retract_all(fact("level_residual_i", {level, var()}));
   if (!residual.empty()) run.facts().assertz(fact("level_residual_i", {level, Term::list(residual)}));
@@ -190,7 +206,7 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
   // updates or deletes.
   std::vector<Term> candidates = conds.list_items();
   for (const Term& c : level_where_other_conds(run, level)) candidates.push_back(c);
-  for (const Term& c : where.list_items()) candidates.push_back(c);
+  for (const Term& c : row_conds(where)) candidates.push_back(c);
   const std::vector<Term> residual = split_sql_conds(run, {Term::list({table})}, candidates, req.conds);
   if (mode == "nvg" || mode == "xfst" || mode == "scr") set_level_residual(run, level, residual);
   if (req.cardinality != "one") {

@@ -50,6 +50,13 @@ std::vector<engine::Term> level_where_other_conds(Run& run, const engine::Term& 
 std::vector<engine::Term> split_sql_conds(Run& run, const std::vector<engine::Term>& tables,
                                           const std::vector<engine::Term>& conds,
                                           std::vector<engine::Term>& sql);
+// The tokens name an attribute (nested tokens too).
+bool names_attribute(const engine::Term& tokens);
+// The level's own conditions (element 7) that name an attribute: they hold
+// for each row, so the SELECT takes them or the loop tests them on the read
+// row. The others test only the program's variables and stay in the loop's
+// header, tested at each turn (a count of lines that ends the loop).
+std::vector<engine::Term> row_conds(const engine::Term& own);
 // level_residual_i/2 (Level, Conditions): the conditions of a level's
 // navigation that its SELECT does not hold; the level tests them on each
 // row once the row is read. Replaced at every SELECT of the level.

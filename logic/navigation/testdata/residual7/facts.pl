@@ -1,6 +1,7 @@
-/* Seven conditions of a level over INVOICE: five SQL takes (the WHERE of
-   the SELECT), two it cannot (arithmetic): the program tests those on
-   each row once it is read, and passes over a row that fails them. */
+/* Seven conditions of a level over INVOICE: two on the row that SQL
+   takes (the WHERE of the SELECT), two on the row it cannot (arithmetic:
+   tested on each row once it is read, a failing row passed over), three
+   on the program's variables alone (the loop's header). */
 spec_i([proc, 2, 'Selected invoices', 'PSel', 0, 0]).
 model_num_i(1).
 pgm_id([2, proc, 'PSel']).

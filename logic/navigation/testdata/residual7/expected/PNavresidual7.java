@@ -23,8 +23,8 @@ public class PNavresidual7 extends QNProcedure
 
    void levels()
    {
-      P00022.fetchFirst(X, S, S);
-      while (!P00022.eof())
+      P00022.fetchFirst();
+      while (!P00022.eof() && ( X > 1 ) && ( QNutil.strcmp(S, "") != 0 ) && ( QNutil.strcmp(S, "A") == 0 ))
       {
          if ( ( ( Ainvid != X + 1 ) ) && ( ( Atotal < X * 2 ) ) )
          {
