@@ -255,7 +255,13 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
     gen_level_select(run, atom("b"), o.table, level, Term::nil(), add_end_i_conds(run, level, tw),
                      level_element(run, level, 7), kind);
   }
-  if (selects) reset_subfile_index(run, level);
+  if (selects) {
+    reset_subfile_index(run, level);
+  } else {
+    // A level on the rows of another's SELECT tests its own conditions on
+    // each row it is given.
+    set_level_residual(run, level, row_conds(level_element(run, level, 7)));
+  }
   gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;

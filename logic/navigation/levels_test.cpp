@@ -299,5 +299,20 @@ TEST(Navigation, SubfileLevelCountsFromZero) {
   }
 }
 
+// A break level on its parent's rows has no SELECT of its own: its
+// conditions on the row are tested on each row it is given.
+TEST(Navigation, BreakLevelTestsItsConditionsOnTheRow) {
+  Fixture f(kProc + "attri_i(custid, [custid, int, 9, 0, '', 1]). attri_i(total, [total, int, 9, 0, '', 1]). "
+                    "level_i(1, [invoice, [invoice], [custid], 0, 0, 0, [], 0, 0, []]). "
+                    "level_i(2, [invoice, [invoice], [invid], 0, 0, 0, "
+                    "[[t(total, 2), t('>', 10), t('100', 3)]], 0, 0, []]). "
+                    "struct_i(1, 0, [custid], []). struct_i(2, 1, [invid, total], []). "
+                    "break_i(2, nvg, 1, 0, 0). ");
+  gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+  const Lines lines = f.lines();
+  const auto test = std::find(lines.begin(), lines.end(), "      if ( ( total > 100 ) )");
+  EXPECT_NE(test, lines.end()) << ::testing::PrintToString(lines);
+}
+
 }  // namespace
 }  // namespace qn::logic
