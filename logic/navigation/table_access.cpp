@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "logic/core/dbms_caps.h"
+#include "logic/core/host_calls.h"
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
@@ -208,7 +209,21 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
   for (const Term& c : level_where_other_conds(run, level)) candidates.push_back(c);
   for (const Term& c : row_conds(where)) candidates.push_back(c);
   const std::vector<Term> residual = split_sql_conds(run, {Term::list({table})}, candidates, req.conds);
-  if (mode == "nvg" || mode == "xfst" || mode == "scr") set_level_residual(run, level, residual);
+  if (mode == "nvg" || mode == "xfst" || mode == "scr") {
+    set_level_residual(run, level, residual);
+  } else if (mode != "opt") {
+    // Only a level's loop and a select formula's walk (opt) test what the
+    // SELECT leaves: elsewhere a condition left out is a generation error.
+    for (const Term& c : residual) {
+      std::string text;
+      for (const Term& t : c.list_items()) {
+        text += (text.empty() ? "" : " ") + text_of(t.is_compound() && t.arity() >= 1 ? t.arg(1) : t);
+      }
+      show_error_box(run, "The condition " + text +
+                              " cannot be written in the SQL statement; the statement would "
+                              "reach rows the condition excludes");
+    }
+  }
   if (req.cardinality != "one") {
     for (const Term& o : level_element(run, level, 3).list_items()) {
       // A negative entry orders descending.
