@@ -73,7 +73,9 @@ bool gen_call(Run& run, const engine::Term& tokens, const engine::Term& level,
 // loadToBuffer<NN> method (the body a later generator writes) and the event
 // method that fills the subfile element; Load in a web panel: a private
 // method; any other Load: an empty nextLoad() first. Any other event: the
-// runtime's QN method for Start, Exit and Enter, then the event method.
+// QN method for Start, Exit and Enter (a procedure's or report's own code
+// calls QNStart and QNExit, the runtime those of forms), then the event
+// method.
 bool gen_load_event(Run& run, const engine::Term& event, const engine::Term& level,
                     const std::string& method);
 // gen_event_end/1: the event's routine closed; after a work panel's subfile
