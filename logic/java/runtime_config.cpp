@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "logic/core/gen_targets.h"
+#include "logic/driver/gen_targets.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
-#include "logic/core/make_bookkeeping.h"
+#include "logic/program/make_bookkeeping.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"

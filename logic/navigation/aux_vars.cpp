@@ -124,14 +124,15 @@ Term combine_conds(const std::vector<Term>& conds, const Term& connector) {
 }
 
 bool gen_accumulation(Run& run, std::string_view function, const Term& running, const Term& value,
-                      const std::optional<Term>& result, std::string_view first_flag) {
+                      const std::optional<Term>& result, std::string_view first_flag,
+                      const std::optional<Term>& result_value) {
   const Term first = tok(first_flag, kTokVariable);
   const Term a = tok(running, kTokVariable);
   const Term falsity = Term::list({tok("false", kTokFunction)});
   const auto set_result = [&] {
-    if (!result || *result == running) return true;
+    if (!result || (*result == running && !result_value)) return true;
     return emit_comment(run, {Piece("Set return value")}) &&
-           assign_var(run, *result, Term::list({a}));
+           assign_var(run, *result, result_value ? *result_value : Term::list({a}));
   };
   const ExprCtx ctx{};
   if (function == "max(" || function == "min(") {
@@ -272,6 +273,7 @@ bool one_formula(Run& run, const Term& f, const Term& context) {
       if (!has(params) && !has(row_atts)) row_atts.push_back(a);
     };
     if (function != "count(") add_row_att(counted);
+    if (!returned.is_nil()) add_row_att(returned);
     for (const Term& c : residual) {
       for (const Term& t : c.list_items()) {
         if (t.is_compound() && t.functor() == "t" && t.arity() >= 2 && t.arg(2) == num(kTokAttribute))
@@ -289,7 +291,17 @@ bool one_formula(Run& run, const Term& f, const Term& context) {
          own_aux(Term::list(row_atts), kAuxA) &&
          (row_atts.empty() || gen_select_lock(run, num(0), table, row_atts)) &&
          (residual.empty() || emit_if(run, combine_conds(residual, tok(atom(".AND."), kTokLogical)), {})) &&
-         gen_accumulation(run, function, running, value, std::nullopt) &&
+         // A maximum or minimum that returns another attribute takes it
+         // from the row that holds the new extreme.
+         gen_accumulation(run, function, running, value,
+                          returned.is_nil() ? std::nullopt : std::optional<Term>(atom(ret)),
+                          "Qn_first",
+                          returned.is_nil()
+                              ? std::nullopt
+                              : std::optional<Term>(Term::list(
+                                    {tok(atom("t_a("), kTokFunction), tok(table, kTokConstant),
+                                     tok(atom(","), kTokComma), tok(returned, kTokAttribute),
+                                     tok(atom(")"), kTokClose)}))) &&
          (residual.empty() || emit_close_brace(run)) && gen_skip(run, table, num(0)) &&
          emit_close_brace(run) && level_sql_end(run, num(0), table);
   }

@@ -76,10 +76,13 @@ engine::Term combine_conds(const std::vector<engine::Term>& conds, const engine:
 // a token list, Result the routine's return variable (none, or the same as
 // Running, writes no result assignment), First the first-row flag. A
 // function without a row kind of its own keeps the first row and leaves the
-// loop.
+// loop. ResultValue, when given, is what Result is set to (a token list:
+// another attribute of the row that holds a maximum or minimum) in place
+// of the running value.
 bool gen_accumulation(Run& run, std::string_view function, const engine::Term& running,
                       const engine::Term& value, const std::optional<engine::Term>& result,
-                      std::string_view first = "Qn_first");
+                      std::string_view first = "Qn_first",
+                      const std::optional<engine::Term>& result_value = std::nullopt);
 
 // select_formula_auxs/1 (Context): the routine of every active select
 // formula function_i(_, Number, yes, select, Function, Arguments, Name,

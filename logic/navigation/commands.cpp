@@ -176,9 +176,15 @@ bool cmd_exit_for(Run& run, const Line& l) {
   emit_comment(run, {"Exit For each command. Update data (if necessary), close cursors & exit."});
   auto m = get_model_num(run);
   gen_level_updates(run, l.level, m && m->is_int() ? m->as_int() : 0, atom("u"));
+  // The labelled loop of the level: a do while around the command is left too.
+  if (auto label = run.facts().first(fact("for_each_label_i", {l.level, var()}))) {
+    return Out(run).pieces({"if (true) break " + text_of(label->arg(2)) + ";"}).ok();
+  }
   return gen_loop_exit(run);
 }
 bool cmd_exit_loop(Run& run, const Line&) { return gen_loop_exit(run); }
+bool cmd_when_duplicate(Run& run, const Line& l) { return gen_when_duplicate(run, l.level); }
+bool cmd_delete(Run& run, const Line& l) { return gen_level_delete(run, l.level); }
 
 bool cmd_msg(Run& run, const Line& l) {
   // msg( Text , Status ): with a second argument the text goes to the
@@ -219,9 +225,11 @@ std::string bare_name(const Term& t) {
   return bare;
 }
 
-// The events the runtime calls by name get a method "QN" + event that runs
-// the user's event: Enter and Exit of a transaction; Start, Exit and Enter
-// of other objects. Enter is public.
+// The events called by name get a method "QN" + event that runs the
+// user's event: Enter and Exit of a transaction; Start, Exit and Enter of
+// other objects. Enter is public. A procedure or report calls its own
+// QNStart after initialize() and QNExit at its cleanup (defines_qn_event);
+// the runtime calls those of forms.
 bool qn_event_method(Run& run, const Term& event, const Term& level) {
   const std::string bare = bare_name(event);
   const std::string key = platform::upper_1252(bare);
@@ -232,6 +240,24 @@ bool qn_event_method(Run& run, const Term& event, const Term& level) {
   gen_user_event(run, atom(bare), level);
   return end_routine(run, "0");
 }
+
+}  // namespace
+
+bool defines_qn_event(Run& run, std::string_view event) {
+  const std::string want = platform::upper_1252(event);
+  for (const Term& l : run.facts().clauses("b_line_i", 6)) {
+    if (l.arg(4) != "cmd") continue;
+    const Term tokens = drop_tok_positions(l.arg(6));
+    if (first_token_type(tokens) != kCmdEventStart) continue;
+    const auto items = tokens.list_items();
+    if (items.size() < 2) continue;
+    if (platform::upper_1252(bare_name(items[1].arity() >= 1 ? items[1].arg(1) : items[1])) == want)
+      return true;
+  }
+  return false;
+}
+
+namespace {
 
 // has_print_lines/0, kept while the object's lines stay as they are: each
 // subroutine and event start asks it, and a scan of every line at each made
@@ -463,6 +489,8 @@ constexpr CmdRow kCommands[] = {
     {kCmdEndIf, cmd_close},
     {kCmdWhile, cmd_while},
     {kCmdEndDo, cmd_close},
+    {kCmdDelete, cmd_delete},
+    {kCmdWhenDuplicate, cmd_when_duplicate},
     {kCmdReturn, cmd_return},
     {kCmdCommit, cmd_commit},
     {kCmdExitFor, cmd_exit_for},

@@ -26,7 +26,9 @@ enum Cmd : int64_t {
   kCmdEndIf = 111,
   kCmdWhile = 114,
   kCmdEndDo = 115,
+  kCmdDelete = 113,
   kCmdReturn = 118,
+  kCmdWhenDuplicate = 129,
   kCmdCommit = 132,
   kCmdExitFor = 139,
   kCmdExitLoop = 140,
@@ -50,6 +52,9 @@ enum Cmd : int64_t {
   kCmdLink = 171,
 };
 
+// The program defines the user event of that name (Start, Exit: a command
+// line of code 146 naming it, case aside), so its method QN + event exists.
+bool defines_qn_event(Run& run, std::string_view event);
 // cmd_to_code/5 (Tokens, C2, C3, Level, C5).
 bool cmd_to_code(Run& run, const engine::Term& tokens, const engine::Term& c2,
                  const engine::Term& c3, const engine::Term& level, const engine::Term& c5);
@@ -68,7 +73,9 @@ bool gen_call(Run& run, const engine::Term& tokens, const engine::Term& level,
 // loadToBuffer<NN> method (the body a later generator writes) and the event
 // method that fills the subfile element; Load in a web panel: a private
 // method; any other Load: an empty nextLoad() first. Any other event: the
-// runtime's QN method for Start, Exit and Enter, then the event method.
+// QN method for Start, Exit and Enter (a procedure's or report's own code
+// calls QNStart and QNExit, the runtime those of forms), then the event
+// method.
 bool gen_load_event(Run& run, const engine::Term& event, const engine::Term& level,
                     const std::string& method);
 // gen_event_end/1: the event's routine closed; after a work panel's subfile

@@ -97,7 +97,12 @@ bool gen_level_commit(Run& run, const Term& level, int64_t kind) {
     return true;
   const Term cond = Term::list({tok(atom(commit_var_name(run, level)), kTokVariable),
                                 tok(atom("="), kTokCompare), tok(num(kind), kTokConstant)});
-  return emit_if(run, cond, {}) && gen_commit_point(run, kind) && emit_close_brace(run);
+  // The request is met: the next row starts with none, or one rollback
+  // would undo every later row too.
+  return emit_if(run, cond, {}) && gen_commit_point(run, kind) &&
+         assign_var(run, atom(commit_var_name(run, level)),
+                    Term::list({tok(atom("0"), kTokConstant)})) &&
+         emit_close_brace(run);
 }
 
 }  // namespace qn::logic

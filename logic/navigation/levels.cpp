@@ -9,6 +9,7 @@
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
 #include "logic/java/message_calls.h"
+#include "logic/navigation/aux_vars.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
@@ -20,9 +21,12 @@
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/loop_conditions.h"
 #include "logic/navigation/old_values.h"
+#include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/program_props.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/sql/sql_statements.h"
+#include "logic/web/web_request.h"
+#include "platform/cp1252.h"
 #include "logic/sql/stored_procs.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
@@ -162,7 +166,12 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   for (const Term& w : level_where_items(run, table, bottom_nvg_level(run, level, table))) {
     req.where_items.push_back(w);
   }
-  req.conds = j.conds;
+  std::vector<Term> candidates = j.conds;
+  for (const Term& c : level_where_other_conds(run, bottom_nvg_level(run, level, table))) {
+    candidates.push_back(c);
+  }
+  for (const Term& c : row_conds(level_element(run, level, 7))) candidates.push_back(c);
+  set_level_residual(run, level, split_sql_conds(run, req.tables, candidates, req.conds));
   if (req.cardinality != "one") {
     for (const Term& o : level_element(run, level, 3).list_items()) {
       req.order.push_back(Term::list({table, o.is_int() && o.as_int() < 0
@@ -182,6 +191,27 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
     }
   }
   return gen_sql_select(run, "b", req).has_value();
+}
+
+// A subfile level whose condition "Index < value" counts the lines by the
+// subfile's index variable starts that count at 0 where its SELECT opens.
+void reset_subfile_index(Run& run, const Term& level) {
+  for (const Term& n : form_subfile_numbers(run)) {
+    if (!sfl_level(run, level, n)) continue;
+    const std::string index = web::sfl_idx_var(text_of(n));
+    for (const Term& w : level_element(run, level, 7).list_items()) {
+      const auto t = w.list_items();
+      if (t.size() < 3 || !t[0].is_compound() || t[0].arity() < 2 || t[1].arity() < 1 ||
+          text_of(t[1].arg(1)) != "<") {
+        continue;
+      }
+      std::string name = text_of(t[0].arg(1));
+      if (!name.empty() && name.front() == '&') name.erase(0, 1);
+      if (platform::lower_1252(name) != platform::lower_1252(index)) continue;
+      Out(run).pieces({index, "=", "0;"});
+      return;
+    }
+  }
 }
 
 Opening open_navigation(Run& run, const Term& kind, const Term& level, const Term& atts) {
@@ -207,6 +237,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   std::vector<Term> joined_reads;
   std::optional<BreakJoin> bj;
   std::optional<LevelJoin> lj;
+  bool selects = false;
   // gen_sql_select pushes the level's SQL level itself.
   if (kind == "nvg" && (bj = break_join(run, level, o.table))) {
     gen_table_object_new(run, o.table, "nvg", "many", ta, level);
@@ -215,15 +246,24 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
     gen_table_object_new(run, o.table, "brk", "many", atts, level);
   } else if ((kind == "nvg" || kind == "xfst" || kind == "scr") &&
              (lj = level_join(run, level, o.table))) {
+    selects = true;
     gen_join_select(run, level, o.table, *lj);
     joined_reads = lj->reads;
   } else {
+    selects = true;
     Term tw = Term::nil();
     if (auto f = run.facts().first(fact("tw_i", {level, var()}))) tw = f->arg(2);
     gen_level_select(run, atom("b"), o.table, level, Term::nil(), add_end_i_conds(run, level, tw),
                      level_element(run, level, 7), kind);
   }
-  gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil());
+  if (selects) {
+    reset_subfile_index(run, level);
+  } else {
+    // A level on the rows of another's SELECT tests its own conditions on
+    // each row it is given.
+    set_level_residual(run, level, row_conds(level_element(run, level, 7)));
+  }
+  gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
@@ -236,6 +276,14 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
       loads = append(loads, v.arg(4));
     }
     gen_lock_read(run, r.arg(4), level, loads);
+  }
+  // The conditions the SELECT does not hold, once the row is read: a row
+  // that fails them is passed over, the loop goes on with the next one.
+  if (auto r = run.facts().first(fact("level_residual_i", {level, var()}))) {
+    run.facts().retract_all(fact("residual_block_i", {level}));
+    if (emit_if(run, combine_conds(r->arg(2).list_items(), fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
+      run.facts().assertz(fact("residual_block_i", {level}));
+    }
   }
   if (bj) {
     for (const Term& out : bj->outputs) o.atts = union_(o.atts, out);
@@ -281,6 +329,12 @@ bool close_condition_blocks(Run& run, const Term& level) {
   Out out(run);
   for (const Term& a : clauses_by_arg(run, "a_i", 6, 2, level)) {
     if (a.arg(3) == "c") out.close("}");
+  }
+  // The block of the conditions tested on the read row.
+  if (run.facts().exists(fact("residual_block_i", {level}))) {
+    run.facts().retract_all(fact("residual_block_i", {level}));
+    run.facts().retract_all(fact("level_residual_i", {level, var()}));
+    out.close("}");
   }
   return out.ok();
 }
@@ -391,11 +445,47 @@ Term gen_level_body(Run& run, const Term& kind, const Term& level, const Term& a
   return level_atts;
 }
 
+namespace {
+
+// Inside a subfile's load the level's cursors are recorded (load_cursors/1)
+// before the close ends them: a load that stops early (its page is full)
+// leaves them open, and the subfile's closeCursors closes them.
+void record_load_cursors(Run& run, const Term& level) {
+  auto& facts = run.facts();
+  if (!facts.exists(fact("in_event_load", {}))) return;
+  for (const Term& f : facts.findall(fact("c_num_i", {level, var(), var()}))) {
+    if (!f.arg(3).is_cons()) continue;
+    const Term cursor = f.arg(3).head();
+    if (!facts.exists(fact("load_cursors", {cursor}))) facts.assertz(fact("load_cursors", {cursor}));
+  }
+}
+
+}  // namespace
+
+bool gen_when_duplicate(Run& run, const Term& level) {
+  auto ins = inserted(run, level);
+  if (!ins) return emit_comment(run, {"When duplicate outside an insert: nothing to insert"});
+  // The INSERT runs here, after the commands that set the new record's
+  // values; the commands after this one run when the record is a duplicate,
+  // and the level's close ends their block with its else-branch.
+  const std::string msg = msg_text(run, atom("noupdate")).value_or("\"\"");
+  return gen_insert_dup(run, ins->first, level, "Err", "Errmsg", msg);
+}
+
+bool gen_level_delete(Run& run, const Term& level) {
+  const Term table = level_base_table(run, level);
+  if (is_zero(table)) return emit_comment(run, {"Delete outside a for each: no record to delete"});
+  return gen_sql_delete(run, level, table);
+}
+
 bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& flag) {
   const int64_t model = model_number(run);
   const Term table = kind == "ins" ? (inserted(run, level) ? inserted(run, level)->first : num(0))
                                    : level_base_table(run, level);
   const bool navigates = kind != "ins" && !is_zero(table);
+  // The level's commands are written: its loop label is no longer theirs.
+  run.facts().retract_all(fact("for_each_label_i", {level, var()}));
+  if (navigates) record_load_cursors(run, level);
   bool ok = true;
   if (kind == "ins") {
     if (no_when_duplicate(run, level)) {
@@ -470,14 +560,17 @@ bool gen_level_kind(Run& run, const Term& kind, const Term& level, const Term& c
       // which a single statement does not read: such a level keeps its loop.
       std::vector<Term> where;
       bool single = true;
-      if (auto w = run.facts().first(fact("lwi_i", {level, var()}))) {
-        for (const Term& item : w->arg(2).list_items()) {
-          const auto t = item.list_items();
-          const bool outer = t.size() == 3 && t[2].is_compound() && t[2].arity() >= 2 &&
-                             t[2].arg(2) == num(kTokAttribute);
-          if (t.size() != 3 || outer) single = false;
-          where.push_back(fact("c", {item, Term::list({})}));
-        }
+      // The level's own conditions (element 7) hold for the statement as
+      // they do for the loop: a DELETE without them would reach rows the
+      // level excludes.
+      std::vector<Term> items = level_where_conds(run, level);
+      for (const Term& c : level_element(run, level, 7).list_items()) items.push_back(c);
+      for (const Term& item : items) {
+        const auto t = item.list_items();
+        const bool outer = t.size() == 3 && t[2].is_compound() && t[2].arity() >= 2 &&
+                           t[2].arg(2) == num(kTokAttribute);
+        if (t.size() != 3 || outer) single = false;
+        where.push_back(fact("c", {item, Term::list({})}));
       }
       const Term conds =
           add_end_i_conds(run, level, Term::list(start_conds(run, level, where).conds));

@@ -62,6 +62,13 @@ bool gen_level_close(Run& run, const engine::Term& kind, const engine::Term& lev
                      const engine::Term& flag);
 // gen_loop_exit/0: "if (true) break;".
 bool gen_loop_exit(Run& run);
+// The "when duplicate" command of an insert level: the INSERT of the
+// level's record and the block that runs when it is a duplicate (Err 1,
+// Errmsg the text of noupdate), which the level's close ends.
+bool gen_when_duplicate(Run& run, const engine::Term& level);
+// The delete command of a for each: the current row of the level's base
+// table is deleted.
+bool gen_level_delete(Run& run, const engine::Term& level);
 // The cancel check of a level close: nothing under the rule a(13, [nocancel]).
 bool gen_cancel_check(Run& run);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "logic/navigation/loop_conditions.h"
@@ -190,13 +191,19 @@ TEST(Navigation, InsertLevel) {
     EXPECT_EQ(f.lines(), c.expected);
     EXPECT_EQ(f.eng.facts().count("sql_level_i", 1), 0u);
   }
-  // A "when duplicate" command handles the duplicate itself.
-  Fixture f(facts + "b_line_i(1, 1, 1, cmd, 0, [t(dup, 129)]). b_group_i(1, 1, cmd, 0, 0, 0). ");
+  // A "when duplicate" command runs the INSERT where it stands, after the
+  // commands that set the record; the commands after it run for a duplicate.
+  Fixture f(facts + "attri_i('&N', ['&N', int, 9, 0, '', 1]). b_group_i(1, 1, cmd, 0, 0, 0). "
+                    "b_line_i(1, 1, 1, cmd, 0, [t(custid, 107), t(custid, 1), t('=', 10), t('7', 3)]). "
+                    "b_line_i(2, 1, 1, cmd, 0, [t(dup, 129)]). "
+                    "b_line_i(3, 1, 1, cmd, 0, [t('&N', 107), t('&N', 23), t('=', 10), t('1', 3)]). ");
   gen_level_kind(f.run, t("ins"), t("1"), t("[]"), t("[]"), t("[]"));
-  for (const std::string& l : f.lines()) {
-    EXPECT_EQ(l.find("duplicated"), std::string::npos) << l;
-    EXPECT_EQ(l.find("gen_sql_insert"), std::string::npos) << l;
-  }
+  EXPECT_EQ(f.lines(),
+            (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
+                   "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{",
+                   "   Err = 1;", "   Errmsg = localUtil.getMessages().getMessage(\"noupdate\");",
+                   "   N = 1 ;", "}", "else", "{", "   Err = 0;", "   Errmsg = \"\";", "}",
+                   "/* End Insert */"}));
 }
 
 }  // namespace
@@ -231,6 +238,80 @@ TEST(Navigation, FirstOnlyAndOptimisedFallback) {
   gen_level_kind(h.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
   ASSERT_GE(h.lines().size(), 2u);
   EXPECT_EQ(h.lines()[1], "while (!P00022.eof())");
+}
+
+// A for each that deletes its rows (and does more, so it stays a loop)
+// deletes the current row of its cursor.
+TEST(Navigation, DeleteInsideForEach) {
+  Fixture f(kInvoice + "attri_i('&N', ['&N', int, 9, 0, '', 1]). "
+                       "index_i(invoice, [i1, u, [invid]]). upd_i(1, invoice, d, []). "
+                       "b_group_i(1, 1, cmd, 0, 0, 0). "
+                       "b_line_i(1, 1, 1, cmd, 0, [t('&N', 107), t('&N', 23), t('=', 10), t('1', 3)]). "
+                       "b_line_i(2, 1, 1, cmd, 0, [t(delete, 113)]). ");
+  gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+  const Lines lines = f.lines();
+  const Lines loop(lines.begin() + 12, lines.end());
+  EXPECT_EQ(loop, (Lines{"   P00023.fetchFirst(invid);", "   if (!P00023.eof()) {", "      N = 1 ;",
+                         "      if (P00022.getStatus() == 0) {",
+                         "         P00024.executeUpd(invid) ;", "      }", "   }",
+                         "   P00023.close() ;", "   /* Check if program is canceled. */",
+                         "   P00022.readNext();", "}", "P00022.close() ;"}));
+  std::string stmts;
+  for (const auto& c : f.eng.facts().clauses("embsql_cursor_i", 2)) stmts += engine::writeq(c);
+  EXPECT_NE(stmts.find("DELETE FROM invoice WHERE invid = ?"), std::string::npos) << stmts;
+}
+
+// A subfile level that counts its lines by the subfile's index variable
+// ("Index < 10") starts the count at 0 where its SELECT opens; the count
+// is tested in the loop's header, at each turn.
+TEST(Navigation, SubfileLevelCountsFromZero) {
+  const std::string panel =
+      "spec_i([scr, 2, 'T', 'W', 0, 0]). model_num_i(1). pgm_id([2, scr, 'W']). "
+      "attri_i('&nQNsfl_1_idx', ['&nQNsfl_1_idx', int, 4, 0, '', 1]). "
+      "lit_i(3, 1, s(1), [rect(0, 0, 10, 10)]). struct_i(1, 0, [invid], []). ";
+  const std::string count = "[[t('&nQNsfl_1_idx', 23), t('<', 10), t('10', 3)]]";
+  struct Case {
+    const char* name;
+    std::string facts;
+    bool reset;
+  } cases[] = {
+      {"the subfile's level", panel + "sf_break_i(1, 1). level_i(1, [invoice, [invoice], [invid], 0, 0, 0, " +
+                                  count + ", 0, 0, []]). ",
+       true},
+      {"another condition", panel + "sf_break_i(1, 1). level_i(1, [invoice, [invoice], [invid], 0, 0, 0, "
+                                    "[[t('&nQNsfl_1_idx', 23), t('>', 10), t('10', 3)]], 0, 0, []]). ",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.facts);
+    gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+    const Lines lines = f.lines();
+    const auto reset = std::find(lines.begin(), lines.end(), "nQNsfl_1_idx = 0;");
+    EXPECT_EQ(reset != lines.end(), c.reset);
+    const auto loop = std::find_if(lines.begin(), lines.end(),
+                                   [](const std::string& l) { return l.starts_with("while ("); });
+    ASSERT_NE(loop, lines.end());
+    if (c.reset) {
+      EXPECT_LT(reset, loop);
+      EXPECT_NE(loop->find("nQNsfl_1_idx < 10"), std::string::npos) << *loop;
+    }
+  }
+}
+
+// A break level on its parent's rows has no SELECT of its own: its
+// conditions on the row are tested on each row it is given.
+TEST(Navigation, BreakLevelTestsItsConditionsOnTheRow) {
+  Fixture f(kProc + "attri_i(custid, [custid, int, 9, 0, '', 1]). attri_i(total, [total, int, 9, 0, '', 1]). "
+                    "level_i(1, [invoice, [invoice], [custid], 0, 0, 0, [], 0, 0, []]). "
+                    "level_i(2, [invoice, [invoice], [invid], 0, 0, 0, "
+                    "[[t(total, 2), t('>', 10), t('100', 3)]], 0, 0, []]). "
+                    "struct_i(1, 0, [custid], []). struct_i(2, 1, [invid, total], []). "
+                    "break_i(2, nvg, 1, 0, 0). ");
+  gen_level_kind(f.run, t("nvg"), t("1"), t("[]"), t("[]"), t("[]"));
+  const Lines lines = f.lines();
+  const auto test = std::find(lines.begin(), lines.end(), "      if ( ( total > 100 ) )");
+  EXPECT_NE(test, lines.end()) << ::testing::PrintToString(lines);
 }
 
 }  // namespace

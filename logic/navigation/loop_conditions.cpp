@@ -4,6 +4,8 @@
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/core/tokens.h"
+#include "logic/core/java_naming.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Conditions are joined five to a test.
 constexpr size_t kCondsPerTest = 5;
+// The command that exits a for each.
+constexpr int64_t kExitForCode = 139;
 
 std::string joined(const std::vector<std::string>& conds, size_t from, size_t to) {
   std::string s;
@@ -37,17 +41,30 @@ std::optional<std::string> on_where(Run& run, const Term&, const Term&, const Te
 }
 
 bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term& level,
-                       const Term& extra) {
+                       const Term& extra, bool with_where) {
   if (kind != "many" && kind != "fst" && kind != "opt") return true;
   std::vector<std::string> conds{found_cond(run, table, level)};
   if (kind != "opt") {
     for (const Term& list : {level_element(run, level, 7), extra}) {
       for (const Term& w : list.list_items()) {
+        // A level's conditions on its row are tested once the row is read.
+        if (!with_where && names_attribute(w)) continue;
         if (auto c = on_where(run, table, level, w)) conds.push_back(*c);
       }
     }
   }
   Out out(run);
+  // A level whose commands exit the for each gets a label on its loop:
+  // an exit inside a do while of the level leaves the for each, not only
+  // the do while.
+  for (const Term& l : clauses_by_arg(run, "b_line_i", 6, 2, level)) {
+    if ((level.is_int() && level.as_int() == 0) || l.arg(4) != "cmd" || first_token_type(l.arg(6)) != kExitForCode) continue;
+    const std::string label = for_each_label(run, level);
+    run.facts().retract_all(fact("for_each_label_i", {level, var()}));
+    run.facts().assertz(fact("for_each_label_i", {level, str(label)}));
+    out.pieces({label + ":"});
+    break;
+  }
   // An "if" is no loop a break could leave: a first-record test takes
   // every condition in its header.
   const size_t head = kind == "fst" ? conds.size() : std::min(conds.size(), kCondsPerTest);
@@ -60,6 +77,10 @@ bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term
     out.close("}");
   }
   return out.ok();
+}
+
+std::string for_each_label(Run& run, const Term& level) {
+  return pgm_unique_name(run, "QNFE", text_of(level));
 }
 
 bool check_level_tables(Run& run, const Term& tables, const Term&) {

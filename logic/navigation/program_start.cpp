@@ -16,10 +16,13 @@
 #include "logic/java/class_frame.h"
 #include "logic/core/java_naming.h"
 #include "logic/core/java_types.h"
+#include "logic/java/variables.h"
 #include "logic/navigation/level_actions.h"
+#include "logic/navigation/old_values.h"
 #include "logic/navigation/program_props.h"
 #include "logic/program/program_frame.h"
 #include "logic/program/expressions.h"
+#include "logic/sql/error_context.h"
 #include "logic/sql/level_join.h"
 #include "logic/toolbox/declarations.h"
 
@@ -207,9 +210,22 @@ bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc
 
 bool gen_vars_init(Run& run) {
   bool ok = true;
+  // The program's default error handler (rule a(30, [Name])) is in force
+  // from the start: the handler variable starts at its routine, not empty.
+  const Term handler = atom("QNCSERH");
+  std::optional<std::string> default_handler;
+  if (auto name = default_errh(run)) {
+    default_handler = u_proc_name(run, atom(*name), "2");
+    ok = declare_var(run, handler, Term::list({atom("char"), num(30), num(0), num(0)}), "s",
+                     Term::list({}));
+  }
   for (const Term& f : run.facts().clauses("fld_to_dcl_i", 3)) {
     if (f.arg(2) == "rp") continue;
     if (run.facts().exists(fact("fld_initial_i", {f.arg(1), var()}))) continue;
+    if (default_handler && f.arg(1) == handler) {
+      ok = Out(run).pieces({"QNCSERH", "=", java_quoted(*default_handler), ";"}).ok() && ok;
+      continue;
+    }
     ok = gen_var_init(run, f.arg(1), f.arg(2), f.arg(3)) && ok;
   }
   for (const Term& d : run.facts().clauses("default_i", 1)) {

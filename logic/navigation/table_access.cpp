@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "logic/core/dbms_caps.h"
+#include "logic/core/host_calls.h"
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
 #include "logic/java/message_calls.h"
@@ -90,16 +91,86 @@ bool level_updates_table(const Run& run, const Term& level, const Term& table) {
 
 }  // namespace
 
+std::vector<Term> level_where_conds(Run& run, const Term& level) {
+  std::vector<Term> conds;
+  for (const Term& f : clauses_by_arg(run, "lwi_i", 2, 1, level)) {
+    for (const Term& item : f.arg(2).list_items()) {
+      if (item.is_compound() && item.functor() == "c" && item.arity() >= 1) {
+        if (item.arg(1).is_cons()) conds.push_back(item.arg(1));
+      } else if (item.is_cons()) {
+        conds.push_back(item);
+      }
+    }
+  }
+  return conds;
+}
+
+namespace {
+
+// A where condition that is one comparison of an attribute: attribute,
+// operator, value.
+bool simple_where(const Term& tokens) {
+  const auto t = tokens.list_items();
+  return t.size() == 3 && token_kind(t[0]) == kTokAttribute && token_kind(t[1]) == kTokCompare &&
+         t[1].arity() >= 1;
+}
+
+}  // namespace
+
 std::vector<Term> level_where_items(Run& run, const Term& table, const Term& level) {
   std::vector<Term> w;
-  auto f = run.facts().first(fact("lwi_i", {level, var()}));
-  if (!f) return w;
-  for (const Term& item : f->arg(2).list_items()) {
-    const auto t = item.list_items();
-    if (t.size() != 3 || token_kind(t[0]) != kTokAttribute || t[1].arity() < 1) continue;
+  for (const Term& tokens : level_where_conds(run, level)) {
+    if (!simple_where(tokens)) continue;
+    const auto t = tokens.list_items();
     w.push_back(fact("w", {table, t[0].arg(1), t[1].arg(1), t[2]}));
   }
   return w;
+}
+
+std::vector<Term> level_where_other_conds(Run& run, const Term& level) {
+  std::vector<Term> c;
+  for (const Term& tokens : level_where_conds(run, level)) {
+    if (!simple_where(tokens)) c.push_back(tokens);
+  }
+  return c;
+}
+
+std::vector<Term> split_sql_conds(Run& run, const std::vector<Term>& tables,
+                                  const std::vector<Term>& conds, std::vector<Term>& sql) {
+  const TableList tl = make_table_list(run, tables);
+  std::vector<Term> residual;
+  for (const Term& c : conds) {
+    const bool wrapped = c.is_compound() && c.functor() == "c" && c.arity() >= 1;
+    const Term tokens = wrapped ? c.arg(1) : c;
+    const Term as_sql = wrapped ? c : fact("c", {c, Term::nil()});
+    if (conds_to_sql_strict(run, tl, {as_sql})) {
+      sql.push_back(as_sql);
+    } else if (tokens.is_cons()) {
+      residual.push_back(tokens);
+    }
+  }
+  return residual;
+}
+
+bool names_attribute(const Term& tokens) {
+  for (const Term& t : tokens.list_items()) {
+    if (token_kind(t) == kTokAttribute) return true;
+    if (t.is_compound() && t.arity() >= 1 && t.arg(1).is_cons() && names_attribute(t.arg(1))) return true;
+  }
+  return false;
+}
+
+std::vector<Term> row_conds(const Term& own) {
+  std::vector<Term> c;
+  for (const Term& w : own.list_items()) {
+    if (names_attribute(w)) c.push_back(w);
+  }
+  return c;
+}
+
+void set_level_residual(Run& run, const Term& level, const std::vector<Term>& residual) {
+  run.facts().retract_all(fact("level_residual_i", {level, var()}));
+  if (!residual.empty()) run.facts().assertz(fact("level_residual_i", {level, Term::list(residual)}));
 }
 
 std::string eof_cond(Run& run, const Term& table, const Term& level) {
@@ -131,7 +202,29 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
     req.where_items = seek_where_items(table, assigns);
   }
   for (const Term& w : level_where_items(run, table, level)) req.where_items.push_back(w);
-  req.conds = conds.list_items();
+  // The conditions SQL can take go to the WHERE text; the others stay with
+  // the program, which tests them on each row it reads (the level's loop;
+  // a formula's walk tests its own), so none widens the rows a level reads,
+  // updates or deletes.
+  std::vector<Term> candidates = conds.list_items();
+  for (const Term& c : level_where_other_conds(run, level)) candidates.push_back(c);
+  for (const Term& c : row_conds(where)) candidates.push_back(c);
+  const std::vector<Term> residual = split_sql_conds(run, {Term::list({table})}, candidates, req.conds);
+  if (mode == "nvg" || mode == "xfst" || mode == "scr") {
+    set_level_residual(run, level, residual);
+  } else if (mode != "opt") {
+    // Only a level's loop and a select formula's walk (opt) test what the
+    // SELECT leaves: elsewhere a condition left out is a generation error.
+    for (const Term& c : residual) {
+      std::string text;
+      for (const Term& t : c.list_items()) {
+        text += (text.empty() ? "" : " ") + text_of(t.is_compound() && t.arity() >= 1 ? t.arg(1) : t);
+      }
+      show_error_box(run, "The condition " + text +
+                              " cannot be written in the SQL statement; the statement would "
+                              "reach rows the condition excludes");
+    }
+  }
   if (req.cardinality != "one") {
     for (const Term& o : level_element(run, level, 3).list_items()) {
       // A negative entry orders descending.
@@ -143,7 +236,6 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
     }
   }
   req.columns = level_columns(run, table, level, Term::nil());
-  (void)mode;
   return gen_sql_select(run, req.read_kind, req).has_value();
 }
 

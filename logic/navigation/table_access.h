@@ -32,14 +32,42 @@ std::string locked_cond(Run& run, const engine::Term& table, const engine::Term&
 // level_start_one/2: the level's start condition has cardinality one.
 bool level_start_one(const Run& run, const engine::Term& level);
 
+// The where conditions of a level's lwi_i/2, each as its token list: an
+// entry is written either as its tokens or as c(Tokens, Kind); every reader
+// of the fact reads it through here.
+std::vector<engine::Term> level_where_conds(Run& run, const engine::Term& level);
 // The where items w(Table, Att, Op, Value) of a level's lwi_i/2: each item
 // a comparison of an attribute of the table (tokens attribute, operator,
 // value).
 std::vector<engine::Term> level_where_items(Run& run, const engine::Term& table,
                                             const engine::Term& level);
+// The level's other where conditions (not one comparison of an attribute),
+// as token lists: conditions of the SELECT or of the loop.
+std::vector<engine::Term> level_where_other_conds(Run& run, const engine::Term& level);
+// The conditions (token lists or c(Tokens, Kind)) that SQL takes over the
+// tables are added to Sql as c(Tokens, Kind); the others are returned as
+// token lists, for the program to test on each row.
+std::vector<engine::Term> split_sql_conds(Run& run, const std::vector<engine::Term>& tables,
+                                          const std::vector<engine::Term>& conds,
+                                          std::vector<engine::Term>& sql);
+// The tokens name an attribute (nested tokens too).
+bool names_attribute(const engine::Term& tokens);
+// The level's own conditions (element 7) that name an attribute: they hold
+// for each row, so the SELECT takes them or the loop tests them on the read
+// row. The others test only the program's variables and stay in the loop's
+// header, tested at each turn (a count of lines that ends the loop).
+std::vector<engine::Term> row_conds(const engine::Term& own);
+// level_residual_i/2 (Level, Conditions): the conditions of a level's
+// navigation that its SELECT does not hold; the level tests them on each
+// row once the row is read. Replaced at every SELECT of the level.
+void set_level_residual(Run& run, const engine::Term& level,
+                        const std::vector<engine::Term>& residual);
 // gen_level_select/11 (Kind, Table, Level, Assigns, Conds, Where, Mode): the
 // seek list and cardinality from the level's start condition, else from
 // the '=' assignments, else none and many; a single-row SELECT has no order.
+// Conds, the level's other where conditions and Where (the level's own
+// conditions) go to the WHERE text when SQL takes them; for a level's
+// navigation (Mode nvg, xfst or scr) the others are its level_residual_i/2.
 bool gen_level_select(Run& run, const engine::Term& kind, const engine::Term& table,
                       const engine::Term& level, const engine::Term& assigns,
                       const engine::Term& conds, const engine::Term& where,

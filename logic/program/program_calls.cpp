@@ -232,6 +232,11 @@ bool gen_execute_int(Run& run, std::string_view) {
       remote_calls_protocol(run)) {
     out.pieces({"Application.setCurrentLocation(", java_quoted(class_location(run)), ");"});
   }
+  // The Start event runs once the variables are initialised, so that its
+  // assignments stand; nothing else calls a procedure's Start.
+  if ((kind == "proc" || kind == "rpt") && defines_qn_event(run, "Start")) {
+    out.pieces({"QNStart();"});
+  }
   return out.ok();
 }
 

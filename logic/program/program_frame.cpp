@@ -22,6 +22,7 @@
 #include "logic/program/program_calls.h"
 #include "logic/program/transaction_logic.h"
 #include "logic/toolbox/rule_utilities.h"
+#include "logic/navigation/commands.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/navigation/level_actions.h"
@@ -407,6 +408,15 @@ bool gen_cleanup_method(Run& run) {
   if (!http) {
     if (kind == "web") out.pieces({"flushBuffer();"});
     if (kind == "scr") gen_user_event(run, atom("Exit"), panel_level(run));
+    // Every way out of a procedure or report passes here: its Exit event
+    // runs before the parameters are written back, once (a RETURN inside
+    // the event comes here again).
+    if (pgm && defines_qn_event(run, "Exit")) {
+      declare_var(run, atom("QNExitDone"), Term::list({atom("boolean"), num(1), num(0), num(0)}),
+                  "s", Term::list({}));
+      out.pieces({"if (!QNExitDone)"}).open("{");
+      out.pieces({"QNExitDone", "=", "true;"}).pieces({"QNExit();"}).close("}");
+    }
     if (kind != "web") gen_parm_write_back(run);
     if (kind == "scr") out.pieces({"stopThreads();"});
     if (kind != "trn") gen_pgm_commit(run);

@@ -15,6 +15,7 @@
 #include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/commands.h"
 #include "logic/navigation/program_props.h"
+#include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
@@ -272,11 +273,8 @@ bool refresh_var_of_level(Run& run, const Term& variable, const Term& level) {
     }
     return false;
   };
-  for (const Term& w : facts.clauses("lwi_i", 2)) {
-    if (!(w.arg(1) == level)) continue;
-    for (const Term& c : w.arg(2).list_items()) {
-      if (c.is_compound() && c.functor() == "c" && c.arity() == 2 && uses(c.arg(1))) return true;
-    }
+  for (const Term& c : level_where_conds(run, level)) {
+    if (uses(c)) return true;
   }
   // 4. The value (kind 23) of a start condition.
   for (const Term& s : facts.clauses("start_i", 4)) {

@@ -200,6 +200,8 @@ TEST(SubfileCommands, RefreshVariableRules) {
        true},
       {"3: a variable of a level condition",
        "lwi_i(2, [c([t(a, 2), t('=', 10), t([t('&X', 23)], 0)], [])]). ", "'&X'", true},
+      {"3: a variable of a level condition written as its tokens",
+       "lwi_i(2, [[t(a, 2), t('=', 10), t('&X', 23)]]). ", "'&X'", true},
       {"3: another level's condition", "lwi_i(3, [c([t(a, 2), t('=', 10), t('&X', 23)], [])]). ",
        "'&X'", false},
       {"4: a start value", "start_i(2, 0, 0, [[[a, 23, '&X', '>=']], many]). ", "'&X'", true},

@@ -4,6 +4,7 @@
 
 #include "logic/core/attributes.h"
 #include "logic/core/dbms_caps.h"
+#include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
@@ -470,7 +471,20 @@ std::vector<SqlText> conds_to_sql(Run& run, const TableList& tl, const std::vect
   CondCtx c{run, tl, {}};
   std::vector<SqlText> out;
   for (const Term& cond : conds) {
-    if (auto s = cond_to_sql(c, cond)) out.push_back(std::move(*s));
+    if (auto s = cond_to_sql(c, cond)) {
+      out.push_back(std::move(*s));
+      continue;
+    }
+    // A condition left out widens the statement to rows the model excludes
+    // (a DELETE or an UPDATE most of all): the generation reports it. The
+    // navigation keeps such conditions in its loop and passes only those
+    // SQL takes.
+    const Term tokens = cond.is_compound() && cond.functor() == "c" && cond.arity() >= 1 ? cond.arg(1) : cond;
+    std::string text;
+    for (const Term& t : tokens.list_items()) text += (text.empty() ? "" : " ") + tok_text(t);
+    show_error_box(run, "The condition " + text +
+                            " cannot be written in the SQL statement; the statement would reach "
+                            "rows the condition excludes");
   }
   return out;
 }

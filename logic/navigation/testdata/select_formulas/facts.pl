@@ -3,7 +3,9 @@
    amounts of the lines whose quantity exceeds the length of the code the
    program holds (len(&Code): SQL cannot take it, so the lines are walked), the product of the largest amount (a
    max returning another attribute of its row), and the number of lines
-   after the first. A level over INVOICE calls nothing of them here. */
+   after the first, and the product of the largest amount among the lines
+   whose quantity exceeds len(&Code) (the lines are walked; the row that
+   holds the new largest amount gives the product). A level over INVOICE calls nothing of them here. */
 spec_i([proc, 2, 'Select formulas', 'PSel', 0, 0]).
 model_num_i(1).
 pgm_id([2, proc, 'PSel']).
@@ -26,3 +28,5 @@ function_i(1, 2, yes, select, 'sum(', [], 'Big', amount,
 function_i(1, 3, yes, select, 'max(', [], 'Top', amount, [[], 20, [], prodid]).
 function_i(1, 4, yes, select, 'count(', [], 'Lines', lineno,
            [[], 20, [[t(lineno, 2), t('>', 10), t(1, 3)]]]).
+function_i(1, 5, yes, select, 'max(', [], 'TopBig', amount,
+           [[], 20, [[t(qty, 2), t('>', 10), t('len(', 1), t('&Code', 23), t(')', 4)]], prodid]).

@@ -135,6 +135,7 @@ public final class wbrowse extends QNWorkpanel
    }
    protected void closeCursors01()
    {
+      W00082.close() ;
    }
 
    public final class wbrowse_flow01 implements QNSubfileFlow

@@ -136,6 +136,7 @@ public final class winvqty extends QNWorkpanel
    }
    protected void closeCursors01()
    {
+      W00252.close() ;
    }
 
    public final class winvqty_flow01 implements QNSubfileFlow

@@ -34,6 +34,7 @@ public class PNavcommands extends QNProcedure
    void levels()
    {
       P00022.fetchFirst();
+      QNFE021:
       while (!P00022.eof())
       {
          if ( ( X > 1 ) )
@@ -45,7 +46,11 @@ public class PNavcommands extends QNProcedure
             while ( ( X < 10 ) )
             {
                X = X+1 ;
-               if (true) break;
+               /* Exit For each command. Update data (if necessary), close cursors & exit. */
+               if (P00022.getStatus() == 0) {
+                  P00023.executeUpd(Atotal, Ainvid) ;
+               }
+               if (true) break QNFE021;
             }
          }
          if ( ( X == 1 ) )
@@ -53,10 +58,6 @@ public class PNavcommands extends QNProcedure
          }
          else
          {
-            /* Exit For each command. Update data (if necessary), close cursors & exit. */
-            if (P00022.getStatus() == 0) {
-               P00023.executeUpd(Atotal, Ainvid) ;
-            }
             if (true) break;
          }
          /* User Code */

@@ -58,10 +58,12 @@ public class PNavcommits extends QNProcedure
             if ( ( QNT022 == 1 ) )
             {
                Application.commit(context, remoteHandle, "DEFAULT");
+               QNT022 = 0 ;
             }
             if ( ( QNT022 == 2 ) )
             {
                Application.rollback(context, remoteHandle, "DEFAULT");
+               QNT022 = 0 ;
             }
             /* Check if program is canceled. */
             P00023.readNext();

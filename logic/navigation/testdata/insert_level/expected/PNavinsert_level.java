@@ -6,11 +6,18 @@ import com.quenora.distributed.*;
 
 public class PNavinsert_level extends QNProcedure
 {
+   protected short Dups ;
    protected int Acustid ;
+   protected int Ainvid ;
    protected String Acustname ;
    protected dP00022 P00022 ;
+   protected dP00023 P00023 ;
    static class dP00022 extends QNDBUpdateSupplier {
       dP00022(ModelContext c, int h) { super(c, h); }
+      public void executeUpd(Object... values) {}
+   }
+   static class dP00023 extends QNDBUpdateSupplier {
+      dP00023(ModelContext c, int h) { super(c, h); }
       public void executeUpd(Object... values) {}
    }
    QNDBSupplier ccustomer;
@@ -41,8 +48,13 @@ public class PNavinsert_level extends QNProcedure
          INSERT RECORD ON TABLE invoice
       */
 
-      if ( true )
+      Ainvid = 5 ;
+      P00023.executeUpd(Ainvid) ;
+      if (P00023.duplicated())
       {
+         Err = 1;
+         Errmsg = localUtil.getMessages().getMessage("noupdate");
+         Dups = (short)(Dups+1) ;
       }
       else
       {

@@ -7,6 +7,8 @@ import com.quenora.distributed.*;
 public class PNavresidual7 extends QNProcedure
 {
    protected int X ;
+   protected int Ainvid ;
+   protected int Atotal ;
    protected String S ;
    protected fP00022 P00022 ;
    static class fP00022 extends QNDBForwardSupplier {
@@ -22,11 +24,10 @@ public class PNavresidual7 extends QNProcedure
    void levels()
    {
       P00022.fetchFirst();
-      while (!P00022.eof() && ( X > 1 ) && ( X < 100 ) && ( X != 7 ) && ( QNutil.strcmp(S, "") != 0 ))
+      while (!P00022.eof() && ( X > 1 ) && ( QNutil.strcmp(S, "") != 0 ) && ( QNutil.strcmp(S, "A") == 0 ))
       {
-         if (!(( X >= 2 ) && ( QNutil.strcmp(S, "A") == 0 ) && ( X <= 50 )))
+         if ( ( ( Ainvid != X + 1 ) ) && ( ( Atotal < X * 2 ) ) )
          {
-            if (true) break;
          }
          /* Check if program is canceled. */
          P00022.readNext();

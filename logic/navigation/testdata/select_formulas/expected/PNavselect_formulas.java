@@ -9,6 +9,7 @@ public class PNavselect_formulas extends QNProcedure
    protected int Aqty ;
    protected int Xprodid ;
    protected int Qncount ;
+   protected int Aprodid ;
    protected double Xamount ;
    protected double Aamount ;
    protected String Code ;
@@ -20,6 +21,7 @@ public class PNavselect_formulas extends QNProcedure
    protected fP00025 P00025 ;
    protected fP00026 P00026 ;
    protected fP00027 P00027 ;
+   protected fP00028 P00028 ;
    static class fP00022 extends QNDBForwardSupplier {
       fP00022(ModelContext c, int h) { super(c, h); }
       public void readNext() {}
@@ -52,6 +54,11 @@ public class PNavselect_formulas extends QNProcedure
    }
    static class fP00027 extends QNDBForwardSupplier {
       fP00027(ModelContext c, int h) { super(c, h); }
+      public void readNext() {}
+      public void fetchFirst(Object... values) {}
+   }
+   static class fP00028 extends QNDBForwardSupplier {
+      fP00028(ModelContext c, int h) { super(c, h); }
       public void readNext() {}
       public void fetchFirst(Object... values) {}
    }
@@ -143,6 +150,33 @@ public class PNavselect_formulas extends QNProcedure
       }
       P00027.close() ;
       return Qncount ;
+   }
+
+   protected int er0205topbig( )
+   {
+      Xamount = 0 ;
+      Xprodid = 0 ;
+      Qn_first = true ;
+      P00028.fetchFirst(dbo20);
+      while (!P00028.eof())
+      {
+         Aamount = dbo20.getAmount();
+         Aprodid = dbo20.getProdid();
+         Aqty = dbo20.getQty();
+         if ( ( Aqty > Code.length( ) ) )
+         {
+            if ( Qn_first || ( Xamount < Aamount ) )
+            {
+               Xamount = Aamount ;
+               Qn_first = false ;
+               /* Set return value */
+               Xprodid = Aprodid ;
+            }
+         }
+         P00028.readNext();
+      }
+      P00028.close() ;
+      return Xprodid ;
    }
 
 }

@@ -35,6 +35,7 @@ public final class pcommands extends QNProcedure
    private void execute_int( )
    {
       initialize();
+      QNStart();
       /* Quenora formulas */
       /* Output device settings */
       QNutil.msg( this, "Starting" );
@@ -90,6 +91,11 @@ public final class pcommands extends QNProcedure
 
    protected void cleanup( )
    {
+      if (!QNExitDone)
+      {
+         QNExitDone = true;
+         QNExit();
+      }
       if (!isRemote) exitApplication();
    }
 
@@ -98,12 +104,14 @@ public final class pcommands extends QNProcedure
       cmdBuffer = "" ;
       Count = 0 ;
       nUserReturn = 0 ;
+      QNExitDone = false ;
       /* Quenora formulas. */
    }
 
    protected byte nUserReturn ;
    protected int Count ;
    protected String cmdBuffer ;
+   protected boolean QNExitDone ;
    protected boolean isRemote = false ;
 }
 

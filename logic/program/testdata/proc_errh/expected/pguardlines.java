@@ -100,7 +100,7 @@ public final class pguardlines extends QNProcedure
       P00252 = new fP00252(context, remoteHandle) ;
       Aprodid = 0 ;
       Aproddsc = "" ;
-      QNCSERH = "" ;
+      QNCSERH = "U120P2" ;
       P00253 = new dP00253(context, remoteHandle) ;
       dboinvline = new dbcINVLINE(context, remoteHandle, false) ;
       P00254 = new dP00254(context, remoteHandle) ;
