@@ -513,6 +513,24 @@ TEST(SqlStatements, LevelStatementWithoutDataObjectRunsThroughItsCursor) {
   }
 }
 
+// A searched update that changes the key finds its row by the key as read
+// (the data object's), not by the new value the statement writes.
+TEST(SqlStatements, SearchedUpdateOfItsKeyFindsTheRowRead) {
+  Fixture f("7", "c_num_i(1, [1], ['P00032']).");
+  model_facts(f);
+  const std::vector<SqlAssign> assigns = {{t("'CustId'"), t("t('&Id', 23)")}, {t("'CustName'"), Term()}};
+  ASSERT_TRUE(gen_sql_update(f.run, num(1), num(1), assigns, {}));
+  const auto lines = f.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[lines.size() - 2].ends_with(".executeUpd(Id, CustName, dbocustomer.getCustid()) ;"))
+      << lines[lines.size() - 2];
+  // Without a row read there is no earlier key: the value is the variable's.
+  Fixture g("7");
+  model_facts(g);
+  ASSERT_TRUE(gen_sql_update(g.run, num(1), num(1), assigns, {}));
+  EXPECT_EQ(g.lines().back(), "P00032.executeUpd(Id, CustName, CustId) ;");
+}
+
 TEST(SqlStatements, DynamicStatementAndNoStatementCalls) {
   Fixture f("7");
   const std::string sql = "UPDATE CUSTOMER SET CustName = 'a long name that does not fit on one line of eighty' "
