@@ -8,6 +8,7 @@
 #include "logic/java/variables.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/sql/debug_output.h"
+#include "logic/sql/error_context.h"
 #include "logic/toolbox/pending.h"
 #include "platform/cp1252.h"
 
@@ -118,6 +119,8 @@ bool gen_pgm_end(Run& run) {
     dbg_vars_dump(run, str("Param (output)"), names->arg(1));
   }
   ok = end_routine(run, "") && ok;
+  // The routines the error handler's variable names follow the main routine.
+  ok = gen_errh_methods(run) && ok;
   facts.assertz(atom("endpgm_i"));
   return ok && out.ok();
 }
