@@ -495,7 +495,8 @@ bool gen_table_supplier_class(Run& run, const TableClassInput& in) {
   for (size_t i = 0; i < in.own.size(); ++i) {
     const TableClassAtt& a = in.own[i];
     std::string value = obj + getter(a) + "()";
-    if (auto w = wrapper_class(a.java_type)) value = *w + ".valueOf((" + a.java_type + ")" + value + ")";
+    if (auto w = wrapper_class(a.java_type))
+      value = *w + ".valueOf((" + a.java_type + ")" + value + ")";
     case_line(out, i + 1);
     out.pieces({"return", value, ";"});
   }

@@ -260,7 +260,8 @@ std::optional<std::string> rslt_getter_call(Run& run, std::string_view stmt_kind
   const std::string java = accessor_type_name(type, length, decimals);
   // A procedure's output parameter is registered NUMERIC (jdbc_type): it is
   // read as one, a driver refuses to read it as an int or a double.
-  if (numeric_type(type) && stmt_kind != "call" && !call_through_big_decimal(run, stmt_kind, type)) {
+  if (numeric_type(type) && stmt_kind != "call" &&
+      !call_through_big_decimal(run, stmt_kind, type)) {
     return rs + ".get" + capitalize(java) + "(" + col + ")";
   }
   if (numeric_type(type)) {

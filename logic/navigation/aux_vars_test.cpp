@@ -42,11 +42,16 @@ TEST(AuxVars, Names) {
 // attribute gets its own name back.
 TEST(AuxVars, NamesCutAlikeStayApart) {
   Fixture f;
-  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"), "ACUSTOMERN");
-  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"), "ACUSTOMERN2");
-  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME3'"), num(0), kAuxA).value_or("FAIL"), "ACUSTOMERN3");
-  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"), "ACUSTOMERN2");
-  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"), "ACUSTOMERN");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN2");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME3'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN3");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN2");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN");
 }
 
 TEST(AuxVars, MakeFindDrop) {

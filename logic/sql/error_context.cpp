@@ -128,7 +128,8 @@ bool gen_errh_methods(Run& run) {
     }
     const int64_t code = tokens[0].arg(2).as_int();
     if (code == kErrhCmd) {
-      if (std::string n = errh_cmd_name(f.arg(6)); !n.empty()) handlers.push_back(platform::upper_1252(n));
+      if (std::string n = errh_cmd_name(f.arg(6)); !n.empty())
+        handlers.push_back(platform::upper_1252(n));
     } else if (code == kSubStartCmd && tokens.size() >= 2 && tokens[1].is_compound() &&
                tokens[1].args().size() >= 1) {
       subs.emplace(platform::upper_1252(unquoted(text_of(tokens[1].arg(1)))), tokens[1].arg(1));

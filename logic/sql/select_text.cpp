@@ -420,7 +420,7 @@ std::optional<SqlText> cond_tokens_to_sql(CondCtx& c, const std::vector<Term>& t
         if (fn == "null(" && t && vchar_type(t->type)) {
           const std::string store = tbl_dbms(c.run, table);
           parts.push_back(store == "informix" ? "(" + col + " IS NULL)"
-                                          : "(" + col + " IS NULL OR " + col + " LIKE '')");
+                                              : "(" + col + " IS NULL OR " + col + " LIKE '')");
           last_is_char = false;
           continue;
         }

@@ -6,9 +6,9 @@
 #include "logic/java/class_frame.h"
 #include "logic/java/java_naming.h"
 #include "logic/java/variables.h"
-#include "logic/toolbox/declarations.h"
 #include "logic/sql/debug_output.h"
 #include "logic/sql/error_context.h"
+#include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
 #include "platform/cp1252.h"
 
@@ -105,7 +105,8 @@ bool gen_pgm_end(Run& run) {
     std::vector<std::string> cursors;
     for (const Term& c : facts.clauses("embsql_cursor_i", 2)) {
       const auto entry = c.arg(2).list_items();
-      if (entry.size() > 2 && (entry[2] == "s" || entry[2] == "dyn")) cursors.push_back(text_of(c.arg(1)));
+      if (entry.size() > 2 && (entry[2] == "s" || entry[2] == "dyn"))
+        cursors.push_back(text_of(c.arg(1)));
     }
     if (own_printer || !cursors.empty()) {
       out.pieces({"finally"}).open("{");

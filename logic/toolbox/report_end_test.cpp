@@ -39,9 +39,10 @@ TEST(ReportEnd, ProgramEnd) {
        kPrints + std::string("embsql_cursor_i(\"R00032\", [s, [1], s, [1], [], s, 1]). "
                              "embsql_cursor_i(\"R00033\", [s, [1], n, [1], [], upd, 1]). "),
        {"      testPage(0, true);", "      getPrinter().QnEndPage() ;",
-        "      getPrinter().QnEndDocument() ;", "   }", "   catch ( ProcessInterruptedException e )",
-        "   {", "   }", "   finally", "   {", "      R00032.close() ;", "      endPrinter();", "   }",
-        "   cleanup();", "   return  ;", "}", ""}},
+        "      getPrinter().QnEndDocument() ;", "   }",
+        "   catch ( ProcessInterruptedException e )", "   {", "   }", "   finally", "   {",
+        "      R00032.close() ;", "      endPrinter();", "   }", "   cleanup();", "   return  ;",
+        "}", ""}},
       {"no last footer",
        std::string(kPrints) + "rule_i(0, nolastfooter). ",
        {"      getPrinter().QnEndPage() ;", "      getPrinter().QnEndDocument() ;", "   }",
