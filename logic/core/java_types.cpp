@@ -172,7 +172,8 @@ std::string new_holder_expr(const Term& type, int64_t length, int64_t decimals,
     for (const std::string& p : cast_expr(Term::list({type, num(length), num(decimals)}), constant))
       inner += p;
   }
-  return "new " + *wrapper + "(" + inner + ")";
+  // The boxed value through valueOf: the wrappers' constructors are on their way out of Java.
+  return *wrapper + ".valueOf(" + inner + ")";
 }
 
 std::optional<StdNullVar> std_null_var(std::string_view name) {
@@ -257,7 +258,10 @@ std::optional<std::string> rslt_getter_call(Run& run, std::string_view stmt_kind
   const std::string rs(rs_sv), col(col_sv);
   if (type == "blob") return rs + ".getBLOBFile(" + col + ")";
   const std::string java = accessor_type_name(type, length, decimals);
-  if (numeric_type(type) && !call_through_big_decimal(run, stmt_kind, type)) {
+  // A procedure's output parameter is registered NUMERIC (jdbc_type): it is
+  // read as one, a driver refuses to read it as an int or a double.
+  if (numeric_type(type) && stmt_kind != "call" &&
+      !call_through_big_decimal(run, stmt_kind, type)) {
     return rs + ".get" + capitalize(java) + "(" + col + ")";
   }
   if (numeric_type(type)) {
@@ -266,7 +270,9 @@ std::optional<std::string> rslt_getter_call(Run& run, std::string_view stmt_kind
   }
   if (fixchar_type(type)) return rs + ".getString(" + col + ", " + std::to_string(length) + ")";
   if (type == "vchar") return rs + ".getLongVarchar(" + col + ")";
-  if (type == "dtime" && length == 0) return rs + ".getQNDateTime(" + col + ")";
+  // Every date-time column is read, whatever its length: a column left out
+  // would keep the previous row's value.
+  if (type == "dtime") return rs + ".getQNDateTime(" + col + ")";
   if (type == "date") return rs + ".getQNDate(" + col + ")";
   return std::nullopt;
 }

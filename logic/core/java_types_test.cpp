@@ -178,11 +178,11 @@ TEST(JavaTypes, HoldersAndHolderExpressions) {
     const char* value;
     const char* expr;
   } exprs[] = {
-      {"int", 9, 0, "5", "new Integer(5)"},
-      {"int", 4, 0, "5", "new Short((short)(5))"},
-      {"int", 2, 0, "1", "new Byte((byte)(1))"},
-      {"int", 15, 0, "7", "new Long((long)(7))"},
-      {"int", 7, 2, "1.5", "new Double((double)(1.5))"},
+      {"int", 9, 0, "5", "Integer.valueOf(5)"},
+      {"int", 4, 0, "5", "Short.valueOf((short)(5))"},
+      {"int", 2, 0, "1", "Byte.valueOf((byte)(1))"},
+      {"int", 15, 0, "7", "Long.valueOf((long)(7))"},
+      {"int", 7, 2, "1.5", "Double.valueOf((double)(1.5))"},
       {"char", 5, 0, "abc", "\"abc\""},
       {"date", 8, 0, "01/02/03", "localUtil.ctod(\"01/02/03\")"},
       {"dtime", 10, 8, "01/02/03 10:00", "localUtil.ctot(\"01/02/03 10:00\")"},
@@ -279,11 +279,16 @@ TEST(JavaTypes, ResultGetters) {
       {"", "sel", "int", 3, 1, "rs.getDouble(2)"},
       {as400, "call", "int", 4, 0, "rs.getBigDecimal(2, 0).shortValue()"},
       {as400, "sel", "int", 4, 0, "rs.getShort(2)"},
+      // An output parameter registered NUMERIC is read as one on every database.
+      {"", "call", "int", 9, 0, "rs.getBigDecimal(2, 0).intValue()"},
+      {"", "call", "int", 9, 2, "rs.getBigDecimal(2, 2).doubleValue()"},
       {"", "sel", "svchar", 5, 0, "rs.getString(2, 5)"},
       {"", "sel", "char", 20, 0, "rs.getString(2, 20)"},
       {"", "sel", "vchar", 200, 0, "rs.getLongVarchar(2)"},
       {"", "sel", "dtime", 0, 0, "rs.getQNDateTime(2)"},
-      {"", "sel", "dtime", 10, 8, std::nullopt},
+      // A date-time of any length is read: left out, a row kept the last one's value.
+      {"", "sel", "dtime", 10, 8, "rs.getQNDateTime(2)"},
+      {"", "call", "dtime", 10, 5, "rs.getQNDateTime(2)"},
       {"", "sel", "date", 8, 0, "rs.getQNDate(2)"},
       {"", "sel", "blob", 0, 0, "rs.getBLOBFile(2)"},
       {"", "sel", "boolean", 1, 0, std::nullopt},

@@ -131,8 +131,11 @@ std::optional<std::string> nav_accessor_name(Run& run, int64_t model, int64_t ta
   return text + *method;
 }
 
-std::string getter(const TableClassAtt& a) { return "get" + capitalize(a.name); }
-std::string setter(const TableClassAtt& a) { return "set" + capitalize(a.name); }
+// The Java names of an attribute's field and accessors: made identifiers as
+// the programs that call the accessors make them (attribute_getter_name).
+std::string field(const TableClassAtt& a) { return java_identifier(a.name); }
+std::string getter(const TableClassAtt& a) { return java_identifier("get" + capitalize(a.name)); }
+std::string setter(const TableClassAtt& a) { return java_identifier("set" + capitalize(a.name)); }
 
 // "stmt.set<Type>(i++, <value>);" for a key or field parameter.
 std::string stmt_set_line(const TableClassAtt& a, std::string_view obj) {
@@ -253,7 +256,7 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
       out.pieces({"private", cls, *member, ";"});
     }
   }
-  for (const TableClassAtt& a : in.own) out.pieces({"private", a.java_type, a.name, ";"});
+  for (const TableClassAtt& a : in.own) out.pieces({"private", a.java_type, field(a), ";"});
 
   // The static field list.
   std::string base = in.temp_sql_name;
@@ -308,7 +311,7 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
 
   method_header(out, "public void clear()");
   for (const TableClassAtt& a : in.own) {
-    out.pieces({a.name, "=", empty_value(type_desc(text_of(a.type), a.length, a.decimals)), ";"});
+    out.pieces({field(a), "=", empty_value(type_desc(text_of(a.type), a.length, a.decimals)), ";"});
   }
   for (const Member& m : members) {
     out.pieces({"if (", m.name, "!= null )", m.name + ".clear()", ";"});
@@ -318,11 +321,11 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
   for (size_t i = 0; i < in.own.size(); ++i) {
     const TableClassAtt& a = in.own[i];
     method_header(out, "public " + a.java_type + " " + getter(a) + "()");
-    out.pieces({"return", a.name, ";"});
+    out.pieces({"return", field(a), ";"});
     method_end(out);
-    method_header(out, "public void " + setter(a) + "(" + a.java_type + " " + a.name + ")");
+    method_header(out, "public void " + setter(a) + "(" + a.java_type + " " + field(a) + ")");
     out.pieces({"LoadedFields.set(", static_cast<int64_t>(i), ");"});
-    out.pieces({"this." + a.name, "=", a.name, ";"});
+    out.pieces({"this." + field(a), "=", field(a), ";"});
     method_end(out);
   }
 
@@ -366,7 +369,7 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
     const TableClassAtt& a = in.own[i];
     const std::string ser = serialization_type(a);
     if (ser.empty()) {
-      out.pieces({"// -> undefined parameter type", a.name});
+      out.pieces({"// -> undefined parameter type", java_comment_text(a.name)});
       continue;
     }
     case_line(out, i + 1);
@@ -383,7 +386,7 @@ bool gen_table_data_class(Run& run, const TableClassInput& in) {
     const TableClassAtt& a = in.own[i];
     const std::string ser = serialization_type(a);
     if (ser.empty()) {
-      out.pieces({"// -> undefined parameter type", a.name});
+      out.pieces({"// -> undefined parameter type", java_comment_text(a.name)});
       continue;
     }
     case_line(out, i + 1);
@@ -494,7 +497,8 @@ bool gen_table_supplier_class(Run& run, const TableClassInput& in) {
   for (size_t i = 0; i < in.own.size(); ++i) {
     const TableClassAtt& a = in.own[i];
     std::string value = obj + getter(a) + "()";
-    if (auto w = wrapper_class(a.java_type)) value = "new " + *w + "((" + a.java_type + ")" + value + ")";
+    if (auto w = wrapper_class(a.java_type))
+      value = *w + ".valueOf((" + a.java_type + ")" + value + ")";
     case_line(out, i + 1);
     out.pieces({"return", value, ";"});
   }

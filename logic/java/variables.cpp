@@ -252,14 +252,9 @@ bool known_settled(Run& run, const Term& decl) {
 // ("this.a", a getter call, a qualified column) name what is declared
 // elsewhere.
 bool field_name(std::string_view ref) {
-  const auto ident = [](unsigned char c, bool first) {
-    return c == '_' || c == '$' || std::isalpha(c) || c >= 0x80 || (!first && std::isdigit(c));
-  };
-  if (ref.empty()) return false;
-  for (size_t i = 0; i < ref.size(); ++i) {
-    if (!ident(static_cast<unsigned char>(ref[i]), i == 0)) return false;
-  }
-  return true;
+  // The rule every name made from model text follows: a name it keeps as
+  // it is is an identifier.
+  return !ref.empty() && java_identifier(ref) == ref;
 }
 
 // The declaration of a reference: the Java reference is the declared name,

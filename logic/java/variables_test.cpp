@@ -173,6 +173,11 @@ TEST(Variables, TargetReferences) {
       // A member of another object is declared by whoever made it.
       {"[[b, 'other'], [a, 'this.a']]", "dec", "this.a", false},
       {"[[b, 'other'], [a, 'Local']]", "dec", "Local", true},
+      // A field name is what names made from model text keep as they are:
+      // a letter of the code page is one, another byte of 0x80 and up not.
+      {"[[b, 'other'], [a, 'Caf\xe9']]", "dec", "Caf\xe9", true},
+      {"[[b, 'other'], [a, 'Pay\x80']]", "dec", "Pay\x80", false},
+      {"[[b, 'other'], [a, 'class']]", "dec", "class", false},
       {"[]", "dec", "AV1a", true},
       {"[]", "nodec", "AV1a", false},
       // The table-qualified column: its SQL host variable, the auxiliary.

@@ -78,8 +78,8 @@ TEST(FormCreate, OneLinePerItem) {
        {"cmbSize = new GUIObjectByte ( new QNComboBox() , QNPanel1 , 1 , 1 , 50 , 50 , "
         "Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( \"MS Sans "
         "Serif\", 0, 8) , true , \"Size\" );",
-        "((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(1)),\"Small\");",
-        "((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(2)),\"Large\");",
+        "((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(1)),\"Small\");",
+        "((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(2)),\"Large\");",
         "cmbSize.addFocusListener(this);"}},
       {8, {"// -> Generation error : control widget(3) / 1  not supported"}},
       {9,

@@ -50,10 +50,32 @@ Term append(const Term& a, const std::vector<Term>& more) {
 }  // namespace
 
 std::optional<std::string> gen_aux_name(Run& run, const Term& att, const Term&, int64_t type) {
-  const std::string name = att.is_int() ? std::to_string(att.as_int()) : text_of(att);
+  std::string name = att.is_int() ? std::to_string(att.as_int()) : text_of(att);
+  // A variable ("&" name) is named by its Java name, without the "&".
+  if (name.starts_with("&")) name = name.substr(1);
   std::array<Term, 5> a{num(0), str(name), num(0), num(type), var()};
   if (!call_host(run, "i_vaux", a)) return std::nullopt;
-  return text_of(a[4]);
+  // The host's name is cut short: two attributes (or an attribute and a
+  // variable) alike in their first letters would share one auxiliary and
+  // overwrite each other's value. Each name belongs to the first source of
+  // the program that took it (aux_name_used_i(Name, Program, Source)); a
+  // later source gets the name with the first free number after it.
+  // A standard name (Qn...) is one variable wherever it is asked for.
+  if (name.starts_with("Qn")) return text_of(a[4]);
+  auto& facts = run.facts();
+  const auto spec = facts.first(fact("spec_i", {var()}));
+  const Term program = spec ? spec->arg(1) : Term::nil();
+  const Term source = fact("aux", {att, num(type)});
+  const std::string base = text_of(a[4]);
+  std::string candidate = base;
+  for (int n = 2;; ++n) {
+    const auto used = facts.first(fact("aux_name_used_i", {str(candidate), program, var()}));
+    if (!used) break;
+    if (used->arg(3) == source) return candidate;
+    candidate = base + std::to_string(n);
+  }
+  facts.assertz(fact("aux_name_used_i", {str(candidate), program, source}));
+  return candidate;
 }
 
 bool make_aux_names(Run& run, const Term& atts, const Term& context, int64_t type,

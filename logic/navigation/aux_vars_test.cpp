@@ -37,6 +37,23 @@ TEST(AuxVars, Names) {
   }
 }
 
+// Names the host cuts alike stay apart within a program: the first keeps
+// the short name, the next gets a number after it; asked again, each
+// attribute gets its own name back.
+TEST(AuxVars, NamesCutAlikeStayApart) {
+  Fixture f;
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN2");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME3'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN3");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME2'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN2");
+  EXPECT_EQ(gen_aux_name(f.run, t("'CUSTOMERNAME1'"), num(0), kAuxA).value_or("FAIL"),
+            "ACUSTOMERN");
+}
+
 TEST(AuxVars, MakeFindDrop) {
   Fixture f("p_auxname('A', 'Akept').");
   ASSERT_TRUE(make_aux_names(f.run, t("['A', 'B', 7]"), num(0), kAuxA, atom("n")));

@@ -1,9 +1,11 @@
 #include "logic/navigation/msg_actions.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "logic/core/attributes.h"
+#include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
@@ -96,16 +98,17 @@ bool rule_assigns_set(Run& run, const Term& kind, const Term& att, const Term& s
 }
 
 std::string tbl_name_text(Run& run, const Term& table) {
-  if (auto t = run.facts().first(fact("table_i", {table, var()}))) {
-    const auto d = t->arg(2).list_items();
-    if (d.size() >= 3 && (d[2].is_atom() || d[2].is_string()) && !text_of(d[2]).empty()) {
-      std::string s = text_of(d[2]);
+  int64_t model = 0;
+  if (auto m = get_model_num(run); m && m->is_int()) model = m->as_int();
+  // The description is the knowledge base's (table_i names a table only).
+  std::array<Term, 7> info{num(model), num(7), table, var(), var(), var(), var()};
+  if (table.is_int() && call_host(run, "i_obj_info", info)) {
+    std::string s = text_of(info[5]);
+    if (!s.empty()) {
       std::replace(s.begin(), s.end(), '"', '\'');
       return s;
     }
   }
-  int64_t model = 0;
-  if (auto m = get_model_num(run); m && m->is_int()) model = m->as_int();
   return tbl_short_name(run, table, model).value_or("");
 }
 

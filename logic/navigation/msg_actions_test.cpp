@@ -90,13 +90,20 @@ TEST(MsgActions, ErrorFocusByKind) {
 TEST(MsgActions, RulesTablesAndTypes) {
   Fixture f(
       "rule_i(1, rule([a(18, ['A', 'B', 'C'])], x, y, z)). "
-      "table_i(10, ['Cust', [], 'The \"best\" customers']). table_i(11, ['Orders', [], '']). "
+      "table_i(10, 'CUST'). table_i(11, 'ORDERS'). "
       "attri_i('N', ['N', int, 18, 2, '', 0]). attri_i('F', ['F', bits, 4, 3, 'X', 0]). "
       "attri_i('S', ['S', char, 40, 0, '', 0]).");
   EXPECT_TRUE(rule_assigns_set(f.run, num(18), atom("A"), t("['C', 'B']")));
   EXPECT_FALSE(rule_assigns_set(f.run, num(18), atom("A"), t("['B']")));
   EXPECT_FALSE(rule_assigns_set(f.run, num(19), atom("A"), t("['B', 'C']")));
+  // The table's description in the knowledge base, its double quotes single;
+  // without one, the table's short name.
+  f.run.host().replace("i_obj_info", 7, [](logic::Run&, std::span<Term> a) {
+    a[5] = a[2] == num(10) ? str("The \"best\" customers") : str("");
+    return a[1] == num(7);
+  });
   EXPECT_EQ(tbl_name_text(f.run, num(10)), "The 'best' customers");
+  EXPECT_EQ(tbl_name_text(f.run, num(11)), "ORDERS");
   struct Case {
     const char* att;
     const char* decl;

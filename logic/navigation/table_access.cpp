@@ -388,12 +388,10 @@ bool gen_insert_dup(Run& run, const Term& table, const Term& level, std::string_
   }
   std::vector<SqlAssign> assigns;
   for (const Term& a : atts) assigns.push_back({a, Term::nil()});
-  std::vector<Term> others;
-  if (auto t = run.facts().first(fact("table_i", {table, var()})); t && t->arg(2).is_cons() &&
-                                                                  t->arg(2).tail().is_cons()) {
-    others = t->arg(2).tail().head().list_items();
-  }
-  gen_sql_insert(run, level, table, assigns, others);
+  // The other attributes the insert values (initialize_new) are the ones
+  // the table stores, as the knowledge base lists them: gen_sql_insert
+  // takes them when none are given (table_i names a table only).
+  gen_sql_insert(run, level, table, assigns, {});
   Out out(run);
   out.pieces({"if (" + duplicate_cond(run, table) + ")"}).open("{");
   out.pieces({std::string(err_var), "=", "1;"});

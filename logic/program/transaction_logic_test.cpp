@@ -198,13 +198,18 @@ TEST(TransactionLogic, DeleteOfAReferencedRowDeletesNothing) {
   // read first; found, the error del names it, and the DELETE runs only
   // without an error.
   Fixture f(kCustomer + "pgm_id([6, trn, 'Customer']). table_i(1, 'CUSTOMER'). "
-                        "table_i(2, ['INVOICE', [], 'Invoices']). tbl_to_delete_i(2, c). index_i(1, [icustomer, u, [custid]]). "
+                        "table_i(2, 'INVOICE'). tbl_to_delete_i(2, c). index_i(1, [icustomer, u, [custid]]). "
                         "upd_i(1, 1, d, [[], [], [], [custid], []]).");
   f.eng.facts().retract_all(*engine::parse_term("level_i(2, _)"));
   f.eng.facts().retract_all(*engine::parse_term("struct_i(2, _, _, _)"));
   f.run.host().replace("i_all_atrisr", 3, [](logic::Run&, std::span<Term>) { return false; });
   f.run.host().replace("i_tblname", 3, [](logic::Run&, std::span<Term> a) {
     a[2] = Term::string(a[1].is_int() && a[1].as_int() == 2 ? "INVOICE" : "CUSTOMER");
+    return true;
+  });
+  // The message names the table by its description in the knowledge base.
+  f.run.host().replace("i_obj_info", 7, [](logic::Run&, std::span<Term> a) {
+    a[5] = Term::string(a[2].is_int() && a[2].as_int() == 2 ? "Invoices" : "");
     return true;
   });
   ASSERT_TRUE(trn_level_routines(f.run, num(1)));

@@ -1,8 +1,12 @@
 #include "logic/sql/error_context.h"
 
+#include <map>
+#include <set>
+
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/java_naming.h"
+#include "logic/java/class_frame.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/old_values.h"
 #include "logic/toolbox/declarations.h"
@@ -103,6 +107,53 @@ std::string errh_cmd_name(const Term& tokens) {
   if (t.size() < 2 || !t[1].is_compound() || t[1].args().size() < 2) return "";
   if (!t[1].arg(2).is_int() || t[1].arg(2).as_int() != kTokConstant) return "";
   return unquoted(text_of(t[1].arg(1)));
+}
+
+std::string errh_routine_name(Run& run, const std::string& name) { return routine_of(run, name); }
+
+bool gen_errh_methods(Run& run) {
+  if (!has_errh(run)) return true;
+  // The handlers: the default one, then those the commands name.
+  std::vector<std::string> handlers;
+  if (auto d = default_errh(run)) handlers.push_back(*d);
+  // The subroutines of the program by their upper-cased names, with the
+  // token that names each (its method is named from it, as its header is).
+  std::map<std::string, Term> subs;
+  for (const Term& f : run.facts().clauses("b_line_i", 6)) {
+    if (!(f.arg(4) == "cmd")) continue;
+    const auto tokens = f.arg(6).list_items();
+    if (tokens.empty() || !tokens[0].is_compound() || tokens[0].args().size() < 2 ||
+        !tokens[0].arg(2).is_int()) {
+      continue;
+    }
+    const int64_t code = tokens[0].arg(2).as_int();
+    if (code == kErrhCmd) {
+      if (std::string n = errh_cmd_name(f.arg(6)); !n.empty())
+        handlers.push_back(platform::upper_1252(n));
+    } else if (code == kSubStartCmd && tokens.size() >= 2 && tokens[1].is_compound() &&
+               tokens[1].args().size() >= 1) {
+      subs.emplace(platform::upper_1252(unquoted(text_of(tokens[1].arg(1)))), tokens[1].arg(1));
+    }
+  }
+  Out out(run);
+  std::set<std::string> written;
+  for (const std::string& h : handlers) {
+    const auto sub = subs.find(h);
+    if (sub == subs.end()) continue;
+    const std::string routine = routine_of(run, h);
+    if (!written.insert(routine).second) continue;
+    const std::string method = proc_id_name(run, sub->second);
+    out.pieces({"protected void " + routine + "( )"}).open("{");
+    // A report's subroutine may end the run: the runtime's call is no place for it.
+    if (has_print_lines(run)) {
+      out.open("try {").pieces({method + "();"}).close("}");
+      out.pieces({"catch ( ProcessInterruptedException e )"}).open("{").close("}");
+    } else {
+      out.pieces({method + "();"});
+    }
+    out.close("}").pieces({""});
+  }
+  return out.ok();
 }
 
 bool errh_routine(Run& run, const Term&, const Term& name_term) {

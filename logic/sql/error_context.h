@@ -16,6 +16,7 @@
 namespace qn::logic {
 
 inline constexpr int64_t kErrhCmd = 160;
+inline constexpr int64_t kSubStartCmd = 143;
 
 // default_errh/1: the default handler's name, upper-cased.
 std::optional<std::string> default_errh(Run& run);
@@ -36,5 +37,16 @@ std::string errh_cmd_name(const engine::Term& tokens);
 // handler's routine name ("" without a default handler) and the comment
 // "// Reset error handler". QNCSERH is recorded for declaration.
 bool errh_routine(Run& run, const engine::Term& context, const engine::Term& name);
+// errh_routine_name: the routine QNCSERH names for the handler Name (its
+// U-numbered routine with suffix 2); the same name gives the same routine.
+std::string errh_routine_name(Run& run, const std::string& name);
+// gen_errh_methods/0: the routines QNCSERH names, one method each. The
+// runtime calls the routine QNCSERH holds, without arguments, when a
+// statement fails with an error its status does not cover (after it set
+// the program's Qn_err and Qn_errmsg); the routine runs the handler's
+// subroutine, which reads Qn_ope and Qn_etb to tell what failed. A handler
+// without a subroutine of its name in the program gets no method: the
+// runtime then reports the error with the handler it could not find.
+bool gen_errh_methods(Run& run);
 
 }  // namespace qn::logic

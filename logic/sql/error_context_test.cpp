@@ -86,6 +86,35 @@ TEST(ErrorContext, HandlerCommands) {
   }
 }
 
+// The routine QNCSERH names is a method that runs the handler's
+// subroutine: the runtime calls it by that name when a statement fails.
+TEST(ErrorContext, HandlerRoutinesRunTheirSubroutines) {
+  const std::string sub = "b_line_i(20, 0, 0, cmd, 0, [t(sub, 143), t('\\'ErrProc\\'', 3)]). ";
+  struct Case {
+    const char* name;
+    std::string facts;
+    Lines lines;
+  } cases[] = {
+      {"no handler: no routine", sub, {}},
+      {"the default handler's routine runs its subroutine",
+       sub + "rule_i(1, rule([a(30, ['ErrProc'])], x, y, z)).",
+       {"protected void U112( )", "{", "   S12();", "}", ""}},
+      {"a command's handler, named once by the default too",
+       sub + "rule_i(1, rule([a(30, [errproc])], x, y, z)). "
+             "b_line_i(9, 2, 1, cmd, x, [t(errhandler, 160, 1, 1), t('\"ErrProc\"', 3, 1, 2)]).",
+       {"protected void U112( )", "{", "   S12();", "}", ""}},
+      {"a handler without a subroutine of its name gets none",
+       sub + "b_line_i(9, 2, 1, cmd, x, [t(errhandler, 160, 1, 1), t('\"Other\"', 3, 1, 2)]).",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.facts);
+    EXPECT_TRUE(gen_errh_methods(f.run));
+    EXPECT_EQ(f.lines(), c.lines);
+  }
+}
+
 // The lines of a program with a handler, in a method of a class that
 // declares the three variables, compile.
 TEST(ErrorContext, LinesCompile) {

@@ -155,9 +155,9 @@ bool optimized_group(Run& run, const Term& conditions, const Term& model, const 
   std::vector<std::string> aux;
   for (const Term& n : names) {
     if (!ok) break;
-    // A count's variable is named by its Java name, without the "&".
-    const std::string text = text_of(n);
-    auto name = gen_aux_name(run, text.starts_with("&") ? atom(text.substr(1)) : n, level, kAuxCursor);
+    // A count's variable is named by its Java name, without the "&", and
+    // never by the name of an attribute's auxiliary it resembles.
+    auto name = gen_aux_name(run, n, level, kAuxCursor);
     ok = name.has_value();
     if (ok) aux.push_back(*name);
   }

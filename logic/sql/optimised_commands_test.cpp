@@ -200,6 +200,20 @@ TEST(OptimisedCommands, Forms) {
         "cN = (int)(dboinvline.getNumericFormula(2)) ;", "P00032.close() ;",
         "Total = Total+cprice ;", "N = N+cN*1 ;", "/* End optimized group. */"},
        {"\"SELECT SUM(Price), COUNT(*)  FROM INVLINE    \""}},
+      {"a count whose variable is named like the summed attribute keeps its own total",
+       line(11, kSum) +
+           line(12,
+                "[t(x, 107, 0, 0), t('&price', 23, 0, 0), t('=', 10, 0, 0), t('&price', 23, 0, 0), "
+                "t('+', 5, 0, 0), t('1', 3, 0, 0)]") +
+           line(13, kEnd) + "attri_i('&price', ['&price', int, 5, 0, '', 1]). ",
+       {{"DTASRC", "7"}},
+       "[]",
+       true,
+       {"/* Optimized group. */", "P00032.fetchFirst(dboinvline);",
+        "cprice = (double)(dboinvline.getNumericFormula(1)) ;",
+        "cprice2 = (int)(dboinvline.getNumericFormula(2)) ;", "P00032.close() ;",
+        "Total = Total+cprice ;", "price = price+cprice2*1 ;", "/* End optimized group. */"},
+       {"\"SELECT SUM(Price), COUNT(*)  FROM INVLINE    \""}},
       {"group turned off",
        line(11, kSum) + line(12, kEnd),
        {{"DTASRC", "7"}, {"OPTIMIZE_AGGREGATE", "n"}},

@@ -45,6 +45,8 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 
 // The Java value of a statement parameter (a token t(Text, Kind)).
 std::string param_java(Run& run, const Term& param) {
+  if (param.is_compound() && param.functor() == "old_key" && param.arity() == 2)
+    return text_of(param.arg(2));
   if (auto j = exp_to_java(run, Term::list({param}), ExprCtx{})) return join_pieces(j->pieces);
   return text_of(param.is_compound() && param.arity() >= 1 ? param.arg(1) : param);
 }

@@ -415,6 +415,16 @@ std::optional<SqlText> cond_tokens_to_sql(CondCtx& c, const std::vector<Term>& t
           last_is_char = false;
           continue;
         }
+        // A long text has no empty value to compare with (an insert leaves
+        // it out, so it is NULL) and some databases compare it with LIKE
+        // only; Informix tests its TEXT for NULL alone.
+        if (fn == "null(" && t && vchar_type(t->type)) {
+          const std::string store = tbl_dbms(c.run, table);
+          parts.push_back(store == "informix" ? "(" + col + " IS NULL)"
+                                              : "(" + col + " IS NULL OR " + col + " LIKE '')");
+          last_is_char = false;
+          continue;
+        }
         auto empty = att_sql_type(c.run, att, table);
         if (!empty) return std::nullopt;
         if (fn == "null(") parts.push_back("(" + col + "=" + *empty + ")");

@@ -88,6 +88,8 @@ std::vector<Term> keys_or_unique(Run& run, const Term& table, const std::vector<
 
 // The Java value of a statement parameter (a token t(Text, Kind)).
 std::string param_java(Run& run, const Term& param) {
+  if (param.is_compound() && param.functor() == "old_key" && param.arity() == 2)
+    return text_of(param.arg(2));
   if (auto j = exp_to_java(run, Term::list({param}), ExprCtx{})) return join_pieces(j->pieces);
   return text_of(param.is_compound() && param.arity() >= 1 ? param.arg(1) : param);
 }
@@ -268,6 +270,20 @@ std::optional<SqlText> sql_update_stmt(Run& run, const Term& table, const std::v
   // Without a key the statement would change every row: none is written.
   if (k.empty()) return std::nullopt;
   SqlText w = key_where(run, table, k);
+  // A key the statement also sets holds its new value by now: the row to
+  // change is the one read, whose key the table's data object still holds.
+  if (!read_cursor.empty()) {
+    const int64_t model =
+        get_model_num(run).value_or(num(0)).is_int() ? get_model_num(run)->as_int() : 0;
+    for (size_t i = 0; i < k.size(); ++i) {
+      const bool set = std::any_of(assigns.begin(), assigns.end(),
+                                   [&](const SqlAssign& a) { return a.att == k[i]; });
+      if (!set) continue;
+      const auto obj = declare_table_object(run, table);
+      const auto getter = attribute_getter_name(run, model, k[i]);
+      if (obj && getter) w.params[i] = fact("old_key", {k[i], str(*obj + "." + *getter + "()")});
+    }
+  }
   s.text += " " + w.text;
   s.params.insert(s.params.end(), w.params.begin(), w.params.end());
   return s;

@@ -224,6 +224,14 @@ const SelectCase kSelects[] = {
     {"oracle null( of a variable-character column", "7", "", "proc", "ro", "many", "[[1, 'CustId']]",
      "[[1]]", "[]", "[c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE ((RTRIM(CustNote) IS NULL))   ", "", "", "ok", "ok"},
+    // Elsewhere a long text's null( is its NULL or its empty text, never dropped.
+    {"db2 null( of a variable-character column", "5", "", "proc", "ro", "many",
+     "[[1, 'CustId']]", "[[1]]", "[]", "[c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])]", "[]", false,
+     "SELECT CustId  FROM CUSTOMER WHERE ((CustNote IS NULL OR CustNote LIKE ''))   FOR FETCH ONLY", "", "",
+     "ok", "ok"},
+    {"informix null( of a variable-character column", "11", "", "proc", "ro", "many", "[[1, 'CustId']]",
+     "[[1]]", "[]", "[c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])]", "[]", false,
+     "SELECT CustId  FROM CUSTOMER WHERE ((CustNote IS NULL))   ", "", "", "ok", "ok"},
     {"single-row read with where items on sqlserver: no locking clause", "12", "", "proc", "s", "one",
      "[[1, 'CustName']]", "[[1]]", "[w(1, 'CustId', '=', t('&Id', 23))]", "[]", "[]", false,
      "SELECT CustName  FROM CUSTOMER (NOLOCK) WHERE CustId = ?   ", "t('&Id',23) ", "", "ok", "ok"},
@@ -511,6 +519,24 @@ TEST(SqlStatements, LevelStatementWithoutDataObjectRunsThroughItsCursor) {
     EXPECT_EQ(lines.back(), c.last);
     EXPECT_EQ(f.eng.facts().count("embsql_cursor_i", 2), 1u);
   }
+}
+
+// A searched update that changes the key finds its row by the key as read
+// (the data object's), not by the new value the statement writes.
+TEST(SqlStatements, SearchedUpdateOfItsKeyFindsTheRowRead) {
+  Fixture f("7", "c_num_i(1, [1], ['P00032']).");
+  model_facts(f);
+  const std::vector<SqlAssign> assigns = {{t("'CustId'"), t("t('&Id', 23)")}, {t("'CustName'"), Term()}};
+  ASSERT_TRUE(gen_sql_update(f.run, num(1), num(1), assigns, {}));
+  const auto lines = f.lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines[lines.size() - 2].ends_with(".executeUpd(Id, CustName, dbocustomer.getCustid()) ;"))
+      << lines[lines.size() - 2];
+  // Without a row read there is no earlier key: the value is the variable's.
+  Fixture g("7");
+  model_facts(g);
+  ASSERT_TRUE(gen_sql_update(g.run, num(1), num(1), assigns, {}));
+  EXPECT_EQ(g.lines().back(), "P00032.executeUpd(Id, CustName, CustId) ;");
 }
 
 TEST(SqlStatements, DynamicStatementAndNoStatementCalls) {

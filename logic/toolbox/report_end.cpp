@@ -6,8 +6,9 @@
 #include "logic/java/class_frame.h"
 #include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
-#include "logic/toolbox/declarations.h"
 #include "logic/sql/debug_output.h"
+#include "logic/sql/error_context.h"
+#include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
 #include "platform/cp1252.h"
 
@@ -86,24 +87,41 @@ bool gen_pgm_end(Run& run) {
   Out out(run);
   bool ok = true;
   if (facts.count("event_name_i", 1) == 0 && has_print_lines(run)) {
-    if (!is_parameter(run, "Line")) {
+    const bool own_printer = !is_parameter(run, "Line");
+    if (own_printer) {
       const bool no_last_footer = facts.exists(fact("rule_i", {var(), atom("nolastfooter")}));
       if (!no_last_footer) out.pieces({"testPage(0, true);"});
       ok = gen_printer_cmd(run, "QnEndPage", {}) && ok;
       ok = gen_printer_cmd(run, "QnEndDocument", {}) && ok;
-      ok = gen_printer_cmd(run, "QnEndPrinter", {}) && ok;
     }
     out.close("}").emit(R"(
       catch ( ProcessInterruptedException e )
       {
       }
     )");
+    // A cancelled or failed run leaves the body anywhere: every read cursor
+    // and the print job are closed on every way out (closing a cursor the
+    // body has closed already does nothing).
+    std::vector<std::string> cursors;
+    for (const Term& c : facts.clauses("embsql_cursor_i", 2)) {
+      const auto entry = c.arg(2).list_items();
+      if (entry.size() > 2 && (entry[2] == "s" || entry[2] == "dyn"))
+        cursors.push_back(text_of(c.arg(1)));
+    }
+    if (own_printer || !cursors.empty()) {
+      out.pieces({"finally"}).open("{");
+      for (const std::string& c : cursors) out.pieces({c + ".close()", ";"});
+      if (own_printer) ok = gen_printer_cmd(run, "QnEndPrinter", {}) && ok;
+      out.close("}");
+    }
   }
   out.pieces({"cleanup();"});
   if (auto names = facts.first(fact("parm_names_i", {var()})); names && !names->arg(1).is_nil()) {
     dbg_vars_dump(run, str("Param (output)"), names->arg(1));
   }
   ok = end_routine(run, "") && ok;
+  // The routines the error handler's variable names follow the main routine.
+  ok = gen_errh_methods(run) && ok;
   facts.assertz(atom("endpgm_i"));
   return ok && out.ok();
 }

@@ -33,17 +33,21 @@ TEST(ReportEnd, ProgramEnd) {
     Lines expected;  // after "{" and "try {"
   } cases[] = {
       {"no print lines", "", {"      cleanup();", "      return  ;", "   }", ""}},
+      // A cancelled run (ProcessInterruptedException) still closes the
+      // read cursors and ends the print job: both sit in the finally.
       {"print lines",
-       kPrints,
+       kPrints + std::string("embsql_cursor_i(\"R00032\", [s, [1], s, [1], [], s, 1]). "
+                             "embsql_cursor_i(\"R00033\", [s, [1], n, [1], [], upd, 1]). "),
        {"      testPage(0, true);", "      getPrinter().QnEndPage() ;",
-        "      getPrinter().QnEndDocument() ;", "      endPrinter();", "   }",
-        "   catch ( ProcessInterruptedException e )", "   {", "   }", "   cleanup();",
-        "   return  ;", "}", ""}},
+        "      getPrinter().QnEndDocument() ;", "   }",
+        "   catch ( ProcessInterruptedException e )", "   {", "   }", "   finally", "   {",
+        "      R00032.close() ;", "      endPrinter();", "   }", "   cleanup();", "   return  ;",
+        "}", ""}},
       {"no last footer",
        std::string(kPrints) + "rule_i(0, nolastfooter). ",
-       {"      getPrinter().QnEndPage() ;", "      getPrinter().QnEndDocument() ;",
-        "      endPrinter();", "   }", "   catch ( ProcessInterruptedException e )", "   {", "   }",
-        "   cleanup();", "   return  ;", "}", ""}},
+       {"      getPrinter().QnEndPage() ;", "      getPrinter().QnEndDocument() ;", "   }",
+        "   catch ( ProcessInterruptedException e )", "   {", "   }", "   finally", "   {",
+        "      endPrinter();", "   }", "   cleanup();", "   return  ;", "}", ""}},
       {"Line as parameter: the caller's report goes on",
        std::string(kPrints) + "parm_names_i([['Line', in]]). ",
        {"   }", "   catch ( ProcessInterruptedException e )", "   {", "   }", "   cleanup();",

@@ -30,6 +30,7 @@ b_group_i(2, 0, lit, 0, 0, 0).
 b_group_i(3, 0, lit, 0, 0, 0).
 b_group_i(4, 0, lit, 0, 0, 0).
 b_group_i(5, 0, lit, 0, 0, 0).
+b_group_i(0, 0, lit, 0, 0, 0).
 index_i(5, [1, u, [hinvid, hline]]).
 attri_i(prodid, ['ProdId', int, 6, 0, 'ZZZZZ9']).
 attri_i(proddsc, ['ProdDsc', char, 40, 0, '']).
@@ -41,6 +42,8 @@ attri_i(hline, ['HLine', int, 3, 0, 'ZZ9']).
 attri_i(hqty, ['HQty', int, 5, 0, 'ZZZZ9']).
 attri_i('&InvId', ['&InvId', int, 8, 0, 'ZZZZZZZ9']).
 attri_i('&Total', ['&Total', int, 9, 0, 'ZZZZZZZZ9']).
+attri_i('&Op', ['&Op', char, 20, 0, '']).
+attri_i('&Tbl', ['&Tbl', char, 20, 0, '']).
 b_line_i(1, 1, 0, cmd, 0, [t(errh, 160), t('\'ErrProc\'', 3)]).
 b_line_i(2, 1, 0, cmd, 0, [t(a, 107), t(proddsc, 2), t('=', 10), t('\'none\'', 3)]).
 b_line_i(3, 1, 0, cmd, 0, [t(errh, 160)]).
@@ -57,6 +60,14 @@ b_line_i(13, 5, 0, cmd, 0, [t(a, 107), t(hline, 2), t('=', 10), t(lineno, 2)]).
 b_line_i(14, 5, 0, cmd, 0, [t(a, 107), t(hqty, 2), t('=', 10), t(qty, 2)]).
 b_line_i(15, 5, 0, cmd, 0, [t(endnew, 127)]).
 b_line_i(16, 4, 0, cmd, 0, [t(endfor, 128)]).
+b_line_i(17, 0, 0, cmd, 0, [t(return, 118)]).
+b_line_i(18, 0, 0, cmd, 0, [t(sub, 143), t('\'ErrProc\'', 3)]).
+b_line_i(19, 0, 0, cmd, 0, [t(a, 107), t('&Op', 23), t('=', 10), t('Qnoper', 23)]).
+b_line_i(20, 0, 0, cmd, 0, [t(a, 107), t('&Tbl', 23), t('=', 10), t('Qnerrtbl', 23)]).
+b_line_i(21, 0, 0, cmd, 0, [t(endsub, 144)]).
+b_line_i(22, 0, 0, cmd, 0, [t(sub, 143), t('\'DbErr\'', 3)]).
+b_line_i(23, 0, 0, cmd, 0, [t(a, 107), t('&Op', 23), t('=', 10), t('Qnoper', 23)]).
+b_line_i(24, 0, 0, cmd, 0, [t(endsub, 144)]).
 rule_i(0, parm(['&InvId', '&Total'], [])).
 rule_i(0, prop('DTASRC', "7")).
 rule_i(0, prop('OPTIMIZE_COPY', "a")).

@@ -101,7 +101,9 @@ public final class supcTMPLINE extends QNDBSupplier
          case 3 :
             dbotmpline.setDuedate(rslt.getQNDate(column));
             break;
-            /* -> undefined parameter type */
+         case 4 :
+            dbotmpline.setStamp(rslt.getQNDateTime(column));
+            break;
          case 5 :
             dbotmpline.setNote(rslt.getLongVarchar(column));
             break;
@@ -113,7 +115,7 @@ public final class supcTMPLINE extends QNDBSupplier
       switch (field)
       {
          case 1 :
-            return new Integer((int)dbotmpline.getOrdid()) ;
+            return Integer.valueOf((int)dbotmpline.getOrdid()) ;
          case 2 :
             return dbotmpline.getOrdcode() ;
          case 3 :

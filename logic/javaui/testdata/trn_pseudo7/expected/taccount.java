@@ -170,7 +170,7 @@ public final class taccount extends QNTransaction
       if (T00213.eof())
       {
          arguments = new Object[ 1 ];
-         arguments[ 0 ] = "REGION" ;
+         arguments[ 0 ] = "Regions" ;
          QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", arguments) );
          AnyError = (short)(1) ;
       }
@@ -242,7 +242,7 @@ public final class taccount extends QNTransaction
       T00217.fetchFirst(dboregion, Aregid);
       if (T00217.eof())
       {
-         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"REGION"}) );
+         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"Regions"}) );
          AnyError = (short)(1) ;
       }
       T00217.close() ;

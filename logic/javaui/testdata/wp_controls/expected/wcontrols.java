@@ -112,8 +112,8 @@ public final class wcontrols extends QNWorkpanel
       this.setIForeground(UIFactory.getColor(0, 0, 0));
       QNPanel1.refreshFrame();
       cmbSize = new GUIObjectByte ( new QNComboBox() , QNPanel1 , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "Arial", IFont.BOLD + IFont.ITALIC, 10) , true , "Size" );
-      ((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(1)),"Small");
-      ((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(2)),"Large");
+      ((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(1)),"Small");
+      ((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(2)),"Large");
       cmbSize.addFocusListener(this);
       chkReady = new GUIObjectString ( new QNCheckBox("Ready" , "Y", "N") , QNPanel1 , 120 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Ready" );
       chkReady.addFocusListener(this);
@@ -123,8 +123,8 @@ public final class wcontrols extends QNWorkpanel
       lstColor.addFocusListener(this);
       rct5 = UIFactory.getQNRectangle(QNPanel1 , 1 , 120 , 40 , 100 , 60 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , ILabel.BORDER_NONE );
       radKind = new GUIObjectByte ( UIFactory.getQNRadioButton("Kind" , 2, rct5, QNPanel1, 120, 40, 100, 60) , QNPanel1 , 120 , 40 , 100 , 60 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Kind" );
-      ((IQNRadioButton) radKind.getQNComponent()).addButton( new Byte((byte)(1)),"One");
-      ((IQNRadioButton) radKind.getQNComponent()).addButton( new Byte((byte)(2)),"Two");
+      ((IQNRadioButton) radKind.getQNComponent()).addButton( Byte.valueOf((byte)(1)),"One");
+      ((IQNRadioButton) radKind.getQNComponent()).addButton( Byte.valueOf((byte)(2)),"Two");
       radKind.addFocusListener(this);
       dynProd = new GUIObjectInt ( new QNComboBox(new dbcPRODUCT(context, remoteHandle, true), 6, 7, true) , QNPanel1 , 310 , 40 , 80 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Prod" );
       dynProd.addFocusListener(this);

@@ -217,8 +217,8 @@ public final class wevents extends QNWorkpanel
       this.setIForeground(UIFactory.getColor(0, 0, 0));
       QNPanel1.refreshFrame();
       cmbSize = new GUIObjectByte ( new QNComboBox() , QNPanel1 , 10 , 10 , 100 , 20 , Integer.MAX_VALUE , UIFactory.getColor(0, 0, 0) , UIFactory.getFont( "MS Sans Serif", 0, 8) , true , "Size" );
-      ((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(1)),"Small");
-      ((QNComboBox) cmbSize.getQNComponent()).addItem( new Byte((byte)(2)),"Large");
+      ((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(1)),"Small");
+      ((QNComboBox) cmbSize.getQNComponent()).addItem( Byte.valueOf((byte)(2)),"Large");
       cmbSize.addFocusListener(this);
       cmbSize.addItemListener(this);
       cmbSize.addMouseListener(this);

@@ -157,8 +157,8 @@ final class callP00143 extends QNJDBCProcedure
 
    protected void getParameters() throws SQLException
    {
-      qnp.writeInt(cstmt.getInt(1));
-      qnp.writeInt(cstmt.getInt(2));
+      qnp.writeInt(cstmt.getBigDecimal(1, 0).intValue());
+      qnp.writeInt(cstmt.getBigDecimal(2, 0).intValue());
    }
 
 }

@@ -81,8 +81,32 @@ public final class pguardlines extends QNProcedure
       Qn_etb = "HISTLINE" ;
       P00256.executeUpd(InvId) ;
       /* End optimized group. */
+      nUserReturn = 1;
       cleanup();
       return  ;
+   }
+
+   protected void U120P2( )
+   {
+      S130P();
+   }
+
+   protected void U110P2( )
+   {
+      S140P();
+   }
+
+   protected void S140P()
+   {
+      /* 'ErrProc'Routine */
+      Op = Qn_ope ;
+      Tbl = Qn_etb ;
+   }
+
+   protected void S130P()
+   {
+      /* 'DbErr'Routine */
+      Op = Qn_ope ;
    }
 
    protected void cleanup( )
@@ -108,9 +132,13 @@ public final class pguardlines extends QNProcedure
       cqty = 0 ;
       dbohistline = new dbcHISTLINE(context, remoteHandle, false) ;
       P00256 = new dP00256(context, remoteHandle) ;
+      nUserReturn = 0 ;
+      Op = "" ;
+      Tbl = "" ;
       /* Quenora formulas. */
    }
 
+   protected byte nUserReturn ;
    protected int InvId ;
    protected int Total ;
    protected int Aprodid ;
@@ -119,6 +147,8 @@ public final class pguardlines extends QNProcedure
    protected String Qn_etb ;
    protected String Aproddsc ;
    protected String QNCSERH ;
+   protected String Op ;
+   protected String Tbl ;
    protected boolean isRemote = false ;
    protected QNInt aP0 ;
    protected QNInt aP1 ;

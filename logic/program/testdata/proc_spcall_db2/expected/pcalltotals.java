@@ -106,8 +106,8 @@ final class callP00242 extends QNJDBCProcedure
 
    protected void getParameters() throws SQLException
    {
-      qnp.writeInt(cstmt.getInt(1));
-      qnp.writeInt(cstmt.getInt(2));
+      qnp.writeInt(cstmt.getBigDecimal(1, 0).intValue());
+      qnp.writeInt(cstmt.getBigDecimal(2, 0).intValue());
    }
 
 }

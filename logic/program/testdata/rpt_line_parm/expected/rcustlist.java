@@ -69,6 +69,10 @@ public final class rcustlist extends QNReport
       catch ( ProcessInterruptedException e )
       {
       }
+      finally
+      {
+         R00032.close() ;
+      }
       cleanup();
       return  ;
    }

@@ -84,10 +84,14 @@ public final class rcustlist extends QNReport
          testPage(0, true);
          getPrinter().QnEndPage() ;
          getPrinter().QnEndDocument() ;
-         endPrinter();
       }
       catch ( ProcessInterruptedException e )
       {
+      }
+      finally
+      {
+         R00032.close() ;
+         endPrinter();
       }
       cleanup();
       return  ;
