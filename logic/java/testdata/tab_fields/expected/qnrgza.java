@@ -36,10 +36,10 @@ public final class qnrgza extends QNProcedure
       QNReorganization.addMsg("Step 3: creating new and temporary tables");
       QNReorganization.addMsg("Creating table ORDLINE");
       cmdBuffer = "DROP TABLE ORDLINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE TABLE ORDLINE (ORDID NUMERIC(6), ORD-CODE CHAR(4), DUEDATE DATE, STAMP ";
       cmdBuffer += "DATE, 2NOTE VARCHAR(200)) ";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Creating temporary indexes. */
       cleanup();
    }

@@ -34,10 +34,10 @@ public final class qnrgzb extends QNProcedure
       Application.dropPreparedCursors(context, remoteHandle);
       /* Creating final tables. */
       cmdBuffer = "DROP TABLE ORD-LINE";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer, "FNF") ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE TABLE ORD-LINE (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
       cmdBuffer += "DUEDATE DATE, STAMP TIMESTAMP, NOTE LONG VARCHAR, PRIMARY KEY(ORDID, ORDCODE)) ";
-      ExecuteDirectSQL.execute(context, remoteHandle, "db2", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Dropping temporary indexes. */
       cleanup();
    }

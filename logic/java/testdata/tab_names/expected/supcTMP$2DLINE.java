@@ -101,7 +101,9 @@ public final class supcTMP$2DLINE extends QNDBSupplier
          case 3 :
             dbotmp$2Dline.setDuedate(rslt.getQNDate(column));
             break;
-            /* -> undefined parameter type */
+         case 4 :
+            dbotmp$2Dline.setStamp(rslt.getQNDateTime(column));
+            break;
          case 5 :
             dbotmp$2Dline.setNote(rslt.getLongVarchar(column));
             break;
@@ -113,7 +115,7 @@ public final class supcTMP$2DLINE extends QNDBSupplier
       switch (field)
       {
          case 1 :
-            return new Integer((int)dbotmp$2Dline.getOrdid()) ;
+            return Integer.valueOf((int)dbotmp$2Dline.getOrdid()) ;
          case 2 :
             return dbotmp$2Dline.getOrdcode() ;
          case 3 :

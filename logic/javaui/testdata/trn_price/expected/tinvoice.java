@@ -575,7 +575,7 @@ public final class tinvoice extends QNTransaction
       if (T000711.eof())
       {
          arguments = new Object[ 1 ];
-         arguments[ 0 ] = "PRODUCT" ;
+         arguments[ 0 ] = "Products" ;
          QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", arguments) );
          AnyError = (short)(1) ;
       }
@@ -632,7 +632,7 @@ public final class tinvoice extends QNTransaction
       T000715.fetchFirst(dboproduct, Aprodid);
       if (T000715.eof())
       {
-         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"PRODUCT"}) );
+         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"Products"}) );
          AnyError = (short)(1) ;
       }
       T000715.close() ;

@@ -507,7 +507,7 @@ public final class tinvoice extends QNTransaction
       if (T00079.eof())
       {
          arguments = new Object[ 1 ];
-         arguments[ 0 ] = "PRODUCT" ;
+         arguments[ 0 ] = "Products" ;
          QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", arguments) );
          AnyError = (short)(1) ;
       }
@@ -563,7 +563,7 @@ public final class tinvoice extends QNTransaction
       T000713.fetchFirst(dboproduct, Aprodid);
       if (T000713.eof())
       {
-         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"PRODUCT"}) );
+         QNutil.msg( me(),  localUtil.getMessages().getMessage("inex", new Object[] {"Products"}) );
          AnyError = (short)(1) ;
       }
       T000713.close() ;
