@@ -498,14 +498,16 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
                                 "reorganization processes.", "", "",
                                 "Execute reorganization programs (none if creating the database)."});
   ok = ok && log(run, "rgzrrpgm", {str("4")});
-  for (const std::string& pgm : rgz_pgm_name(run, entries)) {
+  // With CS_REORG "No" these programs make no temporary table: a
+  // conversion program would fill one that is not there.
+  const bool tables = cs_reorg_on(run);
+  for (const std::string& pgm : tables ? rgz_pgm_name(run, entries) : std::vector<std::string>{}) {
     ok = ok && log(run, "runpgm", {str(pgm)}) &&
          gen_pgm_call(run, "udp", str(pgm), kTokConstant, Term::list({}), {}) &&
          reorg_split(run, model, program);
   }
   ok = ok && Out(run).pieces({"Application.dropPreparedCursors(" + context_args() + ");"}).ok();
   ok = ok && emit_comment(run, {"Creating final tables."});
-  const bool tables = cs_reorg_on(run);
   for (const Plan& p : tables ? plans : std::vector<Plan>{}) {
     if (!ok) break;
     const Changes& c = p.changes;
