@@ -44,14 +44,13 @@ const auto* const kPgEnv = ::testing::AddGlobalTestEnvironment(new PgEnvironment
 
 // The statements a fixture's writers handed the direct-SQL executor, read
 // from the Java as a judge of a whole program reads them.
-std::vector<std::string> statements(DdlFixture& f) {
+// Each keeps the statuses it tolerates.
+std::vector<sqlcheck::JavaStatement> statements(DdlFixture& f) {
   std::string java;
   for (const std::string& l : f.lines()) java += l + "\n";
   const auto got = sqlcheck::direct_sql_statements(java);
   EXPECT_EQ(got.error, "");
-  std::vector<std::string> out;
-  for (const sqlcheck::JavaStatement& s : got.statements) out.push_back(s.sql);
-  return out;
+  return got.statements;
 }
 
 const char* kModel = R"(
@@ -77,7 +76,7 @@ ddl_option('COMMENT_ON', 'Y').
 )";
 
 // What a reorganisation writes for the two tables, in program order.
-std::vector<std::string> program(const std::string& options) {
+std::vector<sqlcheck::JavaStatement> program(const std::string& options) {
   DdlFixture f(std::string(kModel) + options);
   Run& r = f.run;
   const Term m = num(5);
@@ -93,19 +92,19 @@ std::vector<std::string> program(const std::string& options) {
 }
 
 // Every statement ran, but for the tolerated refusals.
-void expect_ran(const std::vector<std::string>& sent, const sqlcheck::ScriptResult& r) {
+void expect_ran(const std::vector<sqlcheck::JavaStatement>& sent, const sqlcheck::ScriptResult& r) {
   EXPECT_EQ(sqlcheck::unexpected_refusals(sent, r), std::vector<std::string>{});
 }
 
 TEST(LogicDdlJudges, Db2StatementsOnPostgresAndSqlite) {
-  const std::vector<std::string> sent = program("ddl_option('DTASRC', '5').");
+  const auto sent = program("ddl_option('DTASRC', '5').");
   const std::vector<Difference> pg = {
       {"LONG VARCHAR", "TEXT", "DB2's long text type; PostgreSQL calls it TEXT"},
       {"(ADD [^,]+) ADD ", "$1, ADD ",
        "DB2 adds several columns as ADD ... ADD ...; PostgreSQL separates the actions by commas"},
   };
   const auto pg_sent = for_judge(sent, pg);
-  const auto p = sqlcheck::postgres_script(pg_sent, kPgCatalogue);
+  const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kPgCatalogue);
   expect_ran(pg_sent, p);
   EXPECT_EQ(p.rows, (std::vector<std::string>{
                         "col customer custid numeric 6 0 NO",
@@ -135,7 +134,7 @@ TEST(LogicDdlJudges, Db2StatementsOnPostgresAndSqlite) {
       {"ADD [^,]+ ADD ", "", "SQLite adds one column per ALTER TABLE"},
   };
   const auto lite_sent = for_judge(sent, lite);
-  const auto s = sqlcheck::sqlite_script(lite_sent, kSqliteCatalogue);
+  const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kSqliteCatalogue);
   expect_ran(lite_sent, s);
   EXPECT_EQ(s.rows, (std::vector<std::string>{
                         "col CUSTOMER CustId NUMERIC(6) 1 1",
@@ -154,14 +153,14 @@ TEST(LogicDdlJudges, Db2StatementsOnPostgresAndSqlite) {
 }
 
 TEST(LogicDdlJudges, OtherSystemsStatementsOnPostgresAndSqlite) {
-  const std::vector<std::string> sent = program("ddl_option('DTASRC', '3').");
+  const auto sent = program("ddl_option('DTASRC', '3').");
   const std::vector<Difference> pg = {
       {"ADD \\((.*)\\)$", "ADD $1",
        "the other systems list added columns in parentheses; PostgreSQL takes one ADD per column"},
       {"ADD (\\w+ [A-Z]+(\\(\\d+\\))?), (\\w+)", "ADD $1, ADD $3", "(the same, for the second column)"},
   };
   const auto pg_sent = for_judge(sent, pg);
-  const auto p = sqlcheck::postgres_script(pg_sent, kPgCatalogue);
+  const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), kPgCatalogue);
   expect_ran(pg_sent, p);
   EXPECT_EQ(p.rows, (std::vector<std::string>{
                         "col customer custid numeric 6 0 YES",
@@ -185,7 +184,7 @@ TEST(LogicDdlJudges, OtherSystemsStatementsOnPostgresAndSqlite) {
       {"ADD \\(.*, .*\\)$", "", "SQLite adds one column per ALTER TABLE"},
   };
   const auto lite_sent = for_judge(sent, lite);
-  const auto s = sqlcheck::sqlite_script(lite_sent, kSqliteCatalogue);
+  const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kSqliteCatalogue);
   expect_ran(lite_sent, s);
   // Phone and Since come in one ALTER TABLE, which SQLite is not given.
   EXPECT_EQ(s.rows, (std::vector<std::string>{
@@ -206,7 +205,7 @@ TEST(LogicDdlJudges, OtherSystemsStatementsOnPostgresAndSqlite) {
 // A renamed table: the reorganisation built it under its auxiliary name,
 // and a row is in it; DB2 copies it into its final name, Oracle renames it.
 // Both leave the one table under the new name, row and key included.
-std::vector<std::string> renamed(const std::string& options, bool copy) {
+std::vector<sqlcheck::JavaStatement> renamed(const std::string& options, bool copy) {
   DdlFixture f(std::string(kModel) + options);
   Run& r = f.run;
   const Term m = num(5);
@@ -215,9 +214,9 @@ std::vector<std::string> renamed(const std::string& options, bool copy) {
   EXPECT_TRUE(copy ? gen_copy_table(r, m, num(1), "CUSTAUX", "CUSTOMER", key, "y")
                    : gen_rename_table(r, m, num(1), "CUSTAUX", "CUSTOMER", key, "y"));
   EXPECT_EQ(f.errors, std::vector<std::string>{});
-  std::vector<std::string> out = statements(f);
+  std::vector<sqlcheck::JavaStatement> out = statements(f);
   // The conversion program's row, before the rename step.
-  out.insert(out.begin() + 2, "INSERT INTO CUSTAUX (CustId, CustName) VALUES (7, 'Ann')");
+  out.insert(out.begin() + 2, {"INSERT INTO CUSTAUX (CustId, CustName) VALUES (7, 'Ann')", "", "", {}});
   return out;
 }
 
@@ -247,13 +246,13 @@ TEST(LogicDdlJudges, RenamedTableOnPostgresAndSqlite) {
     }
     pg_want.push_back("row 7 Ann");
     SCOPED_TRACE(options);
-    const std::vector<std::string> sent = renamed(options, copy);
+    const auto sent = renamed(options, copy);
     const auto pg_sent = for_judge(sent, pg);
-    const auto p = sqlcheck::postgres_script(pg_sent, std::string(pg_rows) + kPgCatalogue);
+    const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), std::string(pg_rows) + kPgCatalogue);
     expect_ran(pg_sent, p);
     EXPECT_EQ(p.rows, pg_want);
     const auto lite_sent = for_judge(sent, lite);
-    const auto s = sqlcheck::sqlite_script(lite_sent, std::string(lite_rows) + kSqliteCatalogue);
+    const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), std::string(lite_rows) + kSqliteCatalogue);
     expect_ran(lite_sent, s);
     EXPECT_EQ(s.rows, (std::vector<std::string>{
                           std::string("col CUSTOMER CustId NUMERIC(6) 1 ") + (copy ? "1" : "0"),
@@ -294,7 +293,7 @@ std::vector<std::pair<std::string, std::string>> oracle_and_sqlserver() {
     EXPECT_TRUE(gen_synonym(r, num(1), "CUSTOMER"));
     EXPECT_TRUE(gen_rename_table(r, m, num(1), "CUSTAUX", "CUSTOMER", {"ICUSTOMER1", "pk", {num(1)}}, "y"));
     EXPECT_EQ(f.errors, std::vector<std::string>{});
-    for (const std::string& s : statements(f)) out.emplace_back(s, dialect);
+    for (const sqlcheck::JavaStatement& s : statements(f)) out.emplace_back(s.sql, dialect);
   }
   return out;
 }
@@ -329,8 +328,8 @@ TEST(LogicDdlJudges, OracleAndSqlServerStatementsParse) {
 
 // The DB2 table program and a copy into a new name.
 std::vector<std::string> db2_program() {
-  std::vector<std::string> out = program("ddl_option('DTASRC', '5').");
-  for (const std::string& s : renamed("ddl_option('DTASRC', '5').", true)) out.push_back(s);
+  std::vector<std::string> out = sqlcheck::texts(program("ddl_option('DTASRC', '5')."));
+  for (const std::string& s : sqlcheck::texts(renamed("ddl_option('DTASRC', '5').", true))) out.push_back(s);
   return out;
 }
 
