@@ -401,12 +401,15 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
     const Term first = Term::compound("reorg_written_i", {Term::fresh_var(), Term::fresh_var()});
     auto done = programs ? run.facts().first(first) : std::nullopt;
     if (done) {
-      show_error_box(run, "Database programs " + text_of(name) + " (object " + std::to_string(number) +
+      show_error_box(run, "Database programs " + text_of(name) + " (object " +
+                              std::to_string(number) +
                               ") cannot be generated in this run: the database programs QNCrtDB, "
                               "qnrgza, qnrgzb, qnrgzc and Reorganization, with their make file, "
-                              "were already written in this run by " + text_of(done->arg(2)) +
-                              " (object " + text_of(done->arg(1)) + "); they are kept as they are.\n"
-                              "Generate " + text_of(name) + " in a run of its own.");
+                              "were already written in this run by " +
+                              text_of(done->arg(2)) + " (object " + text_of(done->arg(1)) +
+                              "); they are kept as they are.\n"
+                              "Generate " +
+                              text_of(name) + " in a run of its own.");
       return false;
     }
     const bool written = dispatch_object(run, model, kind, number, spec);

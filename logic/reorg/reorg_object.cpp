@@ -515,7 +515,8 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
   // With CS_REORG "No" these programs make no temporary table: a
   // conversion program would fill one that is not there.
   const bool tables = cs_reorg_on(run);
-  const std::set<std::string> held = tables ? model_procedures(run, model) : std::set<std::string>{};
+  const std::set<std::string> held =
+      tables ? model_procedures(run, model) : std::set<std::string>{};
   for (const std::string& pgm : tables ? rgz_pgm_name(run, entries) : std::vector<std::string>{}) {
     if (!held.contains(platform::upper_1252(pgm))) {
       // A call of a class that is never generated would stop the
@@ -523,11 +524,13 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
       // its place, and the object's specification file stays.
       std::string table;
       for (const Plan& p : plans) {
-        if (table.empty() && platform::upper_1252(text_of(p.entry.program)) == platform::upper_1252(pgm))
+        if (table.empty() &&
+            platform::upper_1252(text_of(p.entry.program)) == platform::upper_1252(pgm))
           table = p.name;
       }
-      ok = ok && emit_comment(run, {"Generation error. The conversion program " + pgm + " of table " +
-                                    table + " is not among the model's procedures."}) &&
+      ok = ok &&
+           emit_comment(run, {"Generation error. The conversion program " + pgm + " of table " +
+                              table + " is not among the model's procedures."}) &&
            reorg_split(run, model, program);
       continue;
     }

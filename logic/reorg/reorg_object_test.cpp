@@ -139,8 +139,9 @@ TEST(LogicReorgChanges, StepsFollowTheChangeList) {
 // compile. The error stands in its place, counted as the run's generation
 // errors are; the other conversion programs and the steps are written.
 TEST(LogicReorgConversion, ProgramTheModelLacksIsAGenerationError) {
-  Fixture x("new_tables(1, pk, ['P001', 'TMPCUST']). new_tables(2, pk, ['P002', 'TMPINV']). "
-            "kb_pgm(4, 'p001').");
+  Fixture x(
+      "new_tables(1, pk, ['P001', 'TMPCUST']). new_tables(2, pk, ['P002', 'TMPINV']). "
+      "kb_pgm(4, 'p001').");
   const int64_t before = x.f.run.output().generation_errors();
   ASSERT_TRUE(x.generate()) << (x.f.errors.empty() ? "" : x.f.errors[0]);
   EXPECT_EQ(x.f.run.output().generation_errors(), before + 1);
@@ -154,15 +155,18 @@ TEST(LogicReorgConversion, ProgramTheModelLacksIsAGenerationError) {
       }
     }
   }
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "QNReorganization.addMsg(\"Running program P001\");",
-                       "new p001(remoteHandle, context).execute( ) ;",
-                       "/* Generation error. The conversion program P002 of table INVOICE is not among the "
-                       "model's procedures. */"}));
+  EXPECT_EQ(
+      calls,
+      (std::vector<std::string>{
+          "QNReorganization.addMsg(\"Running program P001\");",
+          "new p001(remoteHandle, context).execute( ) ;",
+          "/* Generation error. The conversion program P002 of table INVOICE is not among the "
+          "model's procedures. */"}));
   // The final table is still made from its temporary table.
   bool final_invoice = false;
   for (const CapturedFile& file : x.f.run.capture()->files) {
-    for (const std::string& l : file.lines) final_invoice = final_invoice || l.find("FROM TMPINV") != std::string::npos;
+    for (const std::string& l : file.lines)
+      final_invoice = final_invoice || l.find("FROM TMPINV") != std::string::npos;
   }
   EXPECT_TRUE(final_invoice);
 }

@@ -216,7 +216,8 @@ std::vector<sqlcheck::JavaStatement> renamed(const std::string& options, bool co
   EXPECT_EQ(f.errors, std::vector<std::string>{});
   std::vector<sqlcheck::JavaStatement> out = statements(f);
   // The conversion program's row, before the rename step.
-  out.insert(out.begin() + 2, {"INSERT INTO CUSTAUX (CustId, CustName) VALUES (7, 'Ann')", "", "", {}});
+  out.insert(out.begin() + 2,
+             {"INSERT INTO CUSTAUX (CustId, CustName) VALUES (7, 'Ann')", "", "", {}});
   return out;
 }
 
@@ -248,11 +249,13 @@ TEST(LogicDdlJudges, RenamedTableOnPostgresAndSqlite) {
     SCOPED_TRACE(options);
     const auto sent = renamed(options, copy);
     const auto pg_sent = for_judge(sent, pg);
-    const auto p = sqlcheck::postgres_script(sqlcheck::texts(pg_sent), std::string(pg_rows) + kPgCatalogue);
+    const auto p =
+        sqlcheck::postgres_script(sqlcheck::texts(pg_sent), std::string(pg_rows) + kPgCatalogue);
     expect_ran(pg_sent, p);
     EXPECT_EQ(p.rows, pg_want);
     const auto lite_sent = for_judge(sent, lite);
-    const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), std::string(lite_rows) + kSqliteCatalogue);
+    const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent),
+                                           std::string(lite_rows) + kSqliteCatalogue);
     expect_ran(lite_sent, s);
     EXPECT_EQ(s.rows, (std::vector<std::string>{
                           std::string("col CUSTOMER CustId NUMERIC(6) 1 ") + (copy ? "1" : "0"),
@@ -329,7 +332,8 @@ TEST(LogicDdlJudges, OracleAndSqlServerStatementsParse) {
 // The DB2 table program and a copy into a new name.
 std::vector<std::string> db2_program() {
   std::vector<std::string> out = sqlcheck::texts(program("ddl_option('DTASRC', '5')."));
-  for (const std::string& s : sqlcheck::texts(renamed("ddl_option('DTASRC', '5').", true))) out.push_back(s);
+  for (const std::string& s : sqlcheck::texts(renamed("ddl_option('DTASRC', '5').", true)))
+    out.push_back(s);
   return out;
 }
 
