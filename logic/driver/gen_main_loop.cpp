@@ -207,6 +207,7 @@ bool gen_main(Run& run, int64_t first, int64_t model) {
   auto& facts = run.facts();
   facts.abolish("model_i", 2);
   facts.assertz(Term::compound("model_i", {Term::integer(first), Term::integer(model)}));
+  facts.abolish("reorg_written_i", 2);
   facts.asserta(Term::compound("menu_type_i", {Term::atom("user")}));
   facts.asserta(Term::compound(
       "p_i", {Term::atom("model"), Term::list({Term::atom("generator"), Term::integer(11)})}));
@@ -389,8 +390,32 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
   // 2. Database creation and reorganisation. One that fails keeps its file;
   // it is not tried again as any other object, which would write its
   // programs (and report its errors) a second time.
+  // The database programs (QNCrtDB, qnrgza, qnrgzb, qnrgzc, Reorganization,
+  // its make file and REORGPGM.GEN) have fixed names: a second creation or
+  // reorganisation of the run would overwrite the first one's. It waits,
+  // its file kept, for a run of its own. A reindex (mode ridx) writes none.
   if (kind == "ce" && !spec.is_nil()) {
-    if (!dispatch_object(run, model, kind, number, spec) || !without_errors()) return false;
+    const auto items = spec.list_items();
+    const Term name = items.size() >= 2 ? items[1] : Term::integer(number);
+    const bool programs = !(items.size() >= 4 && items[3] == "ridx");
+    const Term first = Term::compound("reorg_written_i", {Term::fresh_var(), Term::fresh_var()});
+    auto done = programs ? run.facts().first(first) : std::nullopt;
+    if (done) {
+      show_error_box(run, "Database programs " + text_of(name) + " (object " +
+                              std::to_string(number) +
+                              ") cannot be generated in this run: the database programs QNCrtDB, "
+                              "qnrgza, qnrgzb, qnrgzc and Reorganization, with their make file, "
+                              "were already written in this run by " +
+                              text_of(done->arg(2)) + " (object " + text_of(done->arg(1)) +
+                              "); they are kept as they are.\n"
+                              "Generate " +
+                              text_of(name) + " in a run of its own.");
+      return false;
+    }
+    const bool written = dispatch_object(run, model, kind, number, spec);
+    if (written && programs)
+      run.facts().assertz(Term::compound("reorg_written_i", {Term::integer(number), name}));
+    if (!written || !without_errors()) return false;
     spec_file_done(run, file);
     return true;
   }

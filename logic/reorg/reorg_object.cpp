@@ -490,6 +490,20 @@ bool gen_rgza(Run& run, int64_t model, int64_t number, const std::vector<Plan>& 
   return end_reorg_pgm(run) && ok;
 }
 
+// The names of the model's procedures (object type 1), upper-cased: the
+// conversion programs a reorganisation may call.
+std::set<std::string> model_procedures(Run& run, int64_t model) {
+  std::set<std::string> out;
+  for (int64_t from = 1;;) {
+    std::array<Term, 4> next{num(model), num(1), num(from), var()};
+    if (!call_host(run, "i_nextobj", next) || !next[3].is_int() || next[3].as_int() < from) break;
+    std::array<Term, 7> info{num(model), num(1), next[3], var(), var(), var(), var()};
+    if (call_host(run, "i_obj_info", info)) out.insert(platform::upper_1252(text_of(info[3])));
+    from = next[3].as_int() + 1;
+  }
+  return out;
+}
+
 bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>& entries,
               const std::vector<Plan>& plans) {
   const std::string program = "qnrgzb";
@@ -498,14 +512,34 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
                                 "reorganization processes.", "", "",
                                 "Execute reorganization programs (none if creating the database)."});
   ok = ok && log(run, "rgzrrpgm", {str("4")});
-  for (const std::string& pgm : rgz_pgm_name(run, entries)) {
+  // With CS_REORG "No" these programs make no temporary table: a
+  // conversion program would fill one that is not there.
+  const bool tables = cs_reorg_on(run);
+  const std::set<std::string> held =
+      tables ? model_procedures(run, model) : std::set<std::string>{};
+  for (const std::string& pgm : tables ? rgz_pgm_name(run, entries) : std::vector<std::string>{}) {
+    if (!held.contains(platform::upper_1252(pgm))) {
+      // A call of a class that is never generated would stop the
+      // compilation of the whole reorganisation: the error is written in
+      // its place, and the object's specification file stays.
+      std::string table;
+      for (const Plan& p : plans) {
+        if (table.empty() &&
+            platform::upper_1252(text_of(p.entry.program)) == platform::upper_1252(pgm))
+          table = p.name;
+      }
+      ok = ok &&
+           emit_comment(run, {"Generation error. The conversion program " + pgm + " of table " +
+                              table + " is not among the model's procedures."}) &&
+           reorg_split(run, model, program);
+      continue;
+    }
     ok = ok && log(run, "runpgm", {str(pgm)}) &&
          gen_pgm_call(run, "udp", str(pgm), kTokConstant, Term::list({}), {}) &&
          reorg_split(run, model, program);
   }
   ok = ok && Out(run).pieces({"Application.dropPreparedCursors(" + context_args() + ");"}).ok();
   ok = ok && emit_comment(run, {"Creating final tables."});
-  const bool tables = cs_reorg_on(run);
   for (const Plan& p : tables ? plans : std::vector<Plan>{}) {
     if (!ok) break;
     const Changes& c = p.changes;

@@ -135,6 +135,42 @@ TEST(LogicReorgChanges, StepsFollowTheChangeList) {
   EXPECT_TRUE(rgz_pgm_name(crt.f.run, *entries).empty());
 }
 
+// A conversion program the model does not hold: its call would not
+// compile. The error stands in its place, counted as the run's generation
+// errors are; the other conversion programs and the steps are written.
+TEST(LogicReorgConversion, ProgramTheModelLacksIsAGenerationError) {
+  Fixture x(
+      "new_tables(1, pk, ['P001', 'TMPCUST']). new_tables(2, pk, ['P002', 'TMPINV']). "
+      "kb_pgm(4, 'p001').");
+  const int64_t before = x.f.run.output().generation_errors();
+  ASSERT_TRUE(x.generate()) << (x.f.errors.empty() ? "" : x.f.errors[0]);
+  EXPECT_EQ(x.f.run.output().generation_errors(), before + 1);
+  std::vector<std::string> calls;
+  for (const CapturedFile& file : x.f.run.capture()->files) {
+    if (file.path.find("qnrgzb") == std::string::npos) continue;
+    for (const std::string& l : file.lines) {
+      if (l.find("Running program") != std::string::npos || l.find("new p") != std::string::npos ||
+          l.find("Generation error") != std::string::npos) {
+        calls.push_back(l.substr(l.find_first_not_of(' ')));
+      }
+    }
+  }
+  EXPECT_EQ(
+      calls,
+      (std::vector<std::string>{
+          "QNReorganization.addMsg(\"Running program P001\");",
+          "new p001(remoteHandle, context).execute( ) ;",
+          "/* Generation error. The conversion program P002 of table INVOICE is not among the "
+          "model's procedures. */"}));
+  // The final table is still made from its temporary table.
+  bool final_invoice = false;
+  for (const CapturedFile& file : x.f.run.capture()->files) {
+    for (const std::string& l : file.lines)
+      final_invoice = final_invoice || l.find("FROM TMPINV") != std::string::npos;
+  }
+  EXPECT_TRUE(final_invoice);
+}
+
 }  // namespace
 }  // namespace qn::logic::reorg
 

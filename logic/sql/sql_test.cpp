@@ -699,6 +699,10 @@ TEST(SqlCheck, Rewrites) {
   EXPECT_EQ(sqlcheck::rewrite_for_sqlite("SELECT {fn x} FROM t FOR FETCH ONLY OPTIMIZE FOR 5 ROWS"),
             "SELECT fn x FROM t  ");
   EXPECT_EQ(sqlcheck::rewrite_for_sqlite("SELECT a CONCAT 'CONCAT' FROM t"), "SELECT a || 'CONCAT' FROM t");
+  // A rewrite whose pattern holds a quote reads the literals too.
+  EXPECT_EQ(sqlcheck::rewrite_for_postgres("EXEC sp_rename 'INVLINE', 'ORDLINE'"),
+            "ALTER TABLE INVLINE RENAME TO ORDLINE");
+  EXPECT_EQ(sqlcheck::rewrite_for_sqlite("DROP INDEX NOTE.INOTE3"), "DROP INDEX INOTE3");
   // FOR UPDATE OF a column the table lacks is an error for both.
   EXPECT_NE(sqlcheck::sqlite_verdict(kSchema, "SELECT CustId FROM CUSTOMER FOR UPDATE OF Nope"), "");
 }

@@ -85,7 +85,7 @@ TEST_F(MainRoad, SampleModelGeneratesEveryObject) {
   ASSERT_EQ(r.status, 0) << r.err;  // Generate answered true
   // The run ends with its summary, each file counted once (the index
   // reorganisation writes no file).
-  EXPECT_NE(r.err.find("\nqngen: 14 objects generated, 47 files written, 0 errors, "),
+  EXPECT_NE(r.err.find("\nqngen: 13 objects generated, 47 files written, 0 errors, "),
             std::string::npos)
       << r.err;
 
@@ -147,8 +147,8 @@ TEST_F(MainRoad, SampleModelGeneratesEveryObject) {
       {"tinvoice.java", "logic/javaui", "trn_lines"},
       {"wbrowse.java", "logic/javaui", "wp_browse"},
       {"bmainbar.java", "logic/program", "mbr_sample"},
-      // The reorganisation (c0011) after the creation (c0010): its programs
-      // replace the creation's.
+      // The reorganisation (c0011): the database it changes was created
+      // before, and it writes the creation program too.
       {"qncrtdb.java", "tests/main_road", "sample_reorg"},
       {"qnrgza.java", "tests/main_road", "sample_reorg"},
       {"qnrgzb.java", "tests/main_road", "sample_reorg"},
@@ -217,7 +217,7 @@ TEST_F(MainRoad, SampleModelGeneratesEveryObject) {
   }
 
   // Each generated object has its record in the program file of its type,
-  // under its program name upper-cased and in use; CreateDB, a creation
+  // under its program name upper-cased and in use; Reorg, a reorganisation
   // object, has none.
   struct Record {
     const char* file;

@@ -230,6 +230,11 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     bool read_only_model = false;
     const char* qnuser = nullptr;    // the environment's QNUSER
     bool log_blocked = false;        // qnlog.err cannot be written
+    // A program of the run, below the model, that holds a text and lacks
+    // another.
+    const char* program = nullptr;
+    const char* holds = nullptr;
+    const char* lacks = nullptr;
   };
   const std::string original = read_file(std::string(QN_SOURCE_DIR) +
                                          "/examples/sample-model/DEMO/MDL001/GEN00/t0006.spc");
@@ -329,6 +334,29 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
         "Menu Big was not generated: its specification file DEMO/MDL001/GEN00/m10000.spc stays "
         "for the next run."},
        "m10000.spc"},
+      // The database programs have fixed names: the sample's reorganisation
+      // (c0011) writes them, a creation after it in the same run waits.
+      {.name = "a second creation or reorganisation in one run",
+       .setup = [&] {
+         put("c0031.spc",
+             "spec_i([ce, 31, 'Database creation', 'CreateDB', 0, crt]).\n"
+             "tbl_to_delete_i(0, []).\n"
+             "new_tables(1, pk, ['P001', 'CUSTOMER']).\n"
+             "new_tables(2, pk, ['P002', 'INVOICE']).\n");
+       },
+       .args = {"--user", "DEMO", m},
+       .status = 4,
+       .lines = {"Database programs CreateDB (object 31) cannot be generated in this run: the "
+                 "database programs QNCrtDB, qnrgza, qnrgzb, qnrgzc and Reorganization, with their "
+                 "make file, were already written in this run by Reorg (object 11); they are kept "
+                 "as they are.",
+                 "Generate CreateDB in a run of its own.",
+                 "ce CreateDB was not generated: its specification file DEMO/MDL001/GEN00/c0031.spc "
+                 "stays for the next run."},
+       .kept = "c0031.spc",
+       .program = "com/demo/sample/qnrgzc.java",
+       .holds = "Renaming table ORDLINE",
+       .lacks = "INVOICE"},
       {"a file naming no object",
        [&] { put("u0011.spc", "attri_i(custid, ['CustId']).\n"); },
        {"--user", "DEMO", m},
@@ -432,6 +460,11 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
     }
     if (c.former) {
       EXPECT_EQ(read_file((model / c.former).string()), former_class) << c.former;
+    }
+    if (c.program) {
+      const std::string text = read_file((model / c.program).string());
+      EXPECT_NE(text.find(c.holds), std::string::npos) << c.program;
+      EXPECT_EQ(text.find(c.lacks), std::string::npos) << c.program;
     }
     if (c.read_only_model) {
       fs::permissions(model, fs::perms::owner_write, fs::perm_options::add);

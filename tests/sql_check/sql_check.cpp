@@ -58,6 +58,7 @@ struct Rewrite {
   std::string dialect;
   std::regex pattern;
   std::string replacement;
+  bool whole;  // the pattern holds a quote: it reads the literals too
 };
 
 // The rewrites of the data file that tests/java_db_run's runtime reads too.
@@ -73,7 +74,9 @@ const std::vector<Rewrite>& rewrites() {
       const size_t a = line.find('\t');
       const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
       if (b == std::string::npos) throw std::runtime_error("dialect rewrite without three fields: " + line);
-      out.push_back({line.substr(0, a), std::regex(line.substr(a + 1, b - a - 1), kIcase), line.substr(b + 1)});
+      const std::string pattern = line.substr(a + 1, b - a - 1);
+      out.push_back({line.substr(0, a), std::regex(pattern, kIcase), line.substr(b + 1),
+                     pattern.find('\'') != std::string::npos});
     }
     return out;
   }();
@@ -85,6 +88,10 @@ std::string apply_rewrites(const std::string& sql, const std::string& dialect) {
   for (const char* which : {"all", dialect.c_str()}) {
     for (const Rewrite& w : rewrites()) {
       if (w.dialect != which) continue;
+      if (w.whole) {
+        r = std::regex_replace(r, w.pattern, w.replacement);
+        continue;
+      }
       r = outside_literals(r, [&w](const std::string& s) {
         return std::regex_replace(s, w.pattern, w.replacement);
       });

@@ -8,6 +8,7 @@
 //   kb_ref(Table, Other, [Attribute ...])  Table refers to Other (i_dir_subor/3)
 //   kb_tblname(Table, Name)
 //   kb_tblprop(Table, Name, Value), kb_idxprop(Index, Name, Value)
+//   kb_pgm(Number, Name)               a procedure of the model (object type 1)
 // Attributes are described by attri_i/2 facts as the rules read them.
 // The immediate execution's Java is written by logic/java/commands.
 // The error log's lines (the run's error boxes) are kept in errors.
@@ -58,7 +59,27 @@ class DdlFixture {
     });
     host("i_all_atrisr", 3, [this](std::span<Term> a) { return table_arg(a[1], 3, a[2]); });
     host("i_obt_prim_key", 3, [this](std::span<Term> a) { return table_arg(a[1], 4, a[2]); });
+    host("i_nextobj", 4, [this](std::span<Term> a) {
+      if (a[1] != num(1) || !a[2].is_int()) return false;
+      int64_t next = 0;
+      for (const Term& f : facts("kb_pgm", 2)) {
+        const int64_t n = f.arg(1).as_int();
+        if (n >= a[2].as_int() && (next == 0 || n < next)) next = n;
+      }
+      a[3] = num(next);
+      return next != 0;
+    });
     host("i_obj_info", 7, [this](std::span<Term> a) {
+      if (a[1] == num(1)) {
+        for (const Term& f : facts("kb_pgm", 2)) {
+          if (f.arg(1) != a[2]) continue;
+          a[3] = str(text_of(f.arg(2)));
+          a[4] = str("");
+          a[5] = str("");
+          return true;
+        }
+        return false;
+      }
       if (a[1] != num(7)) return false;
       Term d;
       if (!table_arg(a[2], 2, d)) return false;

@@ -56,3 +56,5 @@ new_tables(6, new, ['P006', 'REGION']).
 ren_i(3, ['ORDERLINE']).
 ren_i(4, ['ITEM']).
 ren_i(5, ['EVENTLOG']).
+% The model's conversion procedures.
+kb_pgm(2, 'P002'). kb_pgm(3, 'P003'). kb_pgm(5, 'P005').

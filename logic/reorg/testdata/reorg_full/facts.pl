@@ -59,3 +59,5 @@ new_tables(5, nopk, ['P005', 'TMPLOG']).
 new_tables(6, pk, ['P006', 'TMPNOTE', att([[13, nn], [12, del]]), ic('INOTE2'), id('INOTE3')]).
 ren_i(3, ['ORDERLINE']).
 ren_i(4, ['ITEM']).
+% The model's conversion procedures.
+kb_pgm(1, 'P001'). kb_pgm(3, 'P003'). kb_pgm(5, 'P005').

@@ -29,8 +29,6 @@ public final class qnrgzb extends QNProcedure
          Execute reorganization programs (none if creating the database).
       */
       QNReorganization.addMsg("Step 4: running conversion programs");
-      QNReorganization.addMsg("Running program P001");
-      new p001(remoteHandle, context).execute( ) ;
       Application.dropPreparedCursors(context, remoteHandle);
       /* Creating final tables. */
       /* Dropping temporary indexes. */

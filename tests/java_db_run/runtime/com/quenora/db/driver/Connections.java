@@ -117,6 +117,9 @@ public final class Connections {
   }
 
   private static String outsideLiterals(String sql, Rewrite w) {
+    // A pattern that holds a quote reads the literals too (the whole
+    // statement).
+    if (w.pattern().pattern().indexOf('\'') >= 0) return replace(sql, w);
     StringBuilder out = new StringBuilder();
     StringBuilder part = new StringBuilder();
     boolean in = false;
