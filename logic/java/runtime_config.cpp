@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "logic/driver/gen_targets.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
+#include "logic/core/object_kinds.h"
 #include "logic/program/make_bookkeeping.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
