@@ -110,7 +110,6 @@ public final class DbRun {
         runCase(c, dialect, root, work.resolve(c.name), problems);
       } catch (Throwable t) {
         problems.add("run stopped: " + describe(t));
-        if (System.getProperty("qn.trace") != null) t.printStackTrace();
       }
       if (reason != null) {
         if (problems.isEmpty()) {
