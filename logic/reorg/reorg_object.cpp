@@ -521,7 +521,9 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
     if (!held.contains(platform::upper_1252(pgm))) {
       // A call of a class that is never generated would stop the
       // compilation of the whole reorganisation: the error is written in
-      // its place, and the object's specification file stays.
+      // its place, and the object's specification file stays. The program
+      // stops there: its table's temporary table stays empty, and the
+      // final table made from it below would lose every row.
       std::string table;
       for (const Plan& p : plans) {
         if (table.empty() &&
@@ -531,6 +533,10 @@ bool gen_rgzb(Run& run, int64_t model, int64_t number, const std::vector<Entry>&
       ok = ok &&
            emit_comment(run, {"Generation error. The conversion program " + pgm + " of table " +
                               table + " is not among the model's procedures."}) &&
+           Out(run)
+               .pieces({"if (true) throw new RuntimeException(\"The conversion program " + pgm +
+                        " of table " + table + " was not generated\");"})
+               .ok() &&
            reorg_split(run, model, program);
       continue;
     }

@@ -150,7 +150,7 @@ TEST(LogicReorgConversion, ProgramTheModelLacksIsAGenerationError) {
     if (file.path.find("qnrgzb") == std::string::npos) continue;
     for (const std::string& l : file.lines) {
       if (l.find("Running program") != std::string::npos || l.find("new p") != std::string::npos ||
-          l.find("Generation error") != std::string::npos) {
+          l.find("Generation error") != std::string::npos || l.find("throw") != std::string::npos) {
         calls.push_back(l.substr(l.find_first_not_of(' ')));
       }
     }
@@ -161,8 +161,11 @@ TEST(LogicReorgConversion, ProgramTheModelLacksIsAGenerationError) {
           "QNReorganization.addMsg(\"Running program P001\");",
           "new p001(remoteHandle, context).execute( ) ;",
           "/* Generation error. The conversion program P002 of table INVOICE is not among the "
-          "model's procedures. */"}));
-  // The final table is still made from its temporary table.
+          "model's procedures. */",
+          "if (true) throw new RuntimeException(\"The conversion program P002 of table INVOICE was "
+          "not generated\");"}));
+  // The final table is still written from its temporary table; the program
+  // stops before it.
   bool final_invoice = false;
   for (const CapturedFile& file : x.f.run.capture()->files) {
     for (const std::string& l : file.lines)

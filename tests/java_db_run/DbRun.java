@@ -7,7 +7,8 @@
 // the build tree for the compiled classes. The system property qn.pg.dir
 // names the cluster's folder (its port file), qn.dialect.rewrites the
 // dialect rewrites. Exit status 0 when every case
-// gives its rows, 1 otherwise; the output names each failing case.
+// gives its rows, 1 otherwise; the output names each failing case. A
+// transaction's form is driven by TransactionForm (tests/java_ui_run).
 import com.quenora.db.driver.Connections;
 import java.io.File;
 import java.io.IOException;
@@ -49,6 +50,7 @@ public final class DbRun {
     final List<Run> runs = new ArrayList<>();
     final List<Query> queries = new ArrayList<>();
     final java.util.Map<String, String> knownFailing = new java.util.HashMap<>();
+    boolean otherUser;  // a second connection runs statements (other lines)
   }
   static final class Run {
     String program;
@@ -59,6 +61,9 @@ public final class DbRun {
     String status;  // the status the statement ended with
     String log;  // the reorganisation log's new lines, joined by "|"; null: not checked
     String messages;  // the messages shown, joined by "|"; null: not checked
+    String stops;  // the program stops with an error whose text holds this; null: it ends
+    String[] form;  // the words of a transaction form's statement (form, press, line, holds)
+    String[] other;  // {dialect or "all", statement}: the other user's statement
   }
   static final class Query {
     String sql;
@@ -202,6 +207,21 @@ public final class DbRun {
           if (run == null) throw new IOException(file + ":" + n + ": messages before run");
           run.messages = rest;
         }
+        case "stops" -> {
+          if (run == null || run.program == null) throw new IOException(file + ":" + n + ": stops without run");
+          run.stops = rest;
+        }
+        case "form", "press", "line", "holds", "commit" -> {
+          run = new Run();
+          run.form = line.split("\\s+");
+          c.runs.add(run);
+        }
+        case "other", "other.sqlite", "other.postgresql" -> {
+          run = new Run();
+          run.other = new String[] {word.equals("other") ? "all" : word.substring(6), rest};
+          c.otherUser = true;
+          c.runs.add(run);
+        }
         case "query" -> {
           query = new Query();
           query.sql = rest;
@@ -226,6 +246,7 @@ public final class DbRun {
       problems.add("the case's classes do not compile (messages above)");
       return;
     }
+    Session session = new Session(c, dialect, work, loader, problems);
     try (Connection conn = connect(c, dialect, work)) {
       Connections.connection = conn;
       conn.setAutoCommit(true);
@@ -236,7 +257,15 @@ public final class DbRun {
       }
       conn.setAutoCommit(false);
       com.quenora.QNReorganization.log.clear();
-      for (Run r : c.runs) run(r, loader, problems);
+      try {
+        for (Run r : c.runs) {
+          if (r.form != null) session.form(r.form);
+          else if (r.other != null) session.other(r.other);
+          else run(r, loader, problems);
+        }
+      } finally {
+        session.close();
+      }
       // What the programs left uncommitted is lost, as when the
       // application ends without committing; in a model that logs no
       // transactions it stands.
@@ -247,6 +276,95 @@ public final class DbRun {
     } finally {
       Connections.connection = null;
       if (dialect.equals("postgresql")) dropDatabase(c, work);
+    }
+  }
+
+  // --- transactions' forms and the other user ---------------------------------
+
+  // What the runtime keeps of a button's work: the messages shown, joined
+  // by "|", and the last database command (commit or rollback). The rows
+  // it wrote are the queries'.
+  static final TransactionForm.Recorder RECORDER = new TransactionForm.Recorder() {
+    public boolean prepare(String key, String value) { return false; }
+    public void clear() {
+      com.quenora.QNutil.messages.clear();
+      com.quenora.Application.ended = "";
+    }
+    public java.util.Map<String, String> seen() {
+      java.util.Map<String, String> seen = new java.util.LinkedHashMap<>();
+      seen.put("msg", TransactionForm.orNone(String.join("|", com.quenora.QNutil.messages)));
+      seen.put("end", TransactionForm.orNone(com.quenora.Application.ended));
+      return seen;
+    }
+  };
+
+  // The form a case drives on the run's connection (user A), and the
+  // second connection of the same database (user B), opened at its first
+  // statement.
+  static final class Session {
+    final Case c;
+    final String dialect;
+    final Path work;
+    final ClassLoader loader;
+    final Check check;
+    TransactionForm form;
+    Connection other;
+
+    Session(Case c, String dialect, Path work, ClassLoader loader, List<String> problems) {
+      this.c = c;
+      this.dialect = dialect;
+      this.work = work;
+      this.loader = loader;
+      this.check = new Check(c.name, problems);
+    }
+
+    void form(String[] w) throws Exception {
+      if (w[0].equals("commit")) {
+        Connections.connection.commit();
+        return;
+      }
+      if (w[0].equals("form")) {
+        form = TransactionForm.open(Class.forName(w[1], true, loader), check);
+        return;
+      }
+      if (form == null) {
+        check.fail(String.join(" ", w) + ": no form");
+        return;
+      }
+      switch (w[0]) {
+        case "press" -> form.press(w, RECORDER);
+        case "line" -> form.line(w, loader);
+        default -> form.holds(w, 1, "the statements before");
+      }
+    }
+
+    // begin, commit and rollback end or open the other user's transaction;
+    // any other statement runs in it, or committed at once outside one.
+    void other(String[] s) throws Exception {
+      if (!s[0].equals("all") && !s[0].equals(dialect)) return;
+      if (other == null) {
+        other = connectAgain(c, dialect, work);
+        other.setAutoCommit(true);
+      }
+      switch (s[1].toLowerCase(Locale.ROOT)) {
+        case "begin" -> other.setAutoCommit(false);
+        case "commit", "rollback" -> {
+          if (s[1].equalsIgnoreCase("commit")) other.commit();
+          else other.rollback();
+          other.setAutoCommit(true);
+        }
+        default -> {
+          try (Statement st = other.createStatement()) {
+            st.execute(s[1]);
+          }
+        }
+      }
+    }
+
+    void close() throws SQLException {
+      if (other == null) return;
+      if (!other.getAutoCommit()) other.rollback();
+      other.close();
     }
   }
 
@@ -302,9 +420,13 @@ public final class DbRun {
     com.quenora.QNReorganization.log.clear();
     try {
       execute.invoke(program, holders);
+      if (r.stops != null) problems.add(r.program + " ended; expected to stop: " + show(r.stops));
     } catch (java.lang.reflect.InvocationTargetException e) {
-      problems.add(r.program + " stopped: " + describe(e.getCause()));
-      return;
+      String why = describe(e.getCause());
+      if (r.stops == null || !why.contains(r.stops)) {
+        problems.add(r.program + " stopped: " + why);
+        return;
+      }
     }
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
@@ -365,12 +487,14 @@ public final class DbRun {
 
   // --- databases ------------------------------------------------------------
 
+  // A statement waits for another transaction's lock at most this long,
+  // then ends locked (status 103) instead of hanging.
+  static final int LOCK_WAIT_MS = 1000;
+
+  // SQLite keeps the database in memory, or in a file of the case's work
+  // folder when a second connection (the other user) shares it.
   static Connection connect(Case c, String dialect, Path work) throws Exception {
-    if (dialect.equals("sqlite")) {
-      java.util.Properties p = new java.util.Properties();
-      p.setProperty("foreign_keys", "true");
-      return DriverManager.getConnection("jdbc:sqlite::memory:", p);
-    }
+    if (dialect.equals("sqlite")) return sqlite(c, work);
     String port = Files.readString(Cluster.portFile(work)).strip();
     String db = database(c);
     try (Connection admin = DriverManager.getConnection(url(port, "postgres"));
@@ -378,7 +502,25 @@ public final class DbRun {
       st.execute("DROP DATABASE IF EXISTS " + db);
       st.execute("CREATE DATABASE " + db);
     }
-    return DriverManager.getConnection(url(port, db));
+    return connectAgain(c, dialect, work);
+  }
+
+  // Another connection of the case's database.
+  static Connection connectAgain(Case c, String dialect, Path work) throws Exception {
+    if (dialect.equals("sqlite")) return sqlite(c, work);
+    String port = Files.readString(Cluster.portFile(work)).strip();
+    Connection conn = DriverManager.getConnection(url(port, database(c)));
+    try (Statement st = conn.createStatement()) {
+      st.execute("SET lock_timeout = " + LOCK_WAIT_MS);
+    }
+    return conn;
+  }
+
+  static Connection sqlite(Case c, Path work) throws SQLException {
+    java.util.Properties p = new java.util.Properties();
+    p.setProperty("foreign_keys", "true");
+    p.setProperty("busy_timeout", Integer.toString(LOCK_WAIT_MS));
+    return DriverManager.getConnection(c.otherUser ? "jdbc:sqlite:" + work.resolve("run.db") : "jdbc:sqlite::memory:", p);
   }
 
   static String database(Case c) {

@@ -29,7 +29,6 @@ public final class Signatures {
   // What the user-interface runs read of the stand-in (tests/java_ui_run):
   // recorders of the stand-in, no part of the runtime that programs call.
   static final Set<String> RECORDERS = Set.of(
-      "com.quenora.Application: static public java.lang.String ended",
       "com.quenora.QNutil: static public java.lang.String shown",
       "com.quenora.db.driver.QNDBUpdateSupplier: static public java.util.List<java.lang.String> written",
       "com.quenora.db.driver.QNDBUpdateSupplier: static public java.util.Set<java.lang.String> failing");

@@ -1,19 +1,28 @@
 // The assertions of the runs and the reflective access they share. A run
 // reports every failed check on standard error, named by its case, and
-// finishes with exit status 1 when any failed (0 otherwise).
+// finishes with exit status 1 when any failed (0 otherwise); a run that
+// reports its cases itself (tests/java_db_run) collects them in a list.
 import java.lang.reflect.Field;
 import java.lang.reflect.Method;
 import java.util.Objects;
 
 final class Check {
   private final String name;
+  private final java.util.List<String> sink;
   private int failures;
 
-  Check(String name) { this.name = name; }
+  Check(String name) { this(name, null); }
+
+  // The failed checks go to the list instead.
+  Check(String name, java.util.List<String> sink) {
+    this.name = name;
+    this.sink = sink;
+  }
 
   void fail(String what) {
     failures++;
-    System.err.println(name + ": " + what);
+    if (sink != null) sink.add(what);
+    else System.err.println(name + ": " + what);
   }
 
   void that(boolean ok, String what) {

@@ -81,6 +81,7 @@ public final class TransactionRun {
   private final List<String[]> prompts = new ArrayList<>();
   private final List<String[]> presses = new ArrayList<>();
   private ClassLoader loader;
+  private TransactionForm driver;
   private Object form;
 
   private TransactionRun(Check check) { this.check = check; }
@@ -137,8 +138,9 @@ public final class TransactionRun {
 
   private void drive() throws Exception {
     if (className != null) {
-      form = newForm(load(className));
-      if (form == null) return;
+      driver = TransactionForm.open(load(className), check);
+      if (driver == null) return;
+      form = driver.form;
     }
     for (String[] e : elements) element(load(e[1]), e.length > 2 && e[2].equals("changed"));
     if (form != null) {
@@ -149,13 +151,6 @@ public final class TransactionRun {
       if (cancel != null) cancel();
       if (serverName != null) split(load(serverName));
     }
-  }
-
-  private Object newForm(Class<?> c) throws Exception {
-    Object o = c.getConstructor(int.class).newInstance(-1);
-    if (Check.method(c, "initialize") != null) check.call(o, "initialize", new Class<?>[0]);
-    if (Check.method(c, "screen") != null) check.call(o, "screen", new Class<?>[0]);
-    return check.failed() ? null : o;
   }
 
   // --- element classes ---------------------------------------------------------
@@ -306,19 +301,6 @@ public final class TransactionRun {
 
   // --- the Select button and the prompt key ----------------------------------------
 
-  // Each FIELD=VALUE from the index on: the form's field holds the value.
-  private void holds(String[] w, int from, String after) {
-    for (int i = from; i < w.length; i++) {
-      String[] fv = w[i].split("=", 2);
-      java.lang.reflect.Field f = Check.field(form.getClass(), fv[0]);
-      if (f == null) {
-        check.fail("no field " + fv[0]);
-        continue;
-      }
-      check.equal(Values.parse(f.getType(), fv[1]), Check.get(form, fv[0]), fv[0] + " after " + after);
-    }
-  }
-
   private void select(String[] w) {
     QNSelectionList.answer = Integer.parseInt(w[2]);
     QNSelectionList.last = null;
@@ -331,57 +313,42 @@ public final class TransactionRun {
     for (Object[] row : list.rows) {
       check.equal(list.columns.size(), row.length, "columns of a row listed by " + after);
     }
-    holds(w, 4, after);
+    driver.holds(w, 4, after);
   }
 
   private void prompt(String[] w) {
     int key = new com.quenora.ModelContext(Object.class).getClientPreferences().getKEY_PROMPT();
     check.call(form, "keyEventDispatch", new Class<?>[] {Object.class, int.class}, Check.get(form, w[1]), key);
-    holds(w, 2, "the prompt key on " + w[1]);
+    driver.holds(w, 2, "the prompt key on " + w[1]);
   }
 
   // --- a button's writes --------------------------------------------------------
 
-  private static String orNone(String s) { return s == null || s.isEmpty() ? "-" : s; }
+  // What the stand-in records of a button's work: the last message box,
+  // the last database command, the statements that went through; the
+  // statements of fail= made to fail, as a duplicate key does.
+  private static final TransactionForm.Recorder STAND_IN = new TransactionForm.Recorder() {
+    public boolean prepare(String key, String value) {
+      if (!key.equals("fail")) return false;
+      QNDBUpdateSupplier.failing.addAll(Arrays.asList(value.split(",")));
+      return true;
+    }
+    public void clear() {
+      QNDBUpdateSupplier.failing.clear();
+      QNDBUpdateSupplier.written.clear();
+      com.quenora.QNutil.shown = "";
+      com.quenora.Application.ended = "";
+    }
+    public Map<String, String> seen() {
+      Map<String, String> seen = new LinkedHashMap<>();
+      seen.put("msg", TransactionForm.orNone(com.quenora.QNutil.shown));
+      seen.put("end", TransactionForm.orNone(com.quenora.Application.ended));
+      seen.put("wrote", TransactionForm.orNone(String.join(",", QNDBUpdateSupplier.written)));
+      return seen;
+    }
+  };
 
-  private void press(String[] w) {
-    String after = String.join(" ", w);
-    Map<String, String> expect = new LinkedHashMap<>();
-    int times = 1;
-    QNDBUpdateSupplier.failing.clear();
-    QNDBUpdateSupplier.written.clear();
-    for (int i = 2; i < w.length; i++) {
-      String[] kv = w[i].split("=", 2);
-      switch (kv[0]) {
-        case "times" -> times = Integer.parseInt(kv[1]);
-        case "fail" -> QNDBUpdateSupplier.failing.addAll(Arrays.asList(kv[1].split(",")));
-        case "msg", "status", "end", "wrote" -> expect.put(kv[0], kv[1]);
-        default -> {
-          java.lang.reflect.Field f = Check.field(form.getClass(), kv[0]);
-          if (f == null) {
-            check.fail("no field " + kv[0]);
-          } else {
-            Check.set(form, f, Values.parse(f.getType(), kv[1]));
-          }
-        }
-      }
-    }
-    com.quenora.QNutil.Confirmed = true;
-    com.quenora.QNutil.shown = "";
-    com.quenora.Application.ended = "";
-    Object button = Check.get(form, w[1]);
-    for (int n = 0; n < times; n++) {
-      check.call(form, "actionEventDispatch", new Class<?>[] {Object.class}, button);
-    }
-    Map<String, String> seen = new LinkedHashMap<>();
-    seen.put("msg", orNone(com.quenora.QNutil.shown));
-    seen.put("status", orNone((String) Check.get(form, "msgStatus")));
-    seen.put("end", orNone(com.quenora.Application.ended));
-    seen.put("wrote", orNone(String.join(",", QNDBUpdateSupplier.written)));
-    for (Map.Entry<String, String> e : expect.entrySet()) {
-      check.equal(e.getValue(), seen.get(e.getKey()), e.getKey() + " after " + after);
-    }
-  }
+  private void press(String[] w) { driver.press(w, STAND_IN); }
 
   // --- the Cancel button and the split ----------------------------------------------
 

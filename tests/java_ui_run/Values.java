@@ -42,6 +42,8 @@ final class Values {
     if (t == double.class) return Double.valueOf(text);
     if (t == boolean.class) return Boolean.valueOf(text);
     if (t == String.class) return text;
+    // A date as yyyy-mm-dd (midnight, local time), or as days since 1970.
+    if (text.matches("\\d{4}-\\d{2}-\\d{2}")) return new Date(java.sql.Date.valueOf(text).getTime());
     return new Date(86_400_000L * Long.parseLong(text));
   }
 

@@ -112,8 +112,11 @@ public class Application {
   public static String getQNDBHost(ModelContext context, int remoteHandle) { return ""; }
   public static boolean isRemoteQNDB(ModelContext context, int remoteHandle) { return false; }
   // The database commands; the store is named by its DBMS or its name. With
-  // autocommit on (a model that logs no transactions) both do nothing.
+  // autocommit on (a model that logs no transactions) both do nothing. The
+  // last of them that ran: "commit", "rollback" or "" (a run reads it).
+  public static String ended = "";
   public static void commit(ModelContext context, int remoteHandle, String store) {
+    ended = "commit";
     try {
       if (!Connections.connection.getAutoCommit()) Connections.connection.commit();
     } catch (java.sql.SQLException e) {
@@ -121,6 +124,7 @@ public class Application {
     }
   }
   public static void rollback(ModelContext context, int remoteHandle, String store) {
+    ended = "rollback";
     try {
       if (!Connections.connection.getAutoCommit()) Connections.connection.rollback();
     } catch (java.sql.SQLException e) {
