@@ -377,4 +377,8 @@ bool has_print_lines(const Run& run) {
   return run.facts().exists(fact("b_line_i", {var(), var(), var(), atom("line"), var(), var()}));
 }
 
+bool prints_on_printer(const Run& run) {
+  return spec_kind_in(run, {"proc", "rpt"}) && has_print_lines(run);
+}
+
 }  // namespace qn::logic

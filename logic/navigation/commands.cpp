@@ -259,14 +259,15 @@ bool defines_qn_event(Run& run, std::string_view event) {
 
 namespace {
 
-// has_print_lines/0, kept while the object's lines stay as they are: each
+// The object prints on a report's printer (prints_on_printer: has_print_lines/0
+// of a procedure or report), kept while the object's lines stay as they are: each
 // subroutine and event start asks it, and a scan of every line at each made
 // a program of many subroutines quadratic.
 bool prints(Run& run) {
   auto& facts = run.facts();
   const auto stamp = static_cast<int64_t>(facts.stamp("b_line_i", 6));
   if (auto c = facts.first(fact("print_lines_at_i", {num(stamp), var()}))) return c->arg(2) == "yes";
-  const bool yes = has_print_lines(run);
+  const bool yes = prints_on_printer(run);
   facts.abolish("print_lines_at_i", 2);
   facts.assertz(fact("print_lines_at_i", {num(stamp), atom(yes ? "yes" : "no")}));
   return yes;

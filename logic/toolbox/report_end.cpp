@@ -86,7 +86,8 @@ bool gen_pgm_end(Run& run) {
   if (facts.count("endpgm_i", 0) > 0) return true;
   Out out(run);
   bool ok = true;
-  if (facts.count("event_name_i", 1) == 0 && has_print_lines(run)) {
+  // Only a procedure's or report's class has a printer to end.
+  if (facts.count("event_name_i", 1) == 0 && prints_on_printer(run)) {
     const bool own_printer = !is_parameter(run, "Line");
     if (own_printer) {
       const bool no_last_footer = facts.exists(fact("rule_i", {var(), atom("nolastfooter")}));

@@ -14,6 +14,7 @@
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/core/java_naming.h"
+#include "logic/java/class_frame.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/work_panel.h"
 #include "logic/navigation/commands.h"
@@ -260,6 +261,9 @@ bool print_command(Run& run, const Term& line, bool section, const Term& level, 
     run.facts().abolish("cmd_line_at_i", 1);
     return ok && ended;
   };
+  // Without a printer (a panel's or menu bar's group with print lines) the
+  // print commands have no page to act on: every line is a statement.
+  if (!prints_on_printer(run)) return translate();
   Out out(run);
   switch (code) {
     case kEject:
@@ -687,6 +691,13 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
     const auto v = items[at].list_items();
     if (v.size() < 3) continue;
     if (v[0] == "pb") {
+      // A panel's page or a menu bar has no printer to draw the block on:
+      // its statements would stand outside any method of the class.
+      if (!prints_on_printer(run)) {
+        show_error_box(run, "Print block " + text_of(v[2]) + " (line " + text_of(v[1]) +
+                                "): only a procedure or report prints; left out");
+        continue;
+      }
       ok = print_block(run, v[2], section) && ok;
       continue;
     }
