@@ -3,7 +3,8 @@
 // Aims: a message with a 1 MB attachment sent in 20 ms (50 a second), and
 // received in 20 ms; a small message sent on an open session in 3.3 ms
 // (300 a second); a 16 MB line without a break received as fast as 16 MB
-// of normal lines.
+// of normal lines; 16 MB received by the POP3 client within twice the time
+// a plain socket read of the same bytes from the same server takes.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "office/mail/internet_mail.h"
 #include "office/mail/pop3_client.h"
@@ -47,6 +49,7 @@ class EndlessServer {
     std::ofstream(path) << (pop3 ? "pop3 " : "smtp ") << port_ << "/tcp\n";
     ::setenv("QN_SERVICES_FILE", path.c_str(), 1);
   }
+  int port() const { return port_; }
   ~EndlessServer() {
     stop_ = true;
     thread_.join();
@@ -223,6 +226,44 @@ void BM_ReceiveLineWithoutBreak(benchmark::State& state) {
                           static_cast<std::int64_t>(message.size()));
 }
 BENCHMARK(BM_ReceiveLineWithoutBreak)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the POP3 read: the reply to RETR of the same 16 MB of
+// lines read from the same server by plain receives into one buffer that
+// is reused, nothing kept. Aim of BM_ReceiveLineWithoutBreak: within twice
+// this time.
+void BM_SocketReadSameBytes(benchmark::State& state) {
+  std::string body(16 << 20, 'x');
+  for (std::size_t i = 76; i + 2 < body.size(); i += 78) body.replace(i, 2, "\r\n");
+  const std::string message = "Subject: long\r\n\r\n" + body + "\r\n";
+  EndlessServer server(true, message);
+  const std::size_t reply = 5 + message.size() + 3;  // "+OK\r\n", the message, ".\r\n"
+  std::vector<char> buffer(1 << 16);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto connection = socket_connector()("127.0.0.1", server.port(), 1000);
+    char greeting[16];
+    if (!connection || connection->receive(greeting, sizeof greeting) <= 0) {
+      state.SkipWithError("connect");
+      break;
+    }
+    state.ResumeTiming();
+    connection->send("RETR 1\r\n", 1000);
+    std::size_t got = 0;
+    while (got < reply) {
+      if (connection->wait(10000) != qn::platform::WaitResult::kReadable) break;
+      const long n = connection->receive(buffer.data(), buffer.size());
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (got != reply) {
+      state.SkipWithError("read");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(message.size()));
+}
+BENCHMARK(BM_SocketReadSameBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

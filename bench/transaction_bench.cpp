@@ -1,6 +1,7 @@
 // A transaction's class written into captured output: one level of 10
 // attributes, and five levels of 20 (the first, and four subordinate levels
 // shown in subfiles: their row routines, loads, element and flow classes).
+// Aim: the transaction of one level written in 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -27,7 +28,8 @@ std::string transaction(int levels, int atts) {
     std::vector<std::string> names;
     if (l > 1) names.push_back("k1");
     names.push_back("k" + L);
-    for (int a = static_cast<int>(names.size()); a < atts; ++a) names.push_back("a" + L + "_" + std::to_string(a));
+    for (int a = static_cast<int>(names.size()); a < atts; ++a)
+      names.push_back("a" + L + "_" + std::to_string(a));
     for (const std::string& a : names) {
       list += (list.empty() ? "" : ", ") + a;
       if (a != "k1" || l == 1) f += "attri_i(" + a + ", ['" + a + "', int, 9, 0, 'ZZZZZZZZ9']). ";
@@ -43,7 +45,8 @@ std::string transaction(int levels, int atts) {
     if (l == 1) {
       int top = 10;
       for (const std::string& a : names) {
-        lit("1", "t(" + a + ", 2)", "[rect(120, " + std::to_string(top) + ", 219, " + std::to_string(top + 19) + ")]");
+        lit("1", "t(" + a + ", 2)",
+            "[rect(120, " + std::to_string(top) + ", 219, " + std::to_string(top + 19) + ")]");
         top += 25;
       }
     } else {
@@ -52,7 +55,8 @@ std::string transaction(int levels, int atts) {
       f += "repeat_i(" + L + ", [" + rest + "]). sf_break_i(" + L + ", " + L + "). ";
       const int sub = n;
       lit("1", "s(" + L + ")", "[rect(300, 10, 699, 109)]");
-      for (size_t i = 1; i < names.size(); ++i) lit(std::to_string(sub), "s(t(" + names[i] + ", 2), " + L + ")", "[]");
+      for (size_t i = 1; i < names.size(); ++i)
+        lit(std::to_string(sub), "s(t(" + names[i] + ", 2), " + L + ")", "[]");
     }
   }
   for (const char* b : {"Enter", "Delete", "First", "Next", "Previous", "Last", "Cancel"}) {
@@ -61,7 +65,7 @@ std::string transaction(int levels, int atts) {
   return f;
 }
 
-void run_transaction(benchmark::State& state, int levels, int atts) {
+void run_transaction(benchmark::State& state, int levels, int atts, double aim_ms = 0) {
   const std::string facts = transaction(levels, atts);
   const qn::engine::Term spec = *qn::engine::parse_term("[trn, 'Big', 'Big', 0, 0]");
   size_t lines = 0;
@@ -75,7 +79,8 @@ void run_transaction(benchmark::State& state, int levels, int atts) {
       a[3] = qn::engine::Term::list({});
       return true;
     });
-    run.host().replace("i_all_atrisr", 3, [](qn::logic::Run&, std::span<qn::engine::Term>) { return false; });
+    run.host().replace("i_all_atrisr", 3,
+                       [](qn::logic::Run&, std::span<qn::engine::Term>) { return false; });
     run.host().replace("i_tblname", 3, [](qn::logic::Run&, std::span<qn::engine::Term> a) {
       a[2] = qn::engine::Term::string("T" + std::to_string(a[1].is_int() ? a[1].as_int() : 0));
       return true;
@@ -86,9 +91,10 @@ void run_transaction(benchmark::State& state, int levels, int atts) {
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["written"] = written ? 1 : 0;
   state.counters["levels"] = levels;
+  if (aim_ms > 0) state.counters["aim_ms"] = aim_ms;
 }
 
-void BM_TransactionOneLevel(benchmark::State& state) { run_transaction(state, 1, 10); }
+void BM_TransactionOneLevel(benchmark::State& state) { run_transaction(state, 1, 10, 2.0); }
 void BM_TransactionFiveLevels(benchmark::State& state) { run_transaction(state, 5, 20); }
 BENCHMARK(BM_TransactionOneLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransactionFiveLevels)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // edits, checkboxes, buttons, radios, combos, text areas, dates, images and
 // bitmaps), all in its designed HTML, and two subfiles of 10 columns, into
 // captured output; and the lookup of a form literal among 500.
+// Aim: the panel of 100 controls of each kind written in 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -80,6 +81,7 @@ void BM_WebPanel(benchmark::State& state) {
   // What one class holds, so that a run that stops early shows.
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["written"] = written ? 1 : 0;
+  if (state.range(0) == 100) state.counters["aim_ms"] = 100;
 }
 // 100 controls of each kind; 50 shows the cost grows with the form.
 BENCHMARK(BM_WebPanel)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);

@@ -122,20 +122,24 @@ bool MailSocket::read_pop3_reply(std::string& reply) {
   return true;
 }
 
-int MailSocket::receive_message(std::string& content, std::size_t limit) {
+int MailSocket::receive_message(std::string& content, std::size_t limit, std::size_t expected) {
   content.clear();
   if (!start_reply()) return kMailConnectionLost;
   std::string line;
   Fill f = read_line(line, kReplyLimit);
   if (f == Fill::kOk && line[0] != '+') return kMailNoMessages;
+  // The size announced, within bounds, is taken at once: growing by steps
+  // would move the message and touch fresh memory several times over.
+  if (f == Fill::kOk) content.reserve(std::min({expected, limit, kEagerRoom}));
   // Each byte is looked at once and copied once, straight from the input
-  // buffer, as it arrives; a line is taken in pieces when it is long.
+  // buffer, as it arrives: the lines between two that begin with a dot in
+  // one piece, a long line in pieces.
   bool line_start = true;
   while (f == Fill::kOk) {
     const std::string_view pending(in_.data() + in_pos_, in_.size() - in_pos_);
     const auto lf = pending.find('\n');
-    if (pending.empty() || (line_start && pending[0] == '.' && lf == std::string_view::npos &&
-                            pending.size() < 3)) {
+    if (pending.empty() ||
+        (line_start && pending[0] == '.' && lf == std::string_view::npos && pending.size() < 3)) {
       // A line that begins with a dot is the end line or a stuffed dot:
       // decided once its first three bytes (or its end) are in.
       f = fill();
@@ -150,16 +154,19 @@ int MailSocket::receive_message(std::string& content, std::size_t limit) {
       line_start = false;
       continue;
     }
-    const std::size_t take = lf == std::string_view::npos ? pending.size() : lf + 1;
+    // Everything up to the next line that begins with a dot (the end line
+    // or a stuffed dot) goes over in one piece, however many lines it holds.
+    const auto dot = pending.find("\n.", lf == std::string_view::npos ? pending.size() : lf);
+    const std::size_t take = dot == std::string_view::npos ? pending.size() : dot + 1;
     if (content.size() + take > limit) break;
     if (content.size() + take > content.capacity()) {
       // Memory follows the data, in steps large enough to stay few.
-      content.reserve(std::min(limit, std::max({content.size() + take, 2 * content.capacity(),
-                                                kMessageStep})));
+      content.reserve(
+          std::min(limit, std::max({content.size() + take, 2 * content.capacity(), kMessageStep})));
     }
     content.append(pending.substr(0, take));
     in_pos_ += take;
-    line_start = lf != std::string_view::npos;
+    line_start = pending[take - 1] == '\n';
   }
   content.clear();
   close();

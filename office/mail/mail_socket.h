@@ -49,8 +49,14 @@ class MailSocket {
   // byte-stuffing undone. The message (without the status line and the
   // end line) goes to content. Result: 0, 11 for a refusal, 19 when the
   // request could not be sent, 20 on time-out, 21 when the stream failed,
-  // ended early or the message grew beyond limit bytes.
-  int receive_message(std::string& content, std::size_t limit);
+  // ended early or the message grew beyond limit bytes. expected: the size
+  // the server announced, room taken at once (up to kEagerRoom) so that
+  // the message is not moved as it grows.
+  int receive_message(std::string& content, std::size_t limit, std::size_t expected = 0);
+
+  // The most room taken for a message before its bytes arrive; beyond it
+  // memory follows the data.
+  static constexpr std::size_t kEagerRoom = 64 << 20;
 
   // Whether the last reply failed because a wait timed out.
   bool timed_out() const { return timed_out_; }

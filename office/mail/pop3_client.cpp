@@ -85,13 +85,14 @@ MailResult Pop3Client::receive(const MessageParser& parse) {
   const std::string number = std::to_string(last_);
   if (!command("LIST " + number + "\r\n")) return {kMailNoMessages, {}};
   // The message may not grow beyond what LIST announced, with room for the
-  // line ends and stuffing a server adds; memory is taken as it arrives.
-  const auto limit =
-      static_cast<std::size_t>(static_cast<double>(last_number(reply_)) * 1.4 + 32768);
+  // line ends and stuffing a server adds; room for what it announced (up
+  // to MailSocket::kEagerRoom) is taken at once, more as it arrives.
+  const auto announced = static_cast<std::size_t>(last_number(reply_));
+  const auto limit = static_cast<std::size_t>(static_cast<double>(announced) * 1.4 + 32768);
   socket_.put("RETR " + number + "\r\n");
   int received;
   try {
-    received = socket_.receive_message(message_, limit);
+    received = socket_.receive_message(message_, limit, announced);
   } catch (const std::bad_alloc&) {
     message_.clear();
     message_.shrink_to_fit();

@@ -230,6 +230,15 @@ TEST_F(Pop3, ReceiveTable) {
        "S\r\n.y\r\n.\r\n",
        "LIST 1\r\nRETR 1\r\n",
        true},
+      // Room for the size given is taken at once only up to a bound.
+      {"a short message under the largest size",
+       false,
+       0,
+       {reply("+OK 1 2147483647\r\n"), reply("+OK\r\n" + message + ".\r\n")},
+       {0, ""},
+       message,
+       "LIST 1\r\nRETR 1\r\n",
+       true},
       {"a long line in pieces",
        false,
        0,
@@ -349,7 +358,6 @@ TEST_F(Pop3, TimeOutCoversEachWait) {
   peer.piece_delay_ms = 300;
   EXPECT_EQ(client.receive(recording_parser(out)).code, 0);
   EXPECT_EQ(out.substr(0, 8), "line 0\r\n");
-
 }
 
 TEST_F(Pop3, ReceiveMovesOnAfterARefusal) {
