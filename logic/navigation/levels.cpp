@@ -166,7 +166,12 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   for (const Term& w : level_where_items(run, table, bottom_nvg_level(run, level, table))) {
     req.where_items.push_back(w);
   }
-  std::vector<Term> candidates = j.conds;
+  // The joined conditions are the level's condition actions, each tested
+  // in its own block once the reads it needs are done: one that SQL does
+  // not take (a column of an outer-joined table) is left to that block,
+  // never tested before its read.
+  split_sql_conds(run, req.tables, j.conds, req.conds);
+  std::vector<Term> candidates;
   for (const Term& c : level_where_other_conds(run, bottom_nvg_level(run, level, table))) {
     candidates.push_back(c);
   }

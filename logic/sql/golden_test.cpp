@@ -7,8 +7,10 @@
 //                parameters in marker order, and its SQL text;
 //   sql.txt      each statement's verdict by SQLite and by PostgreSQL 15
 //                ("ok", or "-" and the construct that judge's database
-//                lacks); the immediate statements are taken from the
-//                cmdBuffer lines of the body, rejoined.
+//                lacks), and in a case on Informix by the judge of its
+//                outer join (tests/sql_check/informix_judge.h); the
+//                immediate statements are taken from the cmdBuffer lines
+//                of the body, rejoined.
 // A judge that refuses a statement holding none of the known constructs is
 // an error of the case. The body, framed as a procedure class, compiles
 // against the runtime stand-in together with the cursor classes of its
@@ -31,8 +33,10 @@
 #include "logic/java/db_classes.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/test_fixture.h"
+#include "logic/sql/select_text.h"
 #include "logic/toolbox/declarations.h"
 #include "tests/java_check/java_check.h"
+#include "tests/sql_check/informix_judge.h"
 #include "tests/sql_check/sql_check.h"
 
 namespace qn::logic {
@@ -225,11 +229,23 @@ CaseRun run_sql_case(const fs::path& dir, const std::string& cls) {
     }
   }
   r.outcome.files.push_back({"cursors.txt", cursors});
+  // The statements of a case on Informix meet its outer-join judge too.
+  bool informix = false;
+  for (const Term& e : f.eng.facts().clauses("embsql_cursor_i", 2)) {
+    const auto d = e.arg(2).list_items();
+    for (const Term& t : d.size() > 1 ? d[1].list_items() : std::vector<Term>{}) {
+      informix = informix || tbl_dbms(f.run, t.is_cons() ? t.head() : t) == "informix";
+    }
+  }
   std::string verdicts;
   for (const auto& [label, sql] : statements) {
     verdicts += label + " sqlite: " + verdict(sqlcheck::sqlite_verdict(schema, sql), sql, true) +
-                ", postgres: " + verdict(sqlcheck::postgres_verdict(schema, sql), sql, false) +
-                "\n";
+                ", postgres: " + verdict(sqlcheck::postgres_verdict(schema, sql), sql, false);
+    if (informix) {
+      const std::string v = sqlcheck::informix_outer_verdict(sql);
+      verdicts += ", informix outer join: " + (v.empty() ? std::string("ok") : "error: " + v);
+    }
+    verdicts += "\n";
   }
   r.outcome.files.push_back({"sql.txt", verdicts});
 

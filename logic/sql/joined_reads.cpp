@@ -66,13 +66,22 @@ bool joinable(Run& run, const Term& level, const Term& base, const std::vector<T
   const Term& table = a.arg(4);
   if (!same_dstore(run, table, base)) return false;
   const auto keys = read_keys(a);
-  const bool renamed = std::any_of(keys.begin(), keys.end(), [](const Term& k) {
-    const auto e = k.list_items();
-    return e.size() >= 3 && !(e[1] == e[2]);
+  // Two reads of one table where either takes a key value under another
+  // attribute's name: the joined SELECT would read both from one row of
+  // the table, so neither joins (the read with the plain key included).
+  auto renamed = [](const Term& read) {
+    const auto ks = read_keys(read);
+    return std::any_of(ks.begin(), ks.end(), [](const Term& k) {
+      const auto e = k.list_items();
+      return e.size() >= 3 && !(e[1] == e[2]);
+    });
+  };
+  auto same_table_read = [&](const Term& b) { return b.arg(3) == "r" && b.arg(4) == table; };
+  const bool another = std::any_of(actions.begin(), actions.end(), [&](const Term& b) {
+    return same_table_read(b) && !(b.arg(1) == a.arg(1));
   });
-  if (renamed && std::any_of(actions.begin(), actions.end(), [&](const Term& b) {
-        return b.arg(3) == "r" && b.arg(4) == table && !(b.arg(1) == a.arg(1));
-      })) {
+  if (another && std::any_of(actions.begin(), actions.end(),
+                             [&](const Term& b) { return same_table_read(b) && renamed(b); })) {
     return false;
   }
   if (!join_lock_ok(run, level, table)) return false;

@@ -62,6 +62,44 @@ TEST(JoinedReads, RenamedKeyWhereTheTableLacksTheAttribute) {
   }
 }
 
+// Two reads of table 30, one of them by a key whose attribute names
+// differ (custno of the level gives custid of 30): the SELECT would read
+// both from one row of 30, so neither joins, the plain one included; a
+// read of table 40 still does. Alone, the renamed read joins.
+TEST(JoinedReads, TwoReadsOfATableOneByARenamedKeyJoinNeither) {
+  const std::string level =
+      "spec_i([proc, 1, 'P', 'P', 0, 0]). level_i(1, [20]). struct_i(1, 0, [custid, custno], []). "
+      "a_i(t1, 1, t, 20, x, []). v_i(t, o, t1, [custid, custno]). "
+      "a_i(r3, 1, r, 40, x, [[[20, custid, custid]]]). v_i(r, i, r3, [custid]). v_i(r, o, r3, "
+      "[region]). "
+      "a_i(r2, 1, r, 30, x, [[[20, custno, custid]]]). v_i(r, i, r2, [custno]). v_i(r, o, r2, "
+      "[agent]). ";
+  const std::string plain =
+      "a_i(r1, 1, r, 30, x, [[[20, custid, custid]]]). v_i(r, i, r1, [custid]). v_i(r, o, r1, "
+      "[custname]). ";
+  struct Case {
+    const char* name;
+    std::string facts;
+    const char* reads;
+  } cases[] = {
+      {"both reads of 30", level + plain, "r3"},
+      {"the plain read of 30 placed first", plain + level, "r3"},
+      {"the renamed read of 30 alone", level, "r3 r2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.facts);
+    f.run.host().replace("i_all_atrisr", 3,
+                         [](logic::Run&, std::span<engine::Term>) { return false; });
+    auto j = level_join(f.run, T("1"), T("20"));
+    ASSERT_TRUE(j.has_value());
+    std::string ids;
+    for (const engine::Term& r : j->reads)
+      ids += (ids.empty() ? "" : " ") + engine::writeq(r.arg(1));
+    EXPECT_EQ(ids, c.reads);
+  }
+}
+
 TEST(JoinedReads, NothingToJoin) {
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include "logic/sql/select_text.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "logic/core/attributes.h"
 #include "logic/core/dbms_caps.h"
@@ -267,6 +268,14 @@ Term att_table(Run& run, const TableList& tl, const std::vector<Term>& hints, co
   return tl.tables.empty() ? Term() : tl.tables.front();
 }
 
+// An outer-joined table's columns are NULL where its row is missing, and a
+// condition on them in WHERE would drop the very rows the outer join keeps
+// (the model reads the missing row's empty values). Such a condition is
+// none of SQL's: the level tests it on each row it reads.
+bool outer_table(const TableList& tl, const Term& table) {
+  return std::find(tl.outer.begin(), tl.outer.end(), table) != tl.outer.end();
+}
+
 struct CondCtx {
   Run& run;
   const TableList& tl;
@@ -305,6 +314,7 @@ std::optional<SqlText> cond_tokens_to_sql(CondCtx& c, const std::vector<Term>& t
     if (k == kTokAttribute) {
       Term att = tok.arg(1);
       Term table = att_table(c.run, c.tl, c.hints, att);
+      if (outer_table(c.tl, table)) return std::nullopt;
       last_is_char = char_att(c.run, att);
       return column_ref(c.run, c.tl, table, att);
     }
@@ -407,6 +417,7 @@ std::optional<SqlText> cond_tokens_to_sql(CondCtx& c, const std::vector<Term>& t
       if ((fn == "null(" || fn == "nullvalue(") && arg.size() == 1 && tok_kind(arg[0]) == kTokAttribute) {
         Term att = arg[0].arg(1);
         Term table = att_table(c.run, c.tl, c.hints, att);
+        if (outer_table(c.tl, table)) return std::nullopt;
         std::string col = column_ref(c.run, c.tl, table, att);
         auto t = att_type(c.run, att);
         if (fn == "null(" && tbl_dbms(c.run, table) == "oracle7" && t &&
@@ -730,6 +741,62 @@ bool item_links(const Term& item, const Term& table, const std::vector<Term>& jo
   return (item.arg(1) == table && before(v.arg(1))) || (v.arg(1) == table && before(item.arg(1)));
 }
 
+// The table an item links to Table: the other table of a column-to-column
+// item, none when the item does not name Table.
+std::optional<Term> linked_table(const Term& item, const Term& table) {
+  if (!(item.is_compound() && item.functor() == "w" && item.arity() == 4)) return std::nullopt;
+  const Term& v = item.arg(4);
+  if (!(v.is_compound() && v.functor() == "col" && v.arity() == 2)) return std::nullopt;
+  if (item.arg(1) == table && !(v.arg(1) == table)) return v.arg(1);
+  if (v.arg(1) == table && !(item.arg(1) == table)) return item.arg(1);
+  return std::nullopt;
+}
+
+// Informix's FROM list: an outer-joined table is subservient to the table
+// its links name, the last of them to be joined (the first table when it
+// has none). One outer-joined through another goes into that table's
+// group, "OUTER (T2, OUTER T3)": a flat ", OUTER T3" would make it
+// subservient to the first table, its link to T2 a condition between two
+// subservient tables. A table joined without OUTER belongs to the group of
+// the table it links to.
+std::string informix_from(const std::vector<Term>& entries, const std::vector<std::string>& refs,
+                          const std::vector<Term>& items) {
+  const size_t n = entries.size();
+  std::vector<Term> tables;
+  for (const Term& e : entries) tables.push_back(entry_table(e));
+  // The group each table belongs to (its own when outer-joined), and the
+  // members and subservient groups of each group, in the tables' order.
+  std::vector<size_t> group(n, 0);
+  std::vector<std::vector<size_t>> members(n);
+  for (size_t i = 1; i < n; ++i) {
+    size_t parent = 0;
+    for (const Term& item : items) {
+      const auto other = linked_table(item, tables[i]);
+      if (!other) continue;
+      for (size_t k = parent + 1; k < i; ++k) {
+        if (tables[k] == *other) parent = k;
+      }
+    }
+    group[i] = entry_outer(entries[i]) ? i : group[parent];
+    members[group[parent]].push_back(i);
+  }
+  std::function<std::string(size_t)> render = [&](size_t g) {
+    std::string out = refs[g];
+    for (size_t m : members[g]) {
+      out += ", ";
+      if (group[m] != m) {
+        out += refs[m];
+      } else if (members[m].empty()) {
+        out += "OUTER " + refs[m];
+      } else {
+        out += "OUTER (" + render(m) + ")";
+      }
+    }
+    return out;
+  };
+  return n == 0 ? std::string() : render(0);
+}
+
 }  // namespace
 
 SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
@@ -767,11 +834,10 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
     const bool any_outer = std::any_of(req.tables.begin(), req.tables.end(), entry_outer);
     const bool natural = any_outer && outer_join_natural(run, first);
     if (natural && dbms == "informix") {
-      from_part = "FROM " + table_ref(run, req, tl, req.tables.front(), st.fast_first_rows);
-      for (size_t i = 1; i < req.tables.size(); ++i) {
-        from_part += (entry_outer(req.tables[i]) ? ", OUTER " : ", ") +
-                     table_ref(run, req, tl, req.tables[i], st.fast_first_rows);
-      }
+      std::vector<std::string> refs;
+      for (const Term& e : req.tables)
+        refs.push_back(table_ref(run, req, tl, e, st.fast_first_rows));
+      from_part = "FROM " + informix_from(req.tables, refs, where_items);
     } else if (natural && (dbms == "db2" || dbms == "as400" || sqlserver_version_ge(run, first, 7))) {
       std::string left = table_ref(run, req, tl, req.tables.front(), st.fast_first_rows);
       std::vector<std::string> inner;

@@ -14,6 +14,7 @@
 #include "logic/sql/select_text.h"
 #include "logic/sql/sql_statements.h"
 #include "logic/sql/text_utils.h"
+#include "tests/sql_check/informix_judge.h"
 #include "tests/sql_check/sql_check.h"
 
 namespace qn::logic {
@@ -221,6 +222,31 @@ const SelectCase kSelects[] = {
      "T1.CustId) LEFT JOIN ITEMS T3 ON T3.OrdId = T2.OrdId) WHERE T1.CustId = ?   FOR UPDATE OF CustId",
      "t('&Id',23) ", "", "ok", "ok",
      "[w(3, 'OrdId', '=', col(2, 'OrdId')), w(2, 'CustId', '=', col(1, 'CustId'))]"},
+    // Informix: a table outer-joined through another outer-joined table
+    // goes into that table's group; tables outer-joined to the first stand
+    // side by side.
+    {"an informix chain of outer joins: the third table in the second's group", "11",
+     "rule_i(0, prop('JOIN_TYPE', 'outer')).", "proc", "b", "many",
+     "[[1, 'CustName'], [2, 'OrdTotal'], [3, 'ItemQty']]", "[[1], oj([2]), oj([3])]",
+     "[w(1, 'CustId', '=', t('&Id', 23))]", "[]", "[]", false,
+     "SELECT T1.CustName, T2.OrdTotal, T3.ItemQty  FROM CUSTOMER T1, OUTER (ORDERS T2, OUTER ITEMS T3) "
+     "WHERE T3.OrdId = T2.OrdId AND T2.CustId = T1.CustId AND T1.CustId = ?   FOR UPDATE OF CustId",
+     "t('&Id',23) ", "", "-, OUTER", "-, OUTER",
+     "[w(3, 'OrdId', '=', col(2, 'OrdId')), w(2, 'CustId', '=', col(1, 'CustId'))]"},
+    {"two informix outer tables joined to the first", "11", "rule_i(0, prop('JOIN_TYPE', 'outer')).", "proc",
+     "ro", "many", "[[1, 'CustName'], [2, 'OrdTotal'], [3, 'ItemQty']]", "[[1], oj([2]), oj([3])]", "[]",
+     "[]", "[]", false,
+     "SELECT T1.CustName, T2.OrdTotal, T3.ItemQty  FROM CUSTOMER T1, OUTER ORDERS T2, OUTER ITEMS T3 WHERE "
+     "T2.CustId = T1.CustId AND T3.OrdId = T1.CustId   ",
+     "", "", "-, OUTER", "-, OUTER",
+     "[w(2, 'CustId', '=', col(1, 'CustId')), w(3, 'OrdId', '=', col(1, 'CustId'))]"},
+    {"an informix chain under an inner join: the inner table in the first's group", "11",
+     "rule_i(0, prop('JOIN_TYPE', 'outer')).", "proc", "ro", "many",
+     "[[1, 'CustName'], [2, 'OrdTotal'], [3, 'ItemQty']]", "[[1], [2], oj([3])]", "[]", "[]", "[]", false,
+     "SELECT T1.CustName, T2.OrdTotal, T3.ItemQty  FROM CUSTOMER T1, ORDERS T2, OUTER ITEMS T3 WHERE "
+     "T2.CustId = T1.CustId AND T3.OrdId = T2.OrdId   ",
+     "", "", "-, OUTER", "-, OUTER",
+     "[w(2, 'CustId', '=', col(1, 'CustId')), w(3, 'OrdId', '=', col(2, 'OrdId'))]"},
     {"oracle null( of a variable-character column", "7", "", "proc", "ro", "many", "[[1, 'CustId']]",
      "[[1]]", "[]", "[c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE ((RTRIM(CustNote) IS NULL))   ", "", "", "ok", "ok"},
@@ -251,6 +277,7 @@ TEST(SelectText, CasesAndJudges) {
     EXPECT_EQ(std::count(st.sql.text.begin(), st.sql.text.end(), '?'),
               static_cast<long>(st.sql.params.size()));
     judge(st.sql.text, c.sqlite, c.pg);
+    EXPECT_EQ(sqlcheck::informix_outer_verdict(st.sql.text), "") << st.sql.text;
   }
 }
 
@@ -705,6 +732,35 @@ TEST(SqlCheck, Rewrites) {
   EXPECT_EQ(sqlcheck::rewrite_for_sqlite("DROP INDEX NOTE.INOTE3"), "DROP INDEX INOTE3");
   // FOR UPDATE OF a column the table lacks is an error for both.
   EXPECT_NE(sqlcheck::sqlite_verdict(kSchema, "SELECT CustId FROM CUSTOMER FOR UPDATE OF Nope"), "");
+}
+
+// The judge of Informix's outer join: its grammar, and each join condition
+// between a table and one of its own group or its dominant group.
+TEST(SqlCheck, InformixOuterJoins) {
+  struct Case {
+    const char* sql;
+    bool sound;
+  } cases[] = {
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T2.k = T1.k AND (T2.n >= ?)", true},
+      {"SELECT a FROM A T1, OUTER B T2, OUTER C T3 WHERE T2.k = T1.k AND T3.k = T1.k", true},
+      {"SELECT a FROM A T1, OUTER (B T2, OUTER C T3) WHERE T3.j = T2.j AND T2.k = T1.k ORDER BY "
+       "T1.k",
+       true},
+      {"SELECT a FROM A T1, B T2, OUTER C T3 WHERE T2.k = T1.k AND T3.j = T2.j", true},
+      {"SELECT a FROM A WHERE a = 'x, OUTER y'", true},
+      // A chain written flat: C is subservient to A, its link names B.
+      {"SELECT a FROM A T1, OUTER B T2, OUTER C T3 WHERE T2.k = T1.k AND T3.j = T2.j", false},
+      {"SELECT a FROM A T1, OUTER (B T2, OUTER (C T3, OUTER D T4)) WHERE T4.m = T2.m", false},
+      {"SELECT a FROM A T1, OUTER WHERE a = 1", false},
+      {"SELECT a FROM OUTER B T2", false},
+      {"SELECT a FROM A T1, OUTER (B T2 WHERE a = 1", false},
+      {"SELECT a FROM A T1, OUTER B T1", false},
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T2.k = T9.k", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sqlcheck::informix_outer_verdict(c.sql).empty(), c.sound)
+        << c.sql << ": " << sqlcheck::informix_outer_verdict(c.sql);
+  }
 }
 
 }  // namespace

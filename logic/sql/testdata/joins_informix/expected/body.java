@@ -1,7 +1,7 @@
 protected int Ainvid ;
 protected int Acustid ;
-protected String Name ;
 protected String Acustname ;
+protected String Name ;
 protected java.util.Date Ainvdate ;
 protected dbcINVOICE dboinvoice ;
 protected fP00052 P00052 ;
@@ -14,7 +14,7 @@ protected fP00054 P00054 ;
    statements. Two statements are generated to warranty ORDER and
    locking requirements.
 */
-P00052.fetchFirst(dboinvoice, Name);
+P00052.fetchFirst(dboinvoice);
 while (!P00052.eof())
 {
    /*

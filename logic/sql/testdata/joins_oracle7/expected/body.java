@@ -1,14 +1,14 @@
 protected int Ainvid ;
 protected int Acustid ;
-protected String Name ;
 protected String Acustname ;
+protected String Name ;
 protected java.util.Date Ainvdate ;
 protected dbcINVOICE dboinvoice ;
 protected fP00052 P00052 ;
 protected dbcCUSTOMER dbocustomer ;
 protected fP00053 P00053 ;
 
-P00052.fetchFirst(dboinvoice, Name);
+P00052.fetchFirst(dboinvoice);
 while (!P00052.eof())
 {
    Ainvid = dboinvoice.getInvid();

@@ -25,9 +25,12 @@ public class DatabaseClass {
   }
   public boolean getReadOnly() { return readOnly; }
   public void clear() {}
-  // Forgets what the last read loaded: the loaded columns and the formulas.
+  // Forgets what the last read loaded: the loaded columns, their values
+  // (back to the empty values of clear()) and the formulas. A read that
+  // then finds no row leaves the empty values, never the row before.
   public void unloadAll() {
     if (LoadedFields != null) LoadedFields.clear();
+    clear();
     formulas.clear();
   }
   public void setFormula(int column, double value) { formulas.put(column, value); }
