@@ -162,7 +162,7 @@ golden::Outcome run_nav_case(const fs::path& dir, const std::string& cls) {
         << "(int h, ModelContext c) {}\n      void execute() {}\n   }\n";
   }
   for (const std::string& t : tables) out << "   QNDBSupplier c" << t << ";\n";
-  out << "   QNDBSupplier NoTblObjErr;\n   int Err;\n   String Errmsg;\n\n"
+  out << "   QNDBSupplier NoTblObjErr;\n\n"
       << "   void levels()\n   {\n";
   for (size_t i = 0; i < n; ++i) out << (body[i].empty() ? "" : "      " + body[i]) << "\n";
   out << "   }\n";

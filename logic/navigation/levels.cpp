@@ -1,33 +1,34 @@
 #include "logic/navigation/levels.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/clause_io.h"
 #include "logic/core/dbms_caps.h"
 #include "logic/core/host_interface.h"
+#include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
-#include "logic/java/message_calls.h"
-#include "logic/navigation/aux_vars.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
+#include "logic/java/message_calls.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/subfile_classes.h"
+#include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/loop_conditions.h"
 #include "logic/navigation/old_values.h"
-#include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/program_props.h"
-#include "logic/navigation/commit_points.h"
-#include "logic/sql/sql_statements.h"
-#include "logic/web/web_request.h"
-#include "platform/cp1252.h"
-#include "logic/sql/stored_procs.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
 #include "logic/sql/cursors.h"
@@ -35,9 +36,13 @@
 #include "logic/sql/level_join.h"
 #include "logic/sql/optimised_commands.h"
 #include "logic/sql/sql_statements.h"
+#include "logic/sql/stored_procs.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
+#include "logic/toolbox/report_print.h"
 #include "logic/toolbox/rule_utilities.h"
+#include "logic/web/web_request.h"
+#include "platform/cp1252.h"
 
 namespace qn::logic {
 
@@ -344,6 +349,14 @@ bool close_condition_blocks(Run& run, const Term& level) {
   return out.ok();
 }
 
+// The standard variables Err and Errmsg that an insert sets, by their
+// names in the program, declared with the program's fields.
+std::pair<std::string, std::string> insert_status_vars(Run& run) {
+  record_var_decl(run, atom("Err"), atom("Qn_err"), "s");
+  record_var_decl(run, atom("Errmsg"), atom("Qn_emsg"), "s");
+  return {"Qn_err", "Qn_emsg"};
+}
+
 bool no_when_duplicate(Run& run, const Term& level) {
   for (const Term& l : level_lines(run, level)) {
     if (l.arg(4) == "cmd" && first_token_type(l.arg(6)) == kWhenDuplicate) return false;
@@ -474,7 +487,8 @@ bool gen_when_duplicate(Run& run, const Term& level) {
   // values; the commands after this one run when the record is a duplicate,
   // and the level's close ends their block with its else-branch.
   const std::string msg = msg_text(run, atom("noupdate")).value_or("\"\"");
-  return gen_insert_dup(run, ins->first, level, "Err", "Errmsg", msg);
+  const auto [err, errmsg] = insert_status_vars(run);
+  return gen_insert_dup(run, ins->first, level, err, errmsg, msg);
 }
 
 bool gen_level_delete(Run& run, const Term& level) {
@@ -493,12 +507,13 @@ bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& 
   if (navigates) record_load_cursors(run, level);
   bool ok = true;
   if (kind == "ins") {
+    const auto [err, errmsg] = insert_status_vars(run);
     if (no_when_duplicate(run, level)) {
       const std::string msg = msg_text(run, atom("noupdate")).value_or("\"\"");
-      ok = gen_insert_dup(run, table, level, "Err", "Errmsg", msg);
+      ok = gen_insert_dup(run, table, level, err, errmsg, msg);
     }
     ok = ok && emit_else(run);
-    ok = ok && Out(run).pieces({"Err", "=", "0;"}).pieces({"Errmsg", "=", "\"\";"}).ok();
+    ok = ok && Out(run).pieces({err, "=", "0;"}).pieces({errmsg, "=", "\"\";"}).ok();
     gen_level_updates(run, level, model, atom("u"));
     ok = ok && emit_close_brace(run);
     gen_upd_lock(run, table, level);
@@ -536,19 +551,148 @@ bool each_break_group(Run& run, const Term& level, const Term& c2, const Term& c
                       const Term& c4) {
   const Term sel = level_sel_atts(run, level);
   const bool commands = spec_kind_in(run, {"trn", "scr", "web", "mbr"});
+  // A procedure's or report's nested levels run inside this one, where
+  // their lines stand among its groups'. The other objects' generators
+  // place their levels themselves.
+  if (!commands) return gen_groups_and_levels(run, level, sel, c2, c3, c4);
   const bool print_too = spec_kind_in(run, {"web", "mbr"});
   bool ok = true;
   for (const Term& g : clauses_by_arg(run, "b_group_i", 6, 1, level)) {
     if (commands && gen_block_cmds(run, level, g.arg(2), g.arg(3), sel, c2, c3, c4)) continue;
     if (!commands || print_too) ok = gen_print_block(run, level, g.arg(2), g.arg(3), sel, c2, c3, c4) && ok;
   }
-  // A procedure's or report's nested levels run inside this one, after its
-  // groups: each break level under it, by its kind. The other objects'
-  // generators place their levels themselves.
-  if (!commands) {
-    for (const Term& b : clauses_by_arg(run, "break_i", 5, 3, level)) {
-      if (!(b.arg(1) == level)) ok = gen_level_kind(run, b.arg(2), b.arg(1), c2, c3, c4) && ok;
+  return ok;
+}
+
+bool gen_groups_and_levels(Run& run, const Term& level, const Term& sel, const Term& c2,
+                           const Term& c3, const Term& c4) {
+  // The first and last line of each group of the level.
+  std::unordered_map<std::string, int64_t> first_of_group, last_of_group;
+  for (const Term& l : level_lines(run, level)) {
+    if (!l.arg(1).is_int()) continue;
+    const int64_t n = l.arg(1).as_int();
+    const std::string g = engine::write(l.arg(3));
+    auto [f, fresh] = first_of_group.try_emplace(g, n);
+    if (!fresh) f->second = std::min(f->second, n);
+    auto [e, new_last] = last_of_group.try_emplace(g, n);
+    if (!new_last) e->second = std::max(e->second, n);
+  }
+  // The first line of a level under this one: its own or its levels'.
+  auto subtree_first = [&](const Term& top) {
+    std::optional<int64_t> first;
+    std::vector<Term> todo{top};
+    std::unordered_set<std::string> seen;
+    while (!todo.empty()) {
+      const Term l = todo.back();
+      todo.pop_back();
+      if (!seen.insert(engine::write(l)).second) continue;
+      for (const Term& line : level_lines(run, l)) {
+        if (line.arg(1).is_int())
+          first = first ? std::min(*first, line.arg(1).as_int()) : line.arg(1).as_int();
+      }
+      for (const Term& b : clauses_by_arg(run, "break_i", 5, 3, l)) {
+        if (!(b.arg(1) == l)) todo.push_back(b.arg(1));
+      }
     }
+    return first;
+  };
+  struct Placed {
+    int64_t first;
+    Term fact;  // break_i/5 or b_group_i/6
+  };
+  std::vector<Placed> pieces;
+  auto add = [&](std::optional<int64_t> first, const Term& f) {
+    pieces.push_back({first.value_or(pieces.empty() ? INT64_MIN : pieces.back().first), f});
+  };
+  const bool top = level.is_int() && level.as_int() == 0;
+  auto add_levels = [&] {
+    for (const Term& b : clauses_by_arg(run, "break_i", 5, 3, level)) {
+      if (!(b.arg(1) == level)) add(subtree_first(b.arg(1)), b);
+    }
+  };
+  auto add_groups = [&] {
+    for (const Term& g : clauses_by_arg(run, "b_group_i", 6, 1, level)) {
+      auto f = first_of_group.find(engine::write(g.arg(2)));
+      add(f == first_of_group.end() ? std::nullopt : std::optional<int64_t>(f->second), g);
+    }
+  };
+  // The top navigations and the groups of level 0 go by their first lines.
+  // A level under another runs after the groups of its parent, unless its
+  // first line stands among the lines of one of them (below).
+  if (top) {
+    add_levels();
+    add_groups();
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Placed& a, const Placed& b) { return a.first < b.first; });
+  } else {
+    add_groups();
+    add_levels();
+  }
+  bool ok = true;
+  auto level_of = [&](const Placed& p) {
+    ok = gen_level_kind(run, p.fact.arg(2), p.fact.arg(1), c2, c3, c4) && ok;
+  };
+  std::vector<size_t> levels;  // by first line
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].fact.functor() == "break_i") levels.push_back(i);
+  }
+  std::stable_sort(levels.begin(), levels.end(),
+                   [&](size_t a, size_t b) { return pieces[a].first < pieces[b].first; });
+  auto first_level_after = [&](int64_t line) {
+    return std::upper_bound(levels.begin(), levels.end(), line,
+                            [&](int64_t n, size_t k) { return n < pieces[k].first; });
+  };
+  // The levels that stand among a lit group's lines, and the group's items.
+  std::vector<char> inside(pieces.size());
+  std::unordered_map<size_t, std::vector<Term>> items_of;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Term& f = pieces[i].fact;
+    if (f.functor() != "b_group_i" || !(f.arg(3) == "lit")) continue;
+    auto last = last_of_group.find(engine::write(f.arg(2)));
+    if (last == last_of_group.end()) continue;
+    auto within = first_level_after(pieces[i].first);
+    if (within == levels.end() || pieces[*within].first >= last->second) continue;
+    std::vector<Term> items = rpt_group_items(run, level, f.arg(2));
+    if (items.size() < 2) continue;
+    const Term lo = items.front().list_items()[1], hi = items.back().list_items()[1];
+    if (!lo.is_int() || !hi.is_int()) continue;
+    bool any = false;
+    for (auto at = first_level_after(lo.as_int());
+         at != levels.end() && pieces[*at].first < hi.as_int(); ++at) {
+      inside[*at] = any = true;
+    }
+    if (any) items_of.emplace(i, std::move(items));
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Placed& p = pieces[i];
+    const Term& f = p.fact;
+    if (inside[i]) continue;
+    if (f.functor() == "break_i") {
+      level_of(p);
+      continue;
+    }
+    auto split = items_of.find(i);
+    if (split == items_of.end()) {
+      ok = gen_print_block(run, level, f.arg(2), f.arg(3), sel, c2, c3, c4) && ok;
+      continue;
+    }
+    const std::vector<Term>& items = split->second;
+    const int64_t last = items.back().list_items()[1].as_int();
+    auto at = first_level_after(items.front().list_items()[1].as_int());
+    std::vector<Term> run_of;
+    for (const Term& item : items) {
+      const Term n = item.list_items()[1];
+      for (; at != levels.end() && pieces[*at].first < last && n.is_int() &&
+             pieces[*at].first < n.as_int();
+           ++at) {
+        if (!inside[*at]) continue;
+        ok = rpt_print_items(run, run_of, true, level, c2, c3, c4) && ok;
+        run_of.clear();
+        level_of(pieces[*at]);
+      }
+      run_of.push_back(item);
+    }
+    ok = rpt_print_items(run, run_of, true, level, c2, c3, c4) && ok;
   }
   return ok;
 }

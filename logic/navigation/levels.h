@@ -53,6 +53,18 @@ bool gen_level_load(Run& run, const engine::Term& ctx, const engine::Term& level
 // each_break_group/4: every command group of the level, in order.
 bool each_break_group(Run& run, const engine::Term& level, const engine::Term& c2,
                       const engine::Term& c3, const engine::Term& c4);
+
+// The groups of a procedure's or report's level (b_group_i/6, printed as
+// gen_print_block/10 prints them) and the levels under it (break_i/5 with
+// it as parent, each by its kind), in the order of their first lines: a
+// level's own or those of the levels under it; a piece without lines keeps
+// its place after the one before it. A lit group whose lines hold a
+// level's first line is split there: the level runs between the lines
+// before and after it, where the model's FOR EACH stands. Level 0 gives
+// the main routine's top navigations. Sel, C2, C3, C4: the context of the
+// groups' and levels' writers.
+bool gen_groups_and_levels(Run& run, const engine::Term& level, const engine::Term& sel,
+                           const engine::Term& c2, const engine::Term& c3, const engine::Term& c4);
 // The level body of kind nvg, xfst or ins; the level's attributes.
 engine::Term gen_level_body(Run& run, const engine::Term& kind, const engine::Term& level,
                             const engine::Term& atts, const engine::Term& c3,

@@ -178,11 +178,9 @@ TEST(Navigation, InsertLevel) {
       {"standard duplicate test",
        facts,
        {"/*", "   INSERT RECORD ON TABLE customer", "*/", "",
-        "P00022.executeUpd(custid, custname) ;",
-        "if (P00022.duplicated())",
-        "{", "   Err = 1;",
-        "   Errmsg = localUtil.getMessages().getMessage(\"noupdate\");", "}", "else", "{",
-        "   Err = 0;", "   Errmsg = \"\";", "}", "/* End Insert */"}},
+        "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{", "   Qn_err = 1;",
+        "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");", "}", "else", "{",
+        "   Qn_err = 0;", "   Qn_emsg = \"\";", "}", "/* End Insert */"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +188,10 @@ TEST(Navigation, InsertLevel) {
     gen_level_kind(f.run, t("ins"), t("1"), t("[]"), t("[]"), t("[]"));
     EXPECT_EQ(f.lines(), c.expected);
     EXPECT_EQ(f.eng.facts().count("sql_level_i", 1), 0u);
+    // The status goes to the standard variables Err and Errmsg, which the
+    // program declares by their names.
+    EXPECT_TRUE(f.eng.facts().exists(t("fld_to_dcl_i('Qn_err', _, _)")));
+    EXPECT_TRUE(f.eng.facts().exists(t("fld_to_dcl_i('Qn_emsg', _, _)")));
   }
   // A "when duplicate" command runs the INSERT where it stands, after the
   // commands that set the record; the commands after it run for a duplicate.
@@ -198,12 +200,12 @@ TEST(Navigation, InsertLevel) {
                     "b_line_i(2, 1, 1, cmd, 0, [t(dup, 129)]). "
                     "b_line_i(3, 1, 1, cmd, 0, [t('&N', 107), t('&N', 23), t('=', 10), t('1', 3)]). ");
   gen_level_kind(f.run, t("ins"), t("1"), t("[]"), t("[]"), t("[]"));
-  EXPECT_EQ(f.lines(),
-            (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
-                   "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{",
-                   "   Err = 1;", "   Errmsg = localUtil.getMessages().getMessage(\"noupdate\");",
-                   "   N = 1 ;", "}", "else", "{", "   Err = 0;", "   Errmsg = \"\";", "}",
-                   "/* End Insert */"}));
+  EXPECT_EQ(f.lines(), (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
+                              "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())",
+                              "{", "   Qn_err = 1;",
+                              "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");",
+                              "   N = 1 ;", "}", "else", "{", "   Qn_err = 0;",
+                              "   Qn_emsg = \"\";", "}", "/* End Insert */"}));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void write_and_compile(Fixture& f, const std::vector<std::pair<const char*, cons
     for (const std::string& l : navtest::stand_in_classes({all.begin() + n, all.end()})) {
       out << "  " << l << "\n";
     }
-    out << "  QNDBSupplier cinvoice, ccustomer, NoTblObjErr;\n  int Err;\n  String Errmsg;\n"
+    out << "  QNDBSupplier cinvoice, ccustomer, NoTblObjErr;\n"
         << "  boolean run()\n  {\n";
     for (size_t i = 0; i < n; ++i) out << "    " << body[i] << "\n";
     out << "    return true;\n  }\n}\n";

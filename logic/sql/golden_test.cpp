@@ -256,8 +256,6 @@ CaseRun run_sql_case(const fs::path& dir, const std::string& cls) {
   for (const std::string& imp : class_imports(f.run, "proc")) out << "import " << imp << ";\n";
   out << "\npublic class " << cls << " extends " << class_superclass(f.run, "proc") << "\n{\n";
   for (const std::string& d : decls) out << "   " << d << "\n";
-  // The error variables of an insert level are the program frame's.
-  out << "   int Err;\n   String Errmsg;\n";
   out << "   void levels() throws Exception\n   {\n";
   for (const std::string& l : body) out << (l.empty() ? "" : "      " + l) << "\n";
   out << "   }\n}\n";

@@ -165,17 +165,8 @@ std::optional<std::string> gen_sql_select(Run& run, std::string_view kind, const
     emit_comment_block(run, {{"The DBMS does not support FOR UPDATE clause in ORDERed SELECT"},
                              {"statements. Two statements are generated to warranty ORDER and"},
                              {"locking requirements."}});
-    // The read-only SELECT in the requested order.
-    SelectRequest ro = req;
-    ro.read_kind = "n1";
-    SelectText t1 = sql_select_stmt(run, ro);
-    comment_lines(run, t1.comments);
-    const std::string c1 = cursor_name(run, req.level, tables, t1.sql.text, "");
-    set_oper_ctx(run, str("Declare"));
-    set_errtbl_ctx(run, Term::list({table}));
-    gen_sql_select_call(run, c1, table, tables, t1.sql.text, t1.sql.params, "n1", req.level);
-    fetch_first(run, c1, table, t1.sql.params);
-    // The locking single-row SELECT over the unique key and the order.
+    // The locking single-row SELECT reads the row again by the unique key
+    // and the order.
     std::vector<Term> atts = unique;
     for (const Term& o : req.order) {
       auto items = o.is_list() ? o.list_items() : std::vector<Term>{};
@@ -184,6 +175,25 @@ std::optional<std::string> gen_sql_select(Run& run, std::string_view kind, const
       if (a.is_compound() && a.functor() == "-" && a.arity() == 1) a = a.arg(1);
       if (std::find(atts.begin(), atts.end(), a) == atts.end()) atts.push_back(a);
     }
+    // The read-only SELECT in the requested order. It reads that key too:
+    // the row's key is taken from its data object (gen_select_lock/6), and
+    // a level under another one leaves out the key attributes it shares
+    // with its parent, which the data object would then hold stale.
+    SelectRequest ro = req;
+    ro.read_kind = "n1";
+    for (const Term& a : atts) {
+      const Term column = Term::list({table, a});
+      if (std::find(ro.columns.begin(), ro.columns.end(), column) == ro.columns.end()) {
+        ro.columns.push_back(column);
+      }
+    }
+    SelectText t1 = sql_select_stmt(run, ro);
+    comment_lines(run, t1.comments);
+    const std::string c1 = cursor_name(run, req.level, tables, t1.sql.text, "");
+    set_oper_ctx(run, str("Declare"));
+    set_errtbl_ctx(run, Term::list({table}));
+    gen_sql_select_call(run, c1, table, tables, t1.sql.text, t1.sql.params, "n1", req.level);
+    fetch_first(run, c1, table, t1.sql.params);
     SelectRequest lk;
     lk.level = req.level;
     lk.read_kind = "s";

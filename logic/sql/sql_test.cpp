@@ -392,7 +392,9 @@ TEST(SqlStatements, DoubleSelectOnDb2OrderedRead) {
     ASSERT_EQ(entries.size(), 2u);
     const std::string ro = entries[0].arg(2).head().text();
     const std::string lock = entries[1].arg(2).head().text();
-    EXPECT_EQ(ro, "\"SELECT CustName  FROM CUSTOMER  ORDER BY CustName  FOR FETCH ONLY\"");
+    // The read-only SELECT reads the key the locking one reads the row by:
+    // the row's key is taken from the data object it filled.
+    EXPECT_EQ(ro, "\"SELECT CustName, CustId  FROM CUSTOMER  ORDER BY CustName  FOR FETCH ONLY\"");
     EXPECT_EQ(lock, "\"SELECT CustName  FROM CUSTOMER WHERE CustId = ? AND CustName = ?   FOR UPDATE OF "
                     "CustId, CustName\"");
     EXPECT_EQ(f.lines(), (std::vector<std::string>{

@@ -38,8 +38,6 @@ public class PNavactions_order extends QNProcedure
       public void fetchFirst(Object... values) {}
    }
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

@@ -15,8 +15,6 @@ public class PNavbreak_chain extends QNProcedure
    }
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

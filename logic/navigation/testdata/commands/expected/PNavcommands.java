@@ -28,8 +28,6 @@ public class PNavcommands extends QNProcedure
    }
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

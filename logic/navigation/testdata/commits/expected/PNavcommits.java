@@ -31,8 +31,6 @@ public class PNavcommits extends QNProcedure
    QNDBSupplier ccustomer;
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

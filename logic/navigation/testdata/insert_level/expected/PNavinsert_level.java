@@ -6,9 +6,11 @@ import com.quenora.distributed.*;
 
 public class PNavinsert_level extends QNProcedure
 {
+   protected short Qn_err ;
    protected short Dups ;
    protected int Acustid ;
    protected int Ainvid ;
+   protected String Qn_emsg ;
    protected String Acustname ;
    protected dP00022 P00022 ;
    protected dP00023 P00023 ;
@@ -23,8 +25,6 @@ public class PNavinsert_level extends QNProcedure
    QNDBSupplier ccustomer;
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {
@@ -35,13 +35,13 @@ public class PNavinsert_level extends QNProcedure
       P00022.executeUpd(Acustid, Acustname) ;
       if (P00022.duplicated())
       {
-         Err = 1;
-         Errmsg = localUtil.getMessages().getMessage("noupdate");
+         Qn_err = 1;
+         Qn_emsg = localUtil.getMessages().getMessage("noupdate");
       }
       else
       {
-         Err = 0;
-         Errmsg = "";
+         Qn_err = 0;
+         Qn_emsg = "";
       }
       /* End Insert */
       /*
@@ -52,14 +52,14 @@ public class PNavinsert_level extends QNProcedure
       P00023.executeUpd(Ainvid) ;
       if (P00023.duplicated())
       {
-         Err = 1;
-         Errmsg = localUtil.getMessages().getMessage("noupdate");
+         Qn_err = 1;
+         Qn_emsg = localUtil.getMessages().getMessage("noupdate");
          Dups = (short)(Dups+1) ;
       }
       else
       {
-         Err = 0;
-         Errmsg = "";
+         Qn_err = 0;
+         Qn_emsg = "";
       }
       /* End Insert */
    }

@@ -22,8 +22,6 @@ public class PNavmembers extends QNProcedure
    }
    dbcORDERS dboorders;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

@@ -23,8 +23,6 @@ public class PNavmessages extends QNProcedure
       void execute() {}
    }
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

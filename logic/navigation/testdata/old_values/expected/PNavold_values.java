@@ -25,8 +25,6 @@ public class PNavold_values extends QNProcedure
    }
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

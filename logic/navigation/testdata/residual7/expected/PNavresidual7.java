@@ -18,8 +18,6 @@ public class PNavresidual7 extends QNProcedure
    }
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

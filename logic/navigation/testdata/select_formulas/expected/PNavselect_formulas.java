@@ -64,8 +64,6 @@ public class PNavselect_formulas extends QNProcedure
    }
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {

@@ -29,8 +29,6 @@ public class PNavvert_formula extends QNProcedure
    QNDBSupplier c21;
    QNDBSupplier cinvoice;
    QNDBSupplier NoTblObjErr;
-   int Err;
-   String Errmsg;
 
    void levels()
    {
