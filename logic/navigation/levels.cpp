@@ -493,7 +493,10 @@ bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& 
       ok = gen_insert_dup(run, table, level, "Err", "Errmsg", msg);
     }
     ok = ok && emit_else(run);
-    ok = ok && Out(run).pieces({"Err", "=", "0;"}).pieces({"Errmsg", "=", "\"\";"}).ok();
+    ok = ok && Out(run)
+                   .pieces({var_target_ref(run, atom("Err"), Term::nil(), ""), "=", "0;"})
+                   .pieces({var_target_ref(run, atom("Errmsg"), Term::nil(), ""), "=", "\"\";"})
+                   .ok();
     gen_level_updates(run, level, model, atom("u"));
     ok = ok && emit_close_brace(run);
     gen_upd_lock(run, table, level);

@@ -180,9 +180,9 @@ TEST(Navigation, InsertLevel) {
        {"/*", "   INSERT RECORD ON TABLE customer", "*/", "",
         "P00022.executeUpd(custid, custname) ;",
         "if (P00022.duplicated())",
-        "{", "   Err = 1;",
-        "   Errmsg = localUtil.getMessages().getMessage(\"noupdate\");", "}", "else", "{",
-        "   Err = 0;", "   Errmsg = \"\";", "}", "/* End Insert */"}},
+        "{", "   Qn_err = 1;",
+        "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");", "}", "else", "{",
+        "   Qn_err = 0;", "   Qn_emsg = \"\";", "}", "/* End Insert */"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,8 +201,8 @@ TEST(Navigation, InsertLevel) {
   EXPECT_EQ(f.lines(),
             (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
                    "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{",
-                   "   Err = 1;", "   Errmsg = localUtil.getMessages().getMessage(\"noupdate\");",
-                   "   N = 1 ;", "}", "else", "{", "   Err = 0;", "   Errmsg = \"\";", "}",
+                   "   Qn_err = 1;", "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");",
+                   "   N = 1 ;", "}", "else", "{", "   Qn_err = 0;", "   Qn_emsg = \"\";", "}",
                    "/* End Insert */"}));
 }
 

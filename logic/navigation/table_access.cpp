@@ -12,6 +12,7 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 #include "logic/core/java_naming.h"
+#include "logic/java/variables.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/msg_actions.h"
@@ -392,10 +393,15 @@ bool gen_insert_dup(Run& run, const Term& table, const Term& level, std::string_
   // the table stores, as the knowledge base lists them: gen_sql_insert
   // takes them when none are given (table_i names a table only).
   gen_sql_insert(run, level, table, assigns, {});
+  // ErrVar and ErrmsgVar name variables (Err and Errmsg are the standard
+  // variables Qn_err and Qn_emsg): written by their Java references, which
+  // the class then declares.
+  const std::string err = var_target_ref(run, atom(std::string(err_var)), Term::nil(), "");
+  const std::string errmsg = var_target_ref(run, atom(std::string(errmsg_var)), Term::nil(), "");
   Out out(run);
   out.pieces({"if (" + duplicate_cond(run, table) + ")"}).open("{");
-  out.pieces({std::string(err_var), "=", "1;"});
-  out.pieces({std::string(errmsg_var), "=", std::string(message) + ";"});
+  out.pieces({err, "=", "1;"});
+  out.pieces({errmsg, "=", std::string(message) + ";"});
   return out.ok();
 }
 

@@ -59,6 +59,7 @@ public final class DbRun {
     String status;  // the status the statement ended with
     String log;  // the reorganisation log's new lines, joined by "|"; null: not checked
     String messages;  // the messages shown, joined by "|"; null: not checked
+    int cancelAtPage;  // the page at whose start the user cancels a report (0: never)
   }
   static final class Query {
     String sql;
@@ -198,6 +199,10 @@ public final class DbRun {
           if (run == null) throw new IOException(file + ":" + n + ": log before run");
           run.log = rest;
         }
+        case "cancel-at-page" -> {
+          if (run == null) throw new IOException(file + ":" + n + ": cancel-at-page before run");
+          run.cancelAtPage = Integer.parseInt(rest);
+        }
         case "messages" -> {
           if (run == null) throw new IOException(file + ":" + n + ": messages before run");
           run.messages = rest;
@@ -300,11 +305,19 @@ public final class DbRun {
     }
     com.quenora.QNutil.messages.clear();
     com.quenora.QNReorganization.log.clear();
+    com.quenora.db.driver.QNDBForwardSupplier.open.clear();
+    com.quenora.reports.QNPrinter.cancelAtPage = r.cancelAtPage;
     try {
       execute.invoke(program, holders);
     } catch (java.lang.reflect.InvocationTargetException e) {
       problems.add(r.program + " stopped: " + describe(e.getCause()));
       return;
+    } finally {
+      com.quenora.reports.QNPrinter.cancelAtPage = 0;
+    }
+    // A program that has ended holds no cursor open, however it ended.
+    if (!com.quenora.db.driver.QNDBForwardSupplier.open.isEmpty()) {
+      problems.add(r.program + ": left the cursors " + com.quenora.db.driver.QNDBForwardSupplier.open.values() + " open");
     }
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
@@ -435,7 +448,9 @@ public final class DbRun {
       return null;
     }
     try (StandardJavaFileManager fm = compiler.getStandardFileManager(null, null, Charset.forName("windows-1252"))) {
-      List<String> options = List.of("-nowarn", "-XDsuppressNotes", "-proc:none", "-encoding", "windows-1252", "-cp",
+      // A call the library marks for removal fails the case: it stops
+      // compiling on the next release of the JDK.
+      List<String> options = List.of("-Xlint:none", "-Xlint:removal", "-Werror", "-XDsuppressNotes", "-proc:none", "-encoding", "windows-1252", "-cp",
           System.getProperty("java.class.path"), "-d", out.toString());
       if (!compiler.getTask(null, fm, null, options, null, fm.getJavaFileObjectsFromFiles(files)).call()) return null;
     }

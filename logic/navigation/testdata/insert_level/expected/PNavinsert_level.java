@@ -6,10 +6,12 @@ import com.quenora.distributed.*;
 
 public class PNavinsert_level extends QNProcedure
 {
+   protected short Qn_err ;
    protected short Dups ;
    protected int Acustid ;
    protected int Ainvid ;
    protected String Acustname ;
+   protected String Qn_emsg ;
    protected dP00022 P00022 ;
    protected dP00023 P00023 ;
    static class dP00022 extends QNDBUpdateSupplier {
@@ -35,13 +37,13 @@ public class PNavinsert_level extends QNProcedure
       P00022.executeUpd(Acustid, Acustname) ;
       if (P00022.duplicated())
       {
-         Err = 1;
-         Errmsg = localUtil.getMessages().getMessage("noupdate");
+         Qn_err = 1;
+         Qn_emsg = localUtil.getMessages().getMessage("noupdate");
       }
       else
       {
-         Err = 0;
-         Errmsg = "";
+         Qn_err = 0;
+         Qn_emsg = "";
       }
       /* End Insert */
       /*
@@ -52,14 +54,14 @@ public class PNavinsert_level extends QNProcedure
       P00023.executeUpd(Ainvid) ;
       if (P00023.duplicated())
       {
-         Err = 1;
-         Errmsg = localUtil.getMessages().getMessage("noupdate");
+         Qn_err = 1;
+         Qn_emsg = localUtil.getMessages().getMessage("noupdate");
          Dups = (short)(Dups+1) ;
       }
       else
       {
-         Err = 0;
-         Errmsg = "";
+         Qn_err = 0;
+         Qn_emsg = "";
       }
       /* End Insert */
    }

@@ -1,9 +1,11 @@
+protected short Qn_err ;
 protected int Id ;
 protected int Acustid ;
 protected int Ainvid ;
 protected int Inv ;
 protected String Acustname ;
 protected String Name ;
+protected String Qn_emsg ;
 protected dbcCUSTOMER dbocustomer ;
 protected fP00062 P00062 ;
 protected dP00063 P00063 ;
@@ -32,12 +34,12 @@ Acustid = Id ;
 P00064.executeUpd(Ainvid, Acustid) ;
 if (P00064.duplicated())
 {
-   Err = 1;
-   Errmsg = localUtil.getMessages().getMessage("noupdate");
+   Qn_err = 1;
+   Qn_emsg = localUtil.getMessages().getMessage("noupdate");
 }
 else
 {
-   Err = 0;
-   Errmsg = "";
+   Qn_err = 0;
+   Qn_emsg = "";
 }
 /* End Insert */
