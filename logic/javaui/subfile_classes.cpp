@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "logic/core/attributes.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/output.h"
@@ -11,8 +13,6 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
-#include "logic/core/java_naming.h"
-#include "logic/core/java_types.h"
 #include "logic/java/remote_calls.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_create.h"
@@ -23,9 +23,9 @@
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
 #include "logic/program/java_expr.h"
+#include "logic/program/subfile_commands.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/dependencies.h"
-#include "logic/program/subfile_commands.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {

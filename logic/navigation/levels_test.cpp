@@ -178,9 +178,7 @@ TEST(Navigation, InsertLevel) {
       {"standard duplicate test",
        facts,
        {"/*", "   INSERT RECORD ON TABLE customer", "*/", "",
-        "P00022.executeUpd(custid, custname) ;",
-        "if (P00022.duplicated())",
-        "{", "   Qn_err = 1;",
+        "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{", "   Qn_err = 1;",
         "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");", "}", "else", "{",
         "   Qn_err = 0;", "   Qn_emsg = \"\";", "}", "/* End Insert */"}},
   };
@@ -198,12 +196,12 @@ TEST(Navigation, InsertLevel) {
                     "b_line_i(2, 1, 1, cmd, 0, [t(dup, 129)]). "
                     "b_line_i(3, 1, 1, cmd, 0, [t('&N', 107), t('&N', 23), t('=', 10), t('1', 3)]). ");
   gen_level_kind(f.run, t("ins"), t("1"), t("[]"), t("[]"), t("[]"));
-  EXPECT_EQ(f.lines(),
-            (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
-                   "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())", "{",
-                   "   Qn_err = 1;", "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");",
-                   "   N = 1 ;", "}", "else", "{", "   Qn_err = 0;", "   Qn_emsg = \"\";", "}",
-                   "/* End Insert */"}));
+  EXPECT_EQ(f.lines(), (Lines{"/*", "   INSERT RECORD ON TABLE customer", "*/", "", "custid = 7 ;",
+                              "P00022.executeUpd(custid, custname) ;", "if (P00022.duplicated())",
+                              "{", "   Qn_err = 1;",
+                              "   Qn_emsg = localUtil.getMessages().getMessage(\"noupdate\");",
+                              "   N = 1 ;", "}", "else", "{", "   Qn_err = 0;",
+                              "   Qn_emsg = \"\";", "}", "/* End Insert */"}));
 }
 
 }  // namespace
