@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "logic/core/attributes.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/output.h"
@@ -11,8 +13,6 @@
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
-#include "logic/core/java_naming.h"
-#include "logic/core/java_types.h"
 #include "logic/java/remote_calls.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_create.h"
@@ -20,11 +20,12 @@
 #include "logic/javaui/java_functions.h"
 #include "logic/javaui/work_panel.h"
 #include "logic/navigation/program_props.h"
+#include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
 #include "logic/program/java_expr.h"
+#include "logic/program/subfile_commands.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/dependencies.h"
-#include "logic/program/subfile_commands.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -402,12 +403,9 @@ namespace {
 // then its ninth level_i/2 element.
 std::vector<Term> refresh_variables(Run& run, const Term& level) {
   std::vector<Term> candidates;
-  for (const Term& w : run.facts().clauses("lwi_i", 2)) {
-    if (!(w.arg(1) == level)) continue;
-    for (const Term& c : w.arg(2).list_items()) {
-      if (is(c, "c", 2)) variable_tokens(c.arg(1), candidates);
-    }
-  }
+  // Both shapes of a level's conditions (a token list or c(Tokens, Kind)),
+  // read as the level's SELECT reads them.
+  for (const Term& c : level_where_conds(run, level)) variable_tokens(c, candidates);
   for (const Term& s : run.facts().clauses("start_i", 4)) {
     if (!(s.arg(1) == level)) continue;
     const auto parts = s.arg(4).list_items();

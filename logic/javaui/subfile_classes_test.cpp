@@ -119,5 +119,23 @@ TEST(SubfileClasses, SubfileWithoutLevel) {
   EXPECT_EQ(r.lines(), (Lines{"// -> Generation error : subfile 1 / level not shown"}));
 }
 
+// A change of a variable the level's conditions name reloads the subfile,
+// whichever shape the condition has: a token list or c(Tokens, Kind).
+TEST(SubfileClasses, ReloadOnEitherShapeOfTheLevelsConditions) {
+  const std::string facts =
+      "spec_i([scr, 21, 'O', 'OrdList', 0, 0]). level_i(1, [0]). level_i(2, [0]). "
+      "sf_break_i(2, 1). repeat_i(2, [ordid]). attri_i(ordid, ['OrdId', int, 6, 0, '']). "
+      "attri_i(ordcust, ['OrdCust', int, 6, 0, '']). "
+      "attri_i('&CustId', ['&CustId', int, 6, 0, '']). "
+      "lit_i(1, 1, s(1), []). lit_i(2, 1, t('&CustId', 23), []). ";
+  for (const char* where : {"lwi_i(2, [[t(ordcust, 2), t('=', 10), t('&CustId', 23)]]). ",
+                            "lwi_i(2, [c([t(ordcust, 2), t('=', 10), t('&CustId', 23)], [])]). "}) {
+    ExprRun r(facts + where);
+    ASSERT_TRUE(subfile_flow_control(r.run, term("1")));
+    EXPECT_NE(all_text(r).find("( CustId != QNr_CustId )"), std::string::npos)
+        << where << all_text(r);
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic

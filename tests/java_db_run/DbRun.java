@@ -64,6 +64,7 @@ public final class DbRun {
     String stops;  // the program stops with an error whose text holds this; null: it ends
     String[] form;  // the words of a transaction form's statement (form, press, line, holds)
     String[] other;  // {dialect or "all", statement}: the other user's statement
+    int cancelAtPage;  // the page at whose start the user cancels a report (0: never)
   }
   static final class Query {
     String sql;
@@ -202,6 +203,10 @@ public final class DbRun {
         case "log" -> {
           if (run == null) throw new IOException(file + ":" + n + ": log before run");
           run.log = rest;
+        }
+        case "cancel-at-page" -> {
+          if (run == null) throw new IOException(file + ":" + n + ": cancel-at-page before run");
+          run.cancelAtPage = Integer.parseInt(rest);
         }
         case "messages" -> {
           if (run == null) throw new IOException(file + ":" + n + ": messages before run");
@@ -418,6 +423,8 @@ public final class DbRun {
     }
     com.quenora.QNutil.messages.clear();
     com.quenora.QNReorganization.log.clear();
+    com.quenora.db.driver.QNDBForwardSupplier.open.clear();
+    com.quenora.reports.QNPrinter.cancelAtPage = r.cancelAtPage;
     try {
       execute.invoke(program, holders);
       if (r.stops != null) problems.add(r.program + " ended; expected to stop: " + show(r.stops));
@@ -427,6 +434,12 @@ public final class DbRun {
         problems.add(r.program + " stopped: " + why);
         return;
       }
+    } finally {
+      com.quenora.reports.QNPrinter.cancelAtPage = 0;
+    }
+    // A program that has ended holds no cursor open, however it ended.
+    if (!com.quenora.db.driver.QNDBForwardSupplier.open.isEmpty()) {
+      problems.add(r.program + ": left the cursors " + com.quenora.db.driver.QNDBForwardSupplier.open.values() + " open");
     }
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
@@ -577,7 +590,9 @@ public final class DbRun {
       return null;
     }
     try (StandardJavaFileManager fm = compiler.getStandardFileManager(null, null, Charset.forName("windows-1252"))) {
-      List<String> options = List.of("-nowarn", "-XDsuppressNotes", "-proc:none", "-encoding", "windows-1252", "-cp",
+      // A call the library marks for removal fails the case: it stops
+      // compiling on the next release of the JDK.
+      List<String> options = List.of("-Xlint:none", "-Xlint:removal", "-Werror", "-XDsuppressNotes", "-proc:none", "-encoding", "windows-1252", "-cp",
           System.getProperty("java.class.path"), "-d", out.toString());
       if (!compiler.getTask(null, fm, null, options, null, fm.getJavaFileObjectsFromFiles(files)).call()) return null;
     }

@@ -6,6 +6,7 @@
 //   update  UPDATE T SET others = ? WHERE keys = ?        setFields(true), setPK(true)
 //   delete  the supplier's SQLDelete()                    setPK(false)
 //   read    SELECT fields FROM T WHERE keys = ?           setPK(false), getFields
+//   readcols the same SELECT, each field read from its column by bindColumns
 // The values of a dbclass line are loaded into a fresh data object by
 // getFields, in the field list's order.
 import com.quenora.db.driver.Connections;
@@ -64,7 +65,7 @@ final class TableAccess {
       case "update" -> sql = "UPDATE " + dbo.getBaseTable() + " SET "
           + others.stream().map(f -> f.column + " = ?").collect(Collectors.joining(", ")) + " WHERE " + where;
       case "delete" -> sql = sup.SQLDelete();
-      case "read" -> sql = "SELECT " + java.util.Arrays.stream(fields).map(f -> f.column).collect(Collectors.joining(", "))
+      case "read", "readcols" -> sql = "SELECT " + java.util.Arrays.stream(fields).map(f -> f.column).collect(Collectors.joining(", "))
           + " FROM " + dbo.getBaseTable() + " WHERE " + where;
       default -> throw new IllegalArgumentException("unknown dbclass operation " + op);
     }
@@ -85,11 +86,15 @@ final class TableAccess {
         }
         default -> sup.setPK(st, false);
       }
-      if (op.equals("read")) {
+      if (op.equals("read") || op.equals("readcols")) {
         sup.newDBO();
         try (ResultSet rs = st.jdbc().executeQuery()) {
           if (rs.next()) {
-            sup.getFields(new QNResultSet(rs));
+            if (op.equals("read")) {
+              sup.getFields(new QNResultSet(rs));
+            } else {
+              for (int i = 1; i <= fields.length; i++) sup.bindColumns(new QNResultSet(rs), i, i);
+            }
             List<String> got = new ArrayList<>();
             for (int i = 1; i <= fields.length; i++) got.add(text(sup.getResultColumn(i)));
             loaded = String.join("|", got);

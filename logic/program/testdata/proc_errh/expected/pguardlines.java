@@ -28,18 +28,26 @@ public final class pguardlines extends QNProcedure
    }
 
    public void execute( QNInt aP0 ,
-                        QNInt aP1 )
+                        QNInt aP1 ,
+                        QNString aP2 ,
+                        QNShort aP3 )
    {
-      execute_int(aP0, aP1);
+      execute_int(aP0, aP1, aP2, aP3);
    }
 
    private void execute_int( QNInt aP0 ,
-                             QNInt aP1 )
+                             QNInt aP1 ,
+                             QNString aP2 ,
+                             QNShort aP3 )
    {
       this.InvId = aP0.getValue();
       this.aP0 = aP0 ;
       this.Total = aP1.getValue();
       this.aP1 = aP1 ;
+      this.Op = aP2.getValue();
+      this.aP2 = aP2 ;
+      this.Code = aP3.getValue();
+      this.aP3 = aP3 ;
       initialize();
       /* Quenora formulas */
       /* Output device settings */
@@ -107,12 +115,15 @@ public final class pguardlines extends QNProcedure
    {
       /* 'DbErr'Routine */
       Op = Qn_ope ;
+      Code = Qn_err ;
    }
 
    protected void cleanup( )
    {
       aP0.setValue( this.InvId);
       aP1.setValue( this.Total);
+      aP2.setValue( this.Op);
+      aP3.setValue( this.Code);
       if (!isRemote) exitApplication();
    }
 
@@ -133,25 +144,29 @@ public final class pguardlines extends QNProcedure
       dbohistline = new dbcHISTLINE(context, remoteHandle, false) ;
       P00256 = new dP00256(context, remoteHandle) ;
       nUserReturn = 0 ;
-      Op = "" ;
       Tbl = "" ;
+      Qn_err = 0 ;
       /* Quenora formulas. */
    }
 
    protected byte nUserReturn ;
+   protected short Code ;
+   protected short Qn_err ;
    protected int InvId ;
    protected int Total ;
    protected int Aprodid ;
    protected int cqty ;
+   protected String Op ;
    protected String Qn_ope ;
    protected String Qn_etb ;
    protected String Aproddsc ;
    protected String QNCSERH ;
-   protected String Op ;
    protected String Tbl ;
    protected boolean isRemote = false ;
    protected QNInt aP0 ;
    protected QNInt aP1 ;
+   protected QNString aP2 ;
+   protected QNShort aP3 ;
    protected dbcPRODUCT dboproduct ;
    protected fP00252 P00252 ;
    protected dP00253 P00253 ;

@@ -6,6 +6,9 @@ package com.quenora.reports;
 // blanks.
 public class QNPrinter {
     public static final java.util.List<String> printed = new java.util.ArrayList<>();
+    // The page at whose start the user cancels the run (0: never): the
+    // report's page test then ends the report's body, as a cancel does.
+    public static int cancelAtPage;
 
     public void QnEndPage() throws ProcessInterruptedException { }
     public void QnEndDocument() throws ProcessInterruptedException { }

@@ -58,6 +58,7 @@ public class QNReport extends QNProcedure {
         if (Qn_page == 0 || Line + height > P_lines) {
             if (Qn_page > 0) printFooters();
             Qn_page++;
+            if (Qn_page == QNPrinter.cancelAtPage) throw new ProcessInterruptedException();
             Line = 0;
             printHeaders();
         }

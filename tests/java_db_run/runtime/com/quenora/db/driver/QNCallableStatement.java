@@ -11,17 +11,14 @@ public class QNCallableStatement extends QNPreparedStatement {
   private CallableStatement call() throws SQLException { return (CallableStatement) statement(); }
 
   public void registerOutParameter(int i, int sqlType) throws SQLException { call().registerOutParameter(i, sqlType); }
-  public byte getByte(int i) throws SQLException { return (byte) getLong(i); }
-  public short getShort(int i) throws SQLException { return (short) getLong(i); }
-  public int getInt(int i) throws SQLException { return (int) getLong(i); }
-  public long getLong(int i) throws SQLException {
-    java.math.BigDecimal v = call().getBigDecimal(i);
-    return v == null ? 0 : v.longValue();
-  }
-  public double getDouble(int i) throws SQLException {
-    java.math.BigDecimal v = call().getBigDecimal(i);
-    return v == null ? 0 : v.doubleValue();
-  }
+  // Numbers through the driver's own getters: a driver may refuse one that
+  // does not match the type the parameter was registered with (a NUMERIC
+  // read with getInt), as it does for the library. A NULL reads as 0.
+  public byte getByte(int i) throws SQLException { return call().getByte(i); }
+  public short getShort(int i) throws SQLException { return call().getShort(i); }
+  public int getInt(int i) throws SQLException { return call().getInt(i); }
+  public long getLong(int i) throws SQLException { return call().getLong(i); }
+  public double getDouble(int i) throws SQLException { return call().getDouble(i); }
   public java.math.BigDecimal getBigDecimal(int i, int scale) throws SQLException {
     java.math.BigDecimal v = call().getBigDecimal(i);
     return (v == null ? java.math.BigDecimal.ZERO : v).setScale(scale, java.math.RoundingMode.HALF_UP);

@@ -12,8 +12,10 @@ import java.sql.SQLException;
 // The cursor outlives a commit (the program's own commit inside the loop
 // does not end the loop: the PostgreSQL driver has read the rows before,
 // SQLite keeps an open reader). Rows the statement cannot lock set the
-// status locked; no further row, eof.
+// status locked; no further row, eof. The cursors opened and not yet
+// closed are kept in `open`: a program that ends leaves none.
 public class QNDBForwardSupplier extends QNDBSupplier {
+  public static final java.util.Map<QNDBForwardSupplier, String> open = new java.util.IdentityHashMap<>();
   // Scripted rows by cursor id, kept for the runs without a database.
   public static final java.util.Map<String, java.util.List<String[]>> rows = new java.util.HashMap<>();
   protected String cursorId;
@@ -40,6 +42,7 @@ public class QNDBForwardSupplier extends QNDBSupplier {
     java.sql.Savepoint sp = Connections.savepoint();
     try {
       rs = stmt.statement().executeQuery();
+      open.put(this, supplierName);
       Connections.release(sp);
       status = 0;
     } catch (SQLException e) {
@@ -68,6 +71,7 @@ public class QNDBForwardSupplier extends QNDBSupplier {
   public void close() {
     try {
       if (rs != null) rs.close();
+      open.remove(this);
       rs = null;
       stmt.close();
     } catch (SQLException e) {

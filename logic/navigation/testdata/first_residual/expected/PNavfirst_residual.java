@@ -1,0 +1,34 @@
+import java.sql.*;
+import com.quenora.db.driver.*;
+import com.quenora.*;
+import com.quenora.reports.*;
+import com.quenora.distributed.*;
+
+public class PNavfirst_residual extends QNProcedure
+{
+   protected int Ainvid ;
+   protected int X ;
+   protected fP00022 P00022 ;
+   static class fP00022 extends QNDBForwardSupplier {
+      fP00022(ModelContext c, int h) { super(c, h); }
+      public void readNext() {}
+      public void fetchFirst(Object... values) {}
+   }
+   QNDBSupplier cinvoice;
+   QNDBSupplier NoTblObjErr;
+   int Err;
+   String Errmsg;
+
+   void levels()
+   {
+      P00022.fetchFirst();
+      if (!P00022.eof())
+      {
+         if ( ( Ainvid != X + 1 ) )
+         {
+         }
+         P00022.readNext();
+      }
+      P00022.close() ;
+   }
+}
