@@ -174,6 +174,12 @@ int CopySupportFiles(std::string_view program_dir, std::string_view model_dir,
       platform::map_path(std::string(program_dir) + "\\" + std::string(list_name));
   std::FILE* list = std::fopen(list_path.c_str(), "r");
   if (!list) return 0;
+  // A model folder that takes no file gets no copy: the generation says so
+  // once, with the folder and the cause, where it checks the folder.
+  if (platform::folder_write_error(platform::map_path(std::string(model_dir))) != 0) {
+    std::fclose(list);
+    return 0;
+  }
   SupportWalk walk{std::string(program_dir), std::string(model_dir), show == 1};
   std::optional<std::string> marker;
   bool marker_exists = false;

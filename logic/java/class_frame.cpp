@@ -377,8 +377,12 @@ bool has_print_lines(const Run& run) {
   return run.facts().exists(fact("b_line_i", {var(), var(), var(), atom("line"), var(), var()}));
 }
 
+bool has_no_printer(const Run& run) {
+  return spec_kind_in(run, {"web", "scr", "trn", "mbr", "mnu"});
+}
+
 bool prints_on_printer(const Run& run) {
-  return spec_kind_in(run, {"proc", "rpt"}) && has_print_lines(run);
+  return !has_no_printer(run) && has_print_lines(run);
 }
 
 }  // namespace qn::logic

@@ -30,10 +30,13 @@ std::string class_superclass(Run& run, std::string_view kind);
 // The program has print lines (a b_line_i/6 command of type line): a
 // procedure or report is then a report class.
 bool has_print_lines(const Run& run);
-// The program prints on a report's printer: a procedure or report with
-// print lines. A web panel, work panel, transaction or menu bar with a print
-// line has no printer (its class is no report class).
+// The program prints on a report's printer: it has print lines and is no
+// web panel, work panel, transaction, menu or menu bar (their classes are
+// no report classes, and have no printer).
 bool prints_on_printer(const Run& run);
+// A web panel, work panel, transaction, menu or menu bar: a print line or
+// command of its own has no printer to act on.
+bool has_no_printer(const Run& run);
 // class_interfaces/2.
 std::vector<std::string> class_interfaces(Run& run, std::string_view kind);
 

@@ -263,7 +263,7 @@ bool print_command(Run& run, const Term& line, bool section, const Term& level, 
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
   // print commands have no page to act on: every line is a statement.
-  if (!prints_on_printer(run)) return translate();
+  if (has_no_printer(run)) return translate();
   Out out(run);
   switch (code) {
     case kEject:
@@ -693,7 +693,7 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
     if (v[0] == "pb") {
       // A panel's page or a menu bar has no printer to draw the block on:
       // its statements would stand outside any method of the class.
-      if (!prints_on_printer(run)) {
+      if (has_no_printer(run)) {
         show_error_box(run, "Print block " + text_of(v[2]) + " (line " + text_of(v[1]) +
                                 "): only a procedure or report prints; left out");
         continue;

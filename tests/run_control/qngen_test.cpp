@@ -467,6 +467,9 @@ TEST(RunControlQngen, EachInputGetsItsStatusAndMessage) {
       EXPECT_EQ(text.find(c.lacks), std::string::npos) << c.program;
     }
     if (c.read_only_model) {
+      // Said once: no support file's copy or object reports it again.
+      const auto first = r.err.find("ermission denied");
+      EXPECT_EQ(r.err.find("ermission denied", first + 1), std::string::npos) << r.err;
       fs::permissions(model, fs::perms::owner_write, fs::perm_options::add);
       for (const auto& e : fs::directory_iterator(model)) EXPECT_NE(e.path().extension(), ".java");
     }
