@@ -87,6 +87,19 @@ bool level_updates_table(const Run& run, const Term& level, const Term& table) {
   return run.facts().exists(fact("upd_i", {level, table, var(), var()}));
 }
 
+// "if (the row is locked) {" and the error message lock naming the table;
+// the block is left open.
+bool open_lock_test(Run& run, const Term& table, const Term& level, const std::string& name) {
+  if (!Out(run).pieces({"if (" + locked_cond(run, table, level) + ")"}).open("{").ok())
+    return false;
+  MsgAction locked;
+  locked.kind = 1;
+  locked.message = str(msg_text(run, atom("lock"), {str(name)}).value_or("\"\""));
+  locked.level = level;
+  gen_msg_action(run, locked);
+  return true;
+}
+
 }  // namespace
 
 std::vector<Term> level_where_conds(Run& run, const Term& level) {
@@ -246,19 +259,19 @@ bool gen_level_read(Run& run, const Term& kind, const Term& table, const Term& s
     return false;
   }
   if (lock.is_int()) return gen_record_lock(run, lock.as_int(), table, level);
+  // A transaction's re-read before its write ([1, Name, 2]): the test of
+  // its lock names the table by Name and holds the message alone; the
+  // caller's check of the row goes on in its else branch.
+  if (lock.is_cons() && level_updates_table(run, level, table)) {
+    const auto parts = lock.list_items();
+    return open_lock_test(run, table, level, parts.size() > 1 ? text_of(parts[1]) : "");
+  }
   return true;
 }
 
 bool gen_record_lock(Run& run, int64_t flag, const Term& table, const Term& level) {
   if (!level_updates_table(run, level, table)) return true;
-  Out out(run);
-  out.pieces({"if (" + locked_cond(run, table, level) + ")"}).open("{");
-  if (!out.ok()) return false;
-  MsgAction locked;
-  locked.kind = 1;
-  locked.message = str(msg_text(run, atom("lock"), {str(tbl_name_text(run, table))}).value_or("\"\""));
-  locked.level = level;
-  gen_msg_action(run, locked);
+  if (!open_lock_test(run, table, level, tbl_name_text(run, table))) return false;
   Out act(run);
   if (flag == 0) {
     act.pieces({"if (true) return false;"});

@@ -74,7 +74,11 @@ bool gen_level_select(Run& run, const engine::Term& kind, const engine::Term& ta
                       const engine::Term& mode);
 // gen_level_read/7 (Kind, Table, Selected, Level, Assigns, Lock, Where):
 // the single-row read by the '=' assignments; a lock flag (0, 1, 2) adds
-// the record lock.
+// the record lock. The lock flags of a transaction's re-read before its
+// write, [1, Name, 2], add for a table the level updates the lock test
+// naming the table Name with the message alone, its block left open: the
+// caller closes it and goes on in the else branch (no second message for a
+// row it could not read).
 bool gen_level_read(Run& run, const engine::Term& kind, const engine::Term& table,
                     const engine::Term& selected, const engine::Term& level,
                     const engine::Term& assigns, const engine::Term& lock,

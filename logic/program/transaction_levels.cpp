@@ -162,8 +162,16 @@ bool if_not_found(Run& run, const Term& table, const Term& level) {
   return Out(run).pieces({"if (" + eof_cond(run, table, level) + ")"}).open("{").ok();
 }
 
+// The key read's test: a row another user holds locked is there all the
+// same (its status is not the end of data); the write that follows meets
+// the lock and says so.
 bool rcd_found_test(Run& run, const Term& table, const Term& level) {
-  bool ok = if_found(run, table, level) && set(run, "RcdFound", "1") && else_(run);
+  bool ok = Out(run)
+                .pieces({"if (" + found_cond(run, table, level) + " || " +
+                         locked_cond(run, table, level) + ")"})
+                .open("{")
+                .ok();
+  ok = ok && set(run, "RcdFound", "1") && else_(run);
   return ok && set(run, "RcdFound", "0") && close(run);
 }
 
@@ -294,10 +302,14 @@ bool geteq(Run& run, const Term& level) {
   ok = ok && else_(run) && call(run, name(run, "INIT_NO_KEY", level)) && set(run, "RcdFound", "0") &&
        close(run);
   ok = ok && end_cursor(run, level, cursor_info(run, table, level));
-  if (!spec_kind_in(run, {"web"})) {
-    for (const Term& sub : trn_sub_levels(run, level)) {
-      if (trn_subfile_level(run, sub)) ok = ok && trn_reload_lines(run, sub);
-    }
+  // The lines' scans end with RcdFound 0: the record's own RcdFound is kept
+  // across them (Get of a record with lines found it).
+  const auto reloads = trn_geteq_reloads(run, level);
+  if (!reloads.empty()) {
+    const std::string saved = "sRcdFound" + text_of(level);
+    ok = ok && set_toks(run, saved, Term::list({tv("RcdFound")}));
+    for (const Term& sub : reloads) ok = ok && trn_reload_lines(run, sub);
+    ok = ok && set_toks(run, "RcdFound", Term::list({tv(saved)}));
   }
   return ok && routine_end(run);
 }

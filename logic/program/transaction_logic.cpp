@@ -130,6 +130,15 @@ bool trn_subfile_level(const Run& run, const Term& level) {
   return run.facts().exists(fact("repeat_i", {level, var()}));
 }
 
+std::vector<Term> trn_geteq_reloads(const Run& run, const Term& level) {
+  std::vector<Term> out;
+  if (spec_kind_in(run, {"web"})) return out;
+  for (const Term& sub : trn_sub_levels(run, level)) {
+    if (trn_subfile_level(run, sub)) out.push_back(sub);
+  }
+  return out;
+}
+
 std::vector<Term> trn_moves(Run& run, const Term& level, std::string_view function) {
   Term atts = Term::nil();
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) atts = s->arg(3);
@@ -337,6 +346,7 @@ bool declare_trn_vars(Run& run) {
   for (const Term& l : trn_levels(run)) {
     const std::string n = text_of(l);
     ok = declare(run, "sMode" + n, "char", 3) && ok;
+    if (!trn_geteq_reloads(run, l).empty()) ok = declare(run, "sRcdFound" + n, "int", 4) && ok;
     if (!(l == first) && trn_subfile_level(run, l)) {
       ok = declare(run, "nDelCount" + n, "int", 1) && ok;
       ok = declare(run, "nBlankRcdCount" + n, "int", 3) && ok;

@@ -48,6 +48,10 @@ std::vector<engine::Term> trn_sub_levels(const Run& run, const engine::Term& lev
 std::vector<engine::Term> trn_levels(const Run& run);
 // The level shows its lines in a subfile (repeat_i/2).
 bool trn_subfile_level(const Run& run, const engine::Term& level);
+// The subfile levels below a level whose lines its GETEQ_ loads again
+// (none in web objects); their scans leave RcdFound 0, so GETEQ_ keeps its
+// own RcdFound in sRcdFound<level> meanwhile.
+std::vector<engine::Term> trn_geteq_reloads(const Run& run, const engine::Term& level);
 // The attributes a level reads from its own table: its attributes less what
 // the reads of other tables load.
 std::vector<engine::Term> trn_table_atts(Run& run, const engine::Term& level);

@@ -323,6 +323,9 @@ bool seudo_check(Run& run, const Term& level) {
       for (const Term& p : seek.list_items()) cols.push_back(p.head());
     }
     ok = ok && gen_level_read(run, atom("n1"), table, Term::list(cols), level, seek, lock, Term::nil());
+    // A row another user holds locked was not read: the lock test's message
+    // says so, and the row's comparisons are made only in its else branch.
+    if (lock.is_cons()) ok = ok && emit_else(run);
     const std::string cursor = cursor_info(run, table, level);
     ok = ok && assign_var(run, atom("Qn_longc"), Term::list({tok("false", kTokConstant)}));
     const auto comps = seudo_if_change(run, atts, table);
@@ -347,6 +350,7 @@ bool seudo_check(Run& run, const Term& level) {
                           .value_or("\"\""));
     msg.level = level;
     ok = ok && gen_msg_action(run, msg) && emit_close_brace(run);
+    if (lock.is_cons()) ok = ok && emit_close_brace(run);
     // The re-read's cursor is ended where it was opened.
     ok = ok && end_cursor(run, level, cursor);
     if (mode_test) ok = ok && emit_close_brace(run);

@@ -121,7 +121,7 @@ public final class tcustomer extends QNTransaction
    protected void getkey_061( )
    {
       T00062.fetchFirst(dbocustomer, Acustid);
-      if (!T00062.eof())
+      if (!T00062.eof() || T00062.locked())
       {
          RcdFound = (short)(1) ;
       }

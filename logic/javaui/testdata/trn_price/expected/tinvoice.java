@@ -196,7 +196,7 @@ public final class tinvoice extends QNTransaction
    protected void getkey_071( )
    {
       T00072.fetchFirst(dboinvoice, Ainvid);
-      if (!T00072.eof())
+      if (!T00072.eof() || T00072.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -230,6 +230,7 @@ public final class tinvoice extends QNTransaction
          RcdFound = 0 ;
       }
       T00073.close() ;
+      sRcdFound1 = RcdFound ;
       subLines.startLoad();
       subt0100007 = new subT0100007 ();
       scanstart_072( ) ;
@@ -241,6 +242,7 @@ public final class tinvoice extends QNTransaction
       }
       scanend_072( ) ;
       subLines.endLoad();
+      RcdFound = sRcdFound1 ;
    }
 
    protected void geteq_nomod( )
@@ -329,13 +331,23 @@ public final class tinvoice extends QNTransaction
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
                   T00075.fetchFirst(dboinvoice, Ainvid);
-                  Qn_longc = false ;
-                  if (T00075.eof() || dboinvoice.getInvid() != Zinvid || QNutil.datecmp(dboinvoice.getInvdate(), Zinvdate) != 0 || dboinvoice.getCustid() != Zcustid)
+                  if (T00075.locked())
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "INVOICE" ;
-                     QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                     QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                      AnyError = (short)(1) ;
+                  }
+                  else
+                  {
+                     Qn_longc = false ;
+                     if (T00075.eof() || dboinvoice.getInvid() != Zinvid || QNutil.datecmp(dboinvoice.getInvdate(), Zinvdate) != 0 || dboinvoice.getCustid() != Zcustid)
+                     {
+                        arguments = new Object[ 1 ];
+                        arguments[ 0 ] = "INVOICE" ;
+                        QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                        AnyError = (short)(1) ;
+                     }
                   }
                   T00075.close() ;
                }
@@ -392,13 +404,23 @@ public final class tinvoice extends QNTransaction
          if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
             T00077.fetchFirst(dboinvoice, Ainvid);
-            Qn_longc = false ;
-            if (T00077.eof() || dboinvoice.getInvid() != Zinvid || QNutil.datecmp(dboinvoice.getInvdate(), Zinvdate) != 0 || dboinvoice.getCustid() != Zcustid)
+            if (T00077.locked())
             {
                arguments = new Object[ 1 ];
                arguments[ 0 ] = "INVOICE" ;
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                AnyError = (short)(1) ;
+            }
+            else
+            {
+               Qn_longc = false ;
+               if (T00077.eof() || dboinvoice.getInvid() != Zinvid || QNutil.datecmp(dboinvoice.getInvdate(), Zinvdate) != 0 || dboinvoice.getCustid() != Zcustid)
+               {
+                  arguments = new Object[ 1 ];
+                  arguments[ 0 ] = "INVOICE" ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                  AnyError = (short)(1) ;
+               }
             }
             T00077.close() ;
          }
@@ -588,7 +610,7 @@ public final class tinvoice extends QNTransaction
    protected void getkey_072( )
    {
       T000713.fetchFirst(dboinvline, Ainvid, Alineno);
-      if (!T000713.eof())
+      if (!T000713.eof() || T000713.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -691,13 +713,23 @@ public final class tinvoice extends QNTransaction
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
                   T000717.fetchFirst(dboinvline, Ainvid, Alineno);
-                  Qn_longc = false ;
-                  if (T000717.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+                  if (T000717.locked())
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "INVLINE" ;
-                     QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                     QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                      AnyError = (short)(1) ;
+                  }
+                  else
+                  {
+                     Qn_longc = false ;
+                     if (T000717.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+                     {
+                        arguments = new Object[ 1 ];
+                        arguments[ 0 ] = "INVLINE" ;
+                        QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                        AnyError = (short)(1) ;
+                     }
                   }
                   T000717.close() ;
                }
@@ -739,13 +771,23 @@ public final class tinvoice extends QNTransaction
          if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
             T000719.fetchFirst(dboinvline, Ainvid, Alineno);
-            Qn_longc = false ;
-            if (T000719.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+            if (T000719.locked())
             {
                arguments = new Object[ 1 ];
                arguments[ 0 ] = "INVLINE" ;
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                AnyError = (short)(1) ;
+            }
+            else
+            {
+               Qn_longc = false ;
+               if (T000719.eof() || dboinvline.getInvid() != Zinvid || dboinvline.getLineno() != Zlineno || dboinvline.getProdid() != Zprodid || dboinvline.getQty() != Zqty)
+               {
+                  arguments = new Object[ 1 ];
+                  arguments[ 0 ] = "INVLINE" ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                  AnyError = (short)(1) ;
+               }
             }
             T000719.close() ;
          }
@@ -1361,6 +1403,7 @@ public final class tinvoice extends QNTransaction
       PreviousTooltip = "" ;
       PreviousCaption = "" ;
       sMode1 = "" ;
+      sRcdFound1 = 0 ;
       sMode2 = "" ;
       nDelCount2 = 0 ;
       nBlankRcdCount2 = 0 ;
@@ -1416,6 +1459,7 @@ public final class tinvoice extends QNTransaction
    protected byte nDelCount2 ;
    protected short IsConfirmed ;
    protected short RcdFound ;
+   protected short sRcdFound1 ;
    protected short nBlankRcdCount2 ;
    protected short Zlineno ;
    protected short Alineno ;

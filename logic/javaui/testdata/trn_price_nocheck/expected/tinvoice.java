@@ -156,7 +156,7 @@ public final class tinvoice extends QNTransaction
    protected void getkey_071( )
    {
       T00072.fetchFirst(dboinvoice, Ainvid);
-      if (!T00072.eof())
+      if (!T00072.eof() || T00072.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -189,6 +189,7 @@ public final class tinvoice extends QNTransaction
          RcdFound = 0 ;
       }
       T00073.close() ;
+      sRcdFound1 = RcdFound ;
       subLines.startLoad();
       subt0100007 = new subT0100007 ();
       scanstart_072( ) ;
@@ -200,6 +201,7 @@ public final class tinvoice extends QNTransaction
       }
       scanend_072( ) ;
       subLines.endLoad();
+      RcdFound = sRcdFound1 ;
    }
 
    protected void geteq_nomod( )
@@ -520,7 +522,7 @@ public final class tinvoice extends QNTransaction
    protected void getkey_072( )
    {
       T000711.fetchFirst(dboinvline, Ainvid, Alineno);
-      if (!T000711.eof())
+      if (!T000711.eof() || T000711.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -1266,6 +1268,7 @@ public final class tinvoice extends QNTransaction
       PreviousTooltip = "" ;
       PreviousCaption = "" ;
       sMode1 = "" ;
+      sRcdFound1 = 0 ;
       sMode2 = "" ;
       nDelCount2 = 0 ;
       nBlankRcdCount2 = 0 ;
@@ -1313,6 +1316,7 @@ public final class tinvoice extends QNTransaction
    protected byte nDelCount2 ;
    protected short IsConfirmed ;
    protected short RcdFound ;
+   protected short sRcdFound1 ;
    protected short nBlankRcdCount2 ;
    protected short Alineno ;
    protected short lineno ;

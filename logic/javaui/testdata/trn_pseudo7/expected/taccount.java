@@ -183,7 +183,7 @@ public final class taccount extends QNTransaction
    protected void getkey_0l1( )
    {
       T00215.fetchFirst(dboaccount, Aaccid);
-      if (!T00215.eof())
+      if (!T00215.eof() || T00215.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -304,17 +304,27 @@ public final class taccount extends QNTransaction
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
                   T00219.fetchFirst(dboaccount, Aaccid);
-                  Qn_longc = false ;
-                  if (T00219.eof() || dboaccount.getAccid() != Zaccid || QNutil.strcmp(dboaccount.getAccname(), Zaccname) != 0 || QNutil.datecmp(dboaccount.getAccopen(), Zaccopen) != 0 || dboaccount.getAcclimit() != Zacclimit || QNutil.strcmp(dboaccount.getAccowner(), Zaccowner) != 0)
-                  {
-                     Qn_longc = true ;
-                  }
-                  if (Qn_longc || QNutil.strcmp(dboaccount.getAcccity(), Zacccity) != 0 || dboaccount.getRegid() != Zregid)
+                  if (T00219.locked())
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "ACCOUNT" ;
-                     QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                     QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                      AnyError = (short)(1) ;
+                  }
+                  else
+                  {
+                     Qn_longc = false ;
+                     if (T00219.eof() || dboaccount.getAccid() != Zaccid || QNutil.strcmp(dboaccount.getAccname(), Zaccname) != 0 || QNutil.datecmp(dboaccount.getAccopen(), Zaccopen) != 0 || dboaccount.getAcclimit() != Zacclimit || QNutil.strcmp(dboaccount.getAccowner(), Zaccowner) != 0)
+                     {
+                        Qn_longc = true ;
+                     }
+                     if (Qn_longc || QNutil.strcmp(dboaccount.getAcccity(), Zacccity) != 0 || dboaccount.getRegid() != Zregid)
+                     {
+                        arguments = new Object[ 1 ];
+                        arguments[ 0 ] = "ACCOUNT" ;
+                        QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                        AnyError = (short)(1) ;
+                     }
                   }
                   T00219.close() ;
                }
@@ -369,17 +379,27 @@ public final class taccount extends QNTransaction
          if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
             T002112.fetchFirst(dboaccount, Aaccid);
-            Qn_longc = false ;
-            if (T002112.eof() || dboaccount.getAccid() != Zaccid || QNutil.strcmp(dboaccount.getAccname(), Zaccname) != 0 || QNutil.datecmp(dboaccount.getAccopen(), Zaccopen) != 0 || dboaccount.getAcclimit() != Zacclimit || QNutil.strcmp(dboaccount.getAccowner(), Zaccowner) != 0)
-            {
-               Qn_longc = true ;
-            }
-            if (Qn_longc || QNutil.strcmp(dboaccount.getAcccity(), Zacccity) != 0 || dboaccount.getRegid() != Zregid)
+            if (T002112.locked())
             {
                arguments = new Object[ 1 ];
                arguments[ 0 ] = "ACCOUNT" ;
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                AnyError = (short)(1) ;
+            }
+            else
+            {
+               Qn_longc = false ;
+               if (T002112.eof() || dboaccount.getAccid() != Zaccid || QNutil.strcmp(dboaccount.getAccname(), Zaccname) != 0 || QNutil.datecmp(dboaccount.getAccopen(), Zaccopen) != 0 || dboaccount.getAcclimit() != Zacclimit || QNutil.strcmp(dboaccount.getAccowner(), Zaccowner) != 0)
+               {
+                  Qn_longc = true ;
+               }
+               if (Qn_longc || QNutil.strcmp(dboaccount.getAcccity(), Zacccity) != 0 || dboaccount.getRegid() != Zregid)
+               {
+                  arguments = new Object[ 1 ];
+                  arguments[ 0 ] = "ACCOUNT" ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                  AnyError = (short)(1) ;
+               }
             }
             T002112.close() ;
          }

@@ -148,7 +148,7 @@ public final class tcustomer extends QNTransaction
    protected void getkey_061( )
    {
       T00062.fetchFirst(dbocustomer, Acustid);
-      if (!T00062.eof())
+      if (!T00062.eof() || T00062.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -257,13 +257,23 @@ public final class tcustomer extends QNTransaction
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
                   T00065.fetchFirst(dbocustomer, Acustid);
-                  Qn_longc = false ;
-                  if (T00065.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+                  if (T00065.locked())
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "CUSTOMER" ;
-                     QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                     QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                      AnyError = (short)(1) ;
+                  }
+                  else
+                  {
+                     Qn_longc = false ;
+                     if (T00065.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+                     {
+                        arguments = new Object[ 1 ];
+                        arguments[ 0 ] = "CUSTOMER" ;
+                        QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                        AnyError = (short)(1) ;
+                     }
                   }
                   T00065.close() ;
                }
@@ -308,13 +318,23 @@ public final class tcustomer extends QNTransaction
          if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
             T00067.fetchFirst(dbocustomer, Acustid);
-            Qn_longc = false ;
-            if (T00067.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+            if (T00067.locked())
             {
                arguments = new Object[ 1 ];
                arguments[ 0 ] = "CUSTOMER" ;
-               QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+               QNutil.msg( me(),  localUtil.getMessages().getMessage("lock", arguments) );
                AnyError = (short)(1) ;
+            }
+            else
+            {
+               Qn_longc = false ;
+               if (T00067.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+               {
+                  arguments = new Object[ 1 ];
+                  arguments[ 0 ] = "CUSTOMER" ;
+                  QNutil.msg( me(),  localUtil.getMessages().getMessage("waschg", arguments) );
+                  AnyError = (short)(1) ;
+               }
             }
             T00067.close() ;
          }

@@ -149,7 +149,7 @@ public final class tcustomer_server extends QNServerTransaction
    protected void getkey_061( )
    {
       T000610.fetchFirst(dbocustomer, Acustid);
-      if (!T000610.eof())
+      if (!T000610.eof() || T000610.locked())
       {
          RcdFound = (short)(1) ;
       }
@@ -260,13 +260,23 @@ public final class tcustomer_server extends QNServerTransaction
                if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
                {
                   T000613.fetchFirst(dbocustomer, Acustid);
-                  Qn_longc = false ;
-                  if (T000613.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+                  if (T000613.locked())
                   {
                      arguments = new Object[ 1 ];
                      arguments[ 0 ] = "CUSTOMER" ;
-                     msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
+                     msgMsg =  localUtil.getMessages().getMessage("lock", arguments) ;
                      AnyError = (short)(1) ;
+                  }
+                  else
+                  {
+                     Qn_longc = false ;
+                     if (T000613.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+                     {
+                        arguments = new Object[ 1 ];
+                        arguments[ 0 ] = "CUSTOMER" ;
+                        msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
+                        AnyError = (short)(1) ;
+                     }
                   }
                   T000613.close() ;
                }
@@ -313,13 +323,23 @@ public final class tcustomer_server extends QNServerTransaction
          if ( ( QNutil.strcmp(Mode, "INS") != 0 ) )
          {
             T000615.fetchFirst(dbocustomer, Acustid);
-            Qn_longc = false ;
-            if (T000615.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+            if (T000615.locked())
             {
                arguments = new Object[ 1 ];
                arguments[ 0 ] = "CUSTOMER" ;
-               msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
+               msgMsg =  localUtil.getMessages().getMessage("lock", arguments) ;
                AnyError = (short)(1) ;
+            }
+            else
+            {
+               Qn_longc = false ;
+               if (T000615.eof() || dbocustomer.getCustid() != Zcustid || QNutil.strcmp(dbocustomer.getCustname(), Zcustname) != 0)
+               {
+                  arguments = new Object[ 1 ];
+                  arguments[ 0 ] = "CUSTOMER" ;
+                  msgMsg =  localUtil.getMessages().getMessage("waschg", arguments) ;
+                  AnyError = (short)(1) ;
+               }
             }
             T000615.close() ;
          }
