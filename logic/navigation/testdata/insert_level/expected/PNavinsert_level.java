@@ -12,7 +12,6 @@ public class PNavinsert_level extends QNProcedure
    protected int Ainvid ;
    protected String Qn_emsg ;
    protected String Acustname ;
-   protected String Qn_emsg ;
    protected dP00022 P00022 ;
    protected dP00023 P00023 ;
    static class dP00022 extends QNDBUpdateSupplier {

@@ -83,9 +83,9 @@ public final class paddcust extends QNProcedure
       dbocustomer = new dbcCUSTOMER(context, remoteHandle, false) ;
       Acustid = 0 ;
       Acustname = "" ;
-      P00402 = new dP00402(context, remoteHandle) ;
       Qn_err = 0 ;
       Qn_emsg = "" ;
+      P00402 = new dP00402(context, remoteHandle) ;
       /* Quenora formulas. */
    }
 
