@@ -176,6 +176,34 @@ void BM_AssertaRetract(benchmark::State& state) {
 }
 BENCHMARK(BM_AssertaRetract);
 
+// Names kept per program, as the auxiliary names are: each of N programs
+// asks for the same 20 names, name_used_i(Name, Program, Source), first
+// with both given, and asserts the ones it takes. Every program's facts of
+// a name share its first argument; the time per look-up should not grow
+// with N.
+void BM_NamesPerProgram(benchmark::State& state) {
+  const int64_t programs = state.range(0);
+  std::vector<Term> names;
+  for (int i = 0; i < 20; ++i) names.push_back(Term::string("AV" + std::to_string(i)));
+  for (auto _ : state) {
+    FactBase fb;
+    for (int64_t p = 0; p < programs; ++p) {
+      const Term program = Term::list({Term::atom("proc"), Term::atom("P" + std::to_string(p))});
+      for (const Term& name : names) {
+        const Term pattern = Term::compound("name_used_i", {name, program, Term::var(1)});
+        if (!fb.first(pattern)) {
+          fb.assertz(Term::compound("name_used_i", {name, program, Term::integer(p)}));
+        }
+      }
+    }
+    benchmark::DoNotOptimize(fb.count("name_used_i", 3));
+  }
+  state.counters["ns_per_lookup"] = benchmark::Counter(
+      static_cast<double>(programs * 20) * 1e-9,
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_NamesPerProgram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

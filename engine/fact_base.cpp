@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <charconv>
 #include <deque>
 #include <memory>
 #include <string>
@@ -320,6 +321,40 @@ class EntryPool {
   size_t chunk_size_ = 0;
 };
 
+// Puts an entry into a bucket at its place by sequence number.
+void bucket_insert(Bucket& bucket, Entry* e) {
+  if (bucket.empty() || bucket.back()->seq < e->seq) {
+    bucket.push_back(e);
+  } else if (bucket.front()->seq > e->seq) {
+    bucket.push_front(e);
+  } else {
+    auto it = std::lower_bound(bucket.begin(), bucket.end(), e->seq,
+                               [](const Entry* x, int64_t s) { return x->seq < s; });
+    bucket.insert(it, e);
+  }
+}
+
+// Takes an entry out of its bucket.
+void bucket_erase(Bucket& bucket, Entry* e) {
+  if (!bucket.empty() && bucket.front() == e) {
+    bucket.pop_front();
+    return;
+  }
+  auto pos = std::lower_bound(bucket.begin(), bucket.end(), e->seq,
+                              [](const Entry* x, int64_t s) { return x->seq < s; });
+  if (pos != bucket.end() && *pos == e) bucket.erase(pos);
+}
+
+// A first-argument bucket longer than this makes a look-up that gives the
+// second argument as well build the index of both (see Pred::pair_index).
+constexpr size_t kPairIndexAfter = 16;
+
+// The key of the first two arguments, both without variables.
+Term pair_key(const Term& first, const Term& second) {
+  const uint64_t h = (uint64_t{first.hash()} * 0x9e3779b97f4a7c15ull) ^ second.hash();
+  return Term::integer(static_cast<int64_t>(h ^ (h >> 31)));
+}
+
 struct Pred {
   PredKey key;
   uint64_t stamp = 0;        // see FactBase::stamp
@@ -329,6 +364,14 @@ struct Pred {
   size_t dead = 0;
   size_t var_first = 0;  // live clauses whose first argument is a variable
   Index index;
+  // Live clauses whose first or second argument holds a variable.
+  size_t open_pair = 0;
+  // The clauses by their first two arguments (pair_key), made the first
+  // time a look-up that gives both meets a long first-argument bucket, and
+  // kept from then on: a fact keyed by two values (a name within a program)
+  // is found among its own, not among every program's. Holds the clauses
+  // whose two arguments are without variables; used while open_pair is 0.
+  std::unique_ptr<Index> pair_index;
 
   Pred() = default;
   Pred(const Pred&) = delete;
@@ -349,47 +392,71 @@ struct Pred {
     drop_clauses();
     order.clear();
     index.clear();
+    pair_index.reset();
     pool.reset();
-    live = dead = var_first = 0;
+    live = dead = var_first = open_pair = 0;
   }
 
   bool first_is_var(const Entry& e) const { return key.arity > 0 && e.clause.arg(1).is_var(); }
 
+  bool pair_is_open(const Entry& e) const {
+    return e.clause.arg(1).has_vars() || e.clause.arg(2).has_vars();
+  }
+
+  void pair_add(Entry* e) {
+    if (key.arity < 2) return;
+    if (pair_is_open(*e)) {
+      ++open_pair;
+    } else if (pair_index) {
+      bucket_insert(pair_index->get(pair_key(e->clause.arg(1), e->clause.arg(2))), e);
+    }
+  }
+
+  void pair_remove(Entry* e) {
+    if (key.arity < 2) return;
+    if (pair_is_open(*e)) {
+      --open_pair;
+      return;
+    }
+    if (!pair_index) return;
+    const Term k = pair_key(e->clause.arg(1), e->clause.arg(2));
+    if (Bucket* found = pair_index->find(k)) {
+      bucket_erase(*found, e);
+      if (found->empty()) pair_index->erase(k);
+    }
+  }
+
+  // Makes pair_index from the live clauses.
+  void build_pair_index() {
+    pair_index = std::make_unique<Index>();
+    for (Entry* e : order) {
+      if (e->alive && !pair_is_open(*e)) {
+        pair_index->get(pair_key(e->clause.arg(1), e->clause.arg(2))).push_back(e);
+      }
+    }
+  }
+
   void index_add(Entry* e) {
     if (key.arity == 0) return;
+    pair_add(e);
     if (first_is_var(*e)) {
       ++var_first;
       return;
     }
-    auto& bucket = index.get(e->clause.arg(1));
-    if (bucket.empty() || bucket.back()->seq < e->seq) {
-      bucket.push_back(e);
-    } else if (bucket.front()->seq > e->seq) {
-      bucket.push_front(e);
-    } else {
-      auto it = std::lower_bound(bucket.begin(), bucket.end(), e->seq,
-                                 [](const Entry* x, int64_t s) { return x->seq < s; });
-      bucket.insert(it, e);
-    }
+    bucket_insert(index.get(e->clause.arg(1)), e);
   }
 
   void index_remove(Entry* e) {
     if (key.arity == 0) return;
+    pair_remove(e);
     if (first_is_var(*e)) {
       --var_first;
       return;
     }
     Bucket* found = index.find(e->clause.arg(1));
     if (!found) return;
-    auto& bucket = *found;
-    if (!bucket.empty() && bucket.front() == e) {
-      bucket.pop_front();
-    } else {
-      auto pos = std::lower_bound(bucket.begin(), bucket.end(), e->seq,
-                                  [](const Entry* x, int64_t s) { return x->seq < s; });
-      if (pos != bucket.end() && *pos == e) bucket.erase(pos);
-    }
-    if (bucket.empty()) index.erase(e->clause.arg(1));
+    bucket_erase(*found, e);
+    if (found->empty()) index.erase(e->clause.arg(1));
   }
 
   Entry* make(const Term& clause, int64_t seq) {
@@ -523,6 +590,12 @@ struct FactBase::Impl {
     if (arity > 0 && !pattern.arg(1).is_var() && p->var_first == 0) {
       Bucket* bucket = p->index.find(pattern.arg(1));
       if (!bucket) return;
+      if (arity >= 2 && p->open_pair == 0 && (p->pair_index || bucket->size() > kPairIndexAfter) &&
+          !pattern.arg(1).has_vars() && !pattern.arg(2).has_vars()) {
+        if (!p->pair_index) p->build_pair_index();
+        bucket = p->pair_index->find(pair_key(pattern.arg(1), pattern.arg(2)));
+        if (!bucket) return;
+      }
       if (!copy) {
         for (Entry* e : *bucket) {
           if (!fn(*p, e)) return;
@@ -764,19 +837,21 @@ struct ArgIndex {
 std::vector<Term> FactBase::clauses_by_arg(std::string_view name, uint32_t arity, size_t pos,
                                            const Term& key) const {
   if (pos == 0 || pos > arity) return {};
-  const std::string tag = "by_arg_" + std::to_string(pos);
-  const auto index = derived<ArgIndex>(name, arity, tag, [pos](std::vector<Term> clauses) {
-    ArgIndex ix;
-    for (const Term& c : clauses) {
-      if (c.arg(pos).has_vars()) {
-        ix.open = true;
-      } else {
-        ix.by_value[c.arg(pos)].push_back(c);
-      }
-    }
-    ix.all = std::move(clauses);
-    return ix;
-  });
+  char tag[32] = "by_arg_";
+  const auto end = std::to_chars(tag + 7, tag + sizeof tag, pos).ptr;
+  const auto index = derived<ArgIndex>(name, arity, std::string_view(tag, size_t(end - tag)),
+                                       [pos](std::vector<Term> clauses) {
+                                         ArgIndex ix;
+                                         for (const Term& c : clauses) {
+                                           if (c.arg(pos).has_vars()) {
+                                             ix.open = true;
+                                           } else {
+                                             ix.by_value[c.arg(pos)].push_back(c);
+                                           }
+                                         }
+                                         ix.all = std::move(clauses);
+                                         return ix;
+                                       });
   if (index->open || key.has_vars()) {
     std::vector<Term> out;
     for (const Term& c : index->all) {

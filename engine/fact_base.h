@@ -3,7 +3,10 @@
 // so a loop may assert and retract while it walks. Clauses are indexed on
 // their first argument (its value when atomic, its name and arity when
 // compound), so a query whose first argument is bound reads only the
-// clauses that can match. One run uses a fact base from one thread.
+// clauses that can match. A predicate whose clauses share a first argument
+// by the dozen (a name per program) is indexed on its first two arguments
+// as well, from the first query that gives both. One run uses a fact base
+// from one thread.
 #pragma once
 
 #include <cstdint>

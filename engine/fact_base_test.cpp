@@ -29,6 +29,42 @@ class EngineFactBase : public ::testing::Test {
   FactBase fb;
 };
 
+// A look-up by the first two arguments among many clauses of one first
+// argument goes through the index of both (made on the first such look-up
+// and kept): it must give what a scan gives, in order, through asserts at
+// either end, retracts, and a clause with a variable in the second argument.
+TEST_F(EngineFactBase, FirstTwoArgumentsAmongMany) {
+  for (int p = 0; p < 40; ++p) {
+    fb.assertz(T("used(n, p" + std::to_string(p) + ", " + std::to_string(p) + ")"));
+  }
+  EXPECT_EQ(texts(fb.findall(T("used(n, p7, X)"))), "used(n,p7,7)");
+  fb.asserta(T("used(n, p7, first)"));
+  fb.assertz(T("used(n, p7, last)"));
+  fb.assertz(T("used(n, [a, b], list)"));
+  EXPECT_EQ(texts(fb.findall(T("used(n, p7, X)"))),
+            "used(n,p7,first) used(n,p7,7) used(n,p7,last)");
+  EXPECT_EQ(texts(fb.findall(T("used(n, [a, b], X)"))), "used(n,[a,b],list)");
+  EXPECT_EQ(texts(fb.findall(T("used(n, p99, X)"))), "");
+  ASSERT_TRUE(fb.retract(T("used(n, p7, 7)")));
+  EXPECT_EQ(texts(fb.findall(T("used(n, p7, X)"))), "used(n,p7,first) used(n,p7,last)");
+  EXPECT_EQ(fb.retract_all(T("used(n, p7, _)")), 2u);
+  EXPECT_EQ(texts(fb.findall(T("used(n, p7, X)"))), "");
+  // A clause whose second argument is a variable matches every program.
+  fb.assertz(T("used(n, _, any)"));
+  EXPECT_EQ(texts(fb.findall(T("used(n, p3, X)"))), "used(n,p3,3) used(n,p3,any)");
+  ASSERT_TRUE(fb.retract(T("used(n, _, any)")));
+  EXPECT_EQ(texts(fb.findall(T("used(n, p3, X)"))), "used(n,p3,3)");
+  // A pattern whose second argument holds a variable reads the first
+  // argument's bucket.
+  EXPECT_EQ(texts(fb.findall(T("used(n, [_, b], X)"))), "used(n,[a,b],list)");
+  fb.assertz(T("used(n, [a, b], again)"));
+  EXPECT_EQ(texts(fb.findall(T("used(n, [_, b], X)"))), "used(n,[a,b],list) used(n,[a,b],again)");
+  EXPECT_EQ(fb.count("used", 3), 41u);
+  fb.abolish("used", 3);
+  fb.assertz(T("used(n, p1, 1)"));
+  EXPECT_EQ(texts(fb.findall(T("used(n, p1, X)"))), "used(n,p1,1)");
+}
+
 TEST_F(EngineFactBase, AssertOrder) {
   fb.assertz(T("p(b)"));
   fb.asserta(T("p(a)"));

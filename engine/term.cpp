@@ -76,36 +76,14 @@ const Atom& dot_atom() {
 
 }  // namespace
 
-namespace {
+thread_local constinit detail::AtomCacheSlot detail::t_atom_cache[detail::kAtomCacheSlots] = {};
 
-// Rules name the same few predicates over and over: each thread keeps the
-// atoms it met last in a small table of its own, read without the lock. A
-// stored name never moves or changes, so a slot stays valid for good.
-struct AtomCacheSlot {
-  const std::string* name = nullptr;
-  uint32_t id = 0;
-};
-constexpr size_t kAtomCacheSlots = 1024;
-thread_local AtomCacheSlot t_atom_cache[kAtomCacheSlots];
-
-size_t atom_cache_slot(std::string_view name) {
-  uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a
-  for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ull;
-  return static_cast<size_t>(h ^ (h >> 29)) & (kAtomCacheSlots - 1);
-}
-
-uint32_t intern_cached(std::string_view name) {
-  AtomCacheSlot& slot = t_atom_cache[atom_cache_slot(name)];
-  if (slot.name && *slot.name == name) return slot.id;
+uint32_t detail::intern_slow(std::string_view name, AtomCacheSlot& slot) {
   const uint32_t id = atom_table().intern(name);
   slot.name = &atom_table().name(id);
   slot.id = id;
   return id;
 }
-
-}  // namespace
-
-Atom::Atom(std::string_view name) : id_(intern_cached(name)) {}
 
 const std::string& Atom::name() const { return atom_table().name(id_); }
 
@@ -205,36 +183,20 @@ void pool_free(void* mem, size_t bytes) {
 
 }  // namespace
 
-// The header of a shared node. A compound's arguments follow it; a string's
-// std::string follows it.
-struct TermNode {
-  mutable std::atomic<uint32_t> refs{1};
-  uint32_t arity = 0;     // compounds
-  uint32_t functor = 0;   // compounds
-  uint32_t has_vars = 0;  // compounds: some argument holds a variable
+TermNode* TermNode::make_compound(uint32_t functor, size_t arity) {
+  void* mem = pool_alloc(compound_bytes(arity));
+  auto* n = new (mem) TermNode();
+  n->arity = static_cast<uint32_t>(arity);
+  n->functor = functor;
+  return n;
+}
 
-  Term* args() { return reinterpret_cast<Term*>(this + 1); }
-  const Term* args() const { return reinterpret_cast<const Term*>(this + 1); }
-  std::string& text() { return *reinterpret_cast<std::string*>(this + 1); }
-  const std::string& text() const { return *reinterpret_cast<const std::string*>(this + 1); }
-
-  static size_t compound_bytes(size_t arity) { return sizeof(TermNode) + arity * sizeof(Term); }
-  static size_t string_bytes() { return sizeof(TermNode) + sizeof(std::string); }
-
-  static TermNode* make_compound(uint32_t functor, size_t arity) {
-    void* mem = pool_alloc(compound_bytes(arity));
-    auto* n = new (mem) TermNode();
-    n->arity = static_cast<uint32_t>(arity);
-    n->functor = functor;
-    return n;
-  }
-  static TermNode* make_string(std::string_view s) {
-    void* mem = pool_alloc(string_bytes());
-    auto* n = new (mem) TermNode();
-    new (&n->text()) std::string(s);
-    return n;
-  }
-};
+TermNode* TermNode::make_string(std::string_view s) {
+  void* mem = pool_alloc(string_bytes());
+  auto* n = new (mem) TermNode();
+  new (&n->text()) std::string(s);
+  return n;
+}
 
 static_assert(sizeof(Term) == 16, "a term is two words");
 static_assert(sizeof(TermNode) == 16);
@@ -267,10 +229,6 @@ void free_string(TermNode* n) {
 struct TermAccess {
   static TermNode* node(const Term& t) { return t.u_.node; }
 };
-
-void Term::retain() const {
-  if (has_node()) u_.node->refs.fetch_add(1, std::memory_order_relaxed);
-}
 
 void Term::release() {
   TermNode* n = u_.node;
@@ -396,9 +354,28 @@ Term Term::compound(Atom functor, std::vector<Term> args) {
   return compound_from(functor, args.data(), args.size());
 }
 
+Term Term::compound(Atom functor, std::initializer_list<Term> args) {
+  const size_t n = args.size();
+  if (n == 0) return atom(functor);
+  TermNode* node = TermNode::make_compound(functor.id(), n);
+  Term* dst = node->args();
+  bool vars = false;
+  size_t i = 0;
+  for (const Term& a : args) {
+    new (&dst[i]) Term(a);
+    if (a.has_vars()) vars = true;
+    ++i;
+  }
+  node->has_vars = vars ? 1 : 0;
+  Term t;
+  t.kind_ = Kind::Compound;
+  t.u_.node = node;
+  return t;
+}
+
 Term Term::cons(Term head, Term tail) {
   Term a[2] = {std::move(head), std::move(tail)};
-  return compound_from(dot_atom(), a, 2);
+  return compound_from(Atom::from_id(detail::cons_id()), a, 2);
 }
 
 Term Term::list(std::span<const Term> items, Term tail) {
@@ -410,14 +387,7 @@ Term Term::list(std::span<const Term> items, Term tail) {
 // ---------------------------------------------------------------------------
 // Access
 
-bool Term::is_cons() const {
-  return kind_ == Kind::Compound && u_.node->arity == 2 && u_.node->functor == dot_atom().id();
-}
-
-bool Term::has_vars() const {
-  if (kind_ == Kind::Var) return true;
-  return kind_ == Kind::Compound && u_.node->has_vars != 0;
-}
+uint32_t detail::dot_id() { return dot_atom().id(); }
 
 bool Term::is_list() const {
   const Term* t = this;
@@ -431,27 +401,12 @@ const std::string& Term::text() const {
   return kEmpty;
 }
 
-Atom Term::functor() const {
-  if (kind_ == Kind::Compound) return Atom::from_id(u_.node->functor);
-  if (kind_ == Kind::Atom) return Atom::from_id(u_.atom);
-  return Atom();
-}
-
-size_t Term::arity() const { return kind_ == Kind::Compound ? u_.node->arity : 0; }
-
-const Term& Term::arg(size_t n) const {
-  static const Term kNil;
-  if (kind_ != Kind::Compound || n == 0 || n > u_.node->arity) return kNil;
-  return u_.node->args()[n - 1];
-}
-
-std::span<const Term> Term::args() const {
-  if (kind_ != Kind::Compound) return {};
-  return {u_.node->args(), u_.node->arity};
-}
-
 std::vector<Term> Term::list_items() const {
+  // Counted first, so that the vector is made once.
+  size_t n = 0;
+  for (const Term* t = this; t->is_cons(); t = &t->u_.node->args()[1]) ++n;
   std::vector<Term> out;
+  out.reserve(n);
   const Term* t = this;
   while (t->is_cons()) {
     out.push_back(t->u_.node->args()[0]);

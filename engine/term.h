@@ -4,7 +4,9 @@
 // by value.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -37,13 +39,70 @@ class Atom {
   uint32_t id_ = 0;  // id 0 is '[]'
 };
 
+namespace detail {
+
+// Rules name the same few predicates over and over: each thread keeps the
+// atoms it met last in a small table of its own, read without the lock. A
+// stored name never moves or changes, so a slot stays valid for good. The
+// look-up is inlined, so that for a name written in the program the
+// compiler works out its slot and the comparison of its bytes: interning
+// it costs a load and a compare or two.
+struct AtomCacheSlot {
+  const std::string* name;
+  uint32_t id;
+};
+inline constexpr size_t kAtomCacheSlots = 1024;
+extern thread_local constinit AtomCacheSlot t_atom_cache[kAtomCacheSlots];
+
+// The slot of a name: its bytes read eight at a time (a name of 4 to 8
+// bytes as two overlapping words of four), mixed by multiplying.
+inline size_t atom_cache_slot(std::string_view name) {
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = n * 0x9e3779b97f4a7c15ull;
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  };
+  for (; n > 8; n -= 8, p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    mix((uint64_t{a} << 32) | b);
+  } else if (n > 0) {
+    const auto c = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+    mix((c(0) << 16) | (c(n / 2) << 8) | c(n - 1));
+  }
+  return static_cast<size_t>(h ^ (h >> 29)) & (kAtomCacheSlots - 1);
+}
+
+// Interns a name the thread's table did not hold, and keeps it in `slot`.
+uint32_t intern_slow(std::string_view name, AtomCacheSlot& slot);
+
+}  // namespace detail
+
+inline Atom::Atom(std::string_view name) {
+  detail::AtomCacheSlot& slot = detail::t_atom_cache[detail::atom_cache_slot(name)];
+  if (slot.name && slot.name->size() == name.size() &&
+      std::memcmp(slot.name->data(), name.data(), name.size()) == 0) {
+    id_ = slot.id;
+  } else {
+    id_ = detail::intern_slow(name, slot);
+  }
+}
+
 struct TermNode;  // shared immutable payload of strings and compounds
 
 class Term {
  public:
   enum class Kind : uint8_t { Var, Int, Real, Atom, String, Compound };
 
-  Term() : kind_(Kind::Atom) { u_.atom = 0; }  // the atom '[]'
+  constexpr Term() : kind_(Kind::Atom) { u_.atom = 0; }  // the atom '[]'
   Term(const Term& o) : kind_(o.kind_), u_(o.u_) { retain(); }
   Term(Term&& o) noexcept : kind_(o.kind_), u_(o.u_) {
     o.kind_ = Kind::Atom;
@@ -82,10 +141,16 @@ class Term {
   static Term var(uint32_t id);
   static Term fresh_var();
   static Term compound(Atom functor, std::vector<Term> args);
+  // The same with the arguments copied: a braced list of arguments needs
+  // no vector of its own.
+  static Term compound(Atom functor, std::initializer_list<Term> args);
   // Builds a compound taking the arguments out of [args, args + n).
   static Term compound_from(Atom functor, Term* args, size_t n);
   static Term compound(std::string_view functor, std::vector<Term> args) {
     return compound(Atom(functor), std::move(args));
+  }
+  static Term compound(std::string_view functor, std::initializer_list<Term> args) {
+    return compound(Atom(functor), args);
   }
   static Term nil() { return Term(); }
   // Drops many terms at once, leaving each '[]'. Their nodes are freed
@@ -107,9 +172,9 @@ class Term {
   bool is_string() const { return kind_ == Kind::String; }
   bool is_compound() const { return kind_ == Kind::Compound; }
   bool is_nil() const { return kind_ == Kind::Atom && u_.atom == 0; }
-  bool is_cons() const;  // '.'(H, T)
+  inline bool is_cons() const;  // '.'(H, T)
   // True when the term is or holds a variable (constant time).
-  bool has_vars() const;
+  inline bool has_vars() const;
   // A proper list: '[]' or cons cells ending in '[]'.
   bool is_list() const;
 
@@ -124,10 +189,10 @@ class Term {
 
   // Compound access. `arg` is 1-based as in the rule language. An atom has
   // arity 0 and is its own functor.
-  Atom functor() const;
-  size_t arity() const;
-  const Term& arg(size_t n) const;
-  std::span<const Term> args() const;
+  inline Atom functor() const;
+  inline size_t arity() const;
+  inline const Term& arg(size_t n) const;
+  inline std::span<const Term> args() const;
 
   // Elements of a list (stops at the first tail that is not a cons cell).
   std::vector<Term> list_items() const;
@@ -146,7 +211,7 @@ class Term {
 
  private:
   bool has_node() const { return kind_ == Kind::String || kind_ == Kind::Compound; }
-  void retain() const;
+  inline void retain() const;
   void release();
 
   Kind kind_;
@@ -161,6 +226,68 @@ class Term {
   friend struct TermNode;
   friend struct TermAccess;
 };
+
+// The header of a shared node. A compound's arguments follow it; a string's
+// std::string follows it. Declared here so that reading a term's parts is
+// inlined where the rules read them.
+struct TermNode {
+  mutable std::atomic<uint32_t> refs{1};
+  uint32_t arity = 0;     // compounds
+  uint32_t functor = 0;   // compounds
+  uint32_t has_vars = 0;  // compounds: some argument holds a variable
+
+  Term* args() { return reinterpret_cast<Term*>(this + 1); }
+  const Term* args() const { return reinterpret_cast<const Term*>(this + 1); }
+  std::string& text() { return *reinterpret_cast<std::string*>(this + 1); }
+  const std::string& text() const { return *reinterpret_cast<const std::string*>(this + 1); }
+
+  static size_t compound_bytes(size_t arity) { return sizeof(TermNode) + arity * sizeof(Term); }
+  static size_t string_bytes() { return sizeof(TermNode) + sizeof(std::string); }
+  static TermNode* make_compound(uint32_t functor, size_t arity);
+  static TermNode* make_string(std::string_view s);
+};
+
+namespace detail {
+// What arg() answers past the arguments.
+inline constinit const Term kNoArg;
+// The id of '.', the functor of list cells.
+uint32_t dot_id();
+inline uint32_t cons_id() {
+  static const uint32_t id = dot_id();
+  return id;
+}
+}  // namespace detail
+
+inline void Term::retain() const {
+  if (has_node()) u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline bool Term::is_cons() const {
+  return kind_ == Kind::Compound && u_.node->arity == 2 && u_.node->functor == detail::cons_id();
+}
+
+inline bool Term::has_vars() const {
+  if (kind_ == Kind::Var) return true;
+  return kind_ == Kind::Compound && u_.node->has_vars != 0;
+}
+
+inline Atom Term::functor() const {
+  if (kind_ == Kind::Compound) return Atom::from_id(u_.node->functor);
+  if (kind_ == Kind::Atom) return Atom::from_id(u_.atom);
+  return Atom();
+}
+
+inline size_t Term::arity() const { return kind_ == Kind::Compound ? u_.node->arity : 0; }
+
+inline const Term& Term::arg(size_t n) const {
+  if (kind_ != Kind::Compound || n == 0 || n > u_.node->arity) return detail::kNoArg;
+  return u_.node->args()[n - 1];
+}
+
+inline std::span<const Term> Term::args() const {
+  if (kind_ != Kind::Compound) return {};
+  return {u_.node->args(), u_.node->arity};
+}
 
 // The standard order of terms: Var < Number < Atom < String < Compound;
 // numbers by value (an integer before an equal real), atoms and strings by

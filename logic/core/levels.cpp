@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "logic/core/lists.h"
 #include "logic/core/rule_terms.h"
 
 namespace qn::logic {
@@ -10,13 +11,6 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
-
-std::vector<Term> items(const Term& list) { return list.list_items(); }
-
-bool member(const Term& x, const std::vector<Term>& list) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](const Term& e) { return engine::matches(x, e); });
-}
 
 bool is_level(const Run& run, const Term& l) {
   return run.facts().exists(fact("struct_i", {l, var(), var(), var()}));
@@ -75,14 +69,14 @@ std::vector<Term> level_t_att(const Run& run, const Term& level) {
 Term add_end_i_conds(const Run& run, const Term& level, const Term& conds) {
   auto end = run.facts().first(fact("end_i", {level, num(0), num(0), Term::cons(var(), var())}));
   if (!end) return conds;
-  std::vector<Term> start_items;
+  Term start_items;
   if (auto start =
           run.facts().first(fact("start_i", {level, num(0), num(0), Term::cons(var(), var())}))) {
-    start_items = items(start->arg(4).head());
+    start_items = start->arg(4).head();
   }
-  std::vector<Term> out = items(conds);
-  for (const Term& x : items(end->arg(4).head())) {
-    if (member(x, start_items)) continue;
+  std::vector<Term> out = conds.list_items();
+  for (const Term& x : end->arg(4).head().list_items()) {
+    if (on_test(x, start_items)) continue;
     const Term c = fact("c", {x, Term::nil()});
     if (std::find(out.begin(), out.end(), c) != out.end()) continue;
     out.push_back(c);

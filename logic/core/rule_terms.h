@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,10 @@ inline engine::Term var() { return engine::Term::fresh_var(); }
 // name(Args...), a fact or a pattern.
 inline engine::Term fact(std::string_view name, std::vector<engine::Term> args) {
   return engine::Term::compound(name, std::move(args));
+}
+// The same for a braced list of arguments, copied without a vector.
+inline engine::Term fact(std::string_view name, std::initializer_list<engine::Term> args) {
+  return engine::Term::compound(name, args);
 }
 inline engine::Term atom(std::string_view name) { return engine::Term::atom(name); }
 inline engine::Term str(std::string_view text) { return engine::Term::string(text); }

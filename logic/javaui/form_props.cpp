@@ -180,6 +180,18 @@ std::optional<std::string> legacy_color_rgb(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::string> rule_colour(const Term& c) {
+  std::string name;
+  if (c.is_cons()) {
+    for (const Term& w : c.list_items()) name += text_of(w);
+  } else {
+    name = text_of(c);
+  }
+  if (name.empty()) return std::nullopt;
+  if (auto rgb = legacy_color_rgb(name)) return "UIFactory.getColor" + *rgb;
+  return std::nullopt;
+}
+
 std::optional<std::string> font_style(std::string_view style) {
   if (style == "bold") return "IFont.BOLD";
   if (style == "italic") return "IFont.ITALIC";

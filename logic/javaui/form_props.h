@@ -32,6 +32,9 @@ std::string ctl_property_text(Run& run, std::string_view key, const engine::Term
 std::optional<std::string> rgb_text(Run& run, const engine::Term& colour);
 // legacy_color_rgb/2: the "(R,G,B)" of a colour-rule name (BLU+, NAVY ...).
 std::optional<std::string> legacy_color_rgb(std::string_view name);
+// The Java colour of a colour rule's colour (a name, or two words read as
+// one): "UIFactory.getColor(R,G,B)"; nullopt for a name it does not know.
+std::optional<std::string> rule_colour(const engine::Term& colour);
 // font_style/2: the Java constant of a font style (bold, italic ...).
 std::optional<std::string> font_style(std::string_view style);
 // font_expr/3: "UIFactory.getFont( \"<name>\", <styles>, <size>)" of a

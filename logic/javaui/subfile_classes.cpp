@@ -157,18 +157,6 @@ void variable_tokens(const Term& tokens, std::vector<Term>& out) {
   }
 }
 
-std::optional<std::string> colour_of(const Term& c) {
-  std::string name;
-  if (c.is_cons()) {
-    for (const Term& w : c.list_items()) name += text_of(w);
-  } else {
-    name = text_of(c);
-  }
-  if (name.empty()) return std::nullopt;
-  if (auto rgb = legacy_color_rgb(name)) return "UIFactory.getColor" + *rgb;
-  return std::nullopt;
-}
-
 // A multi-tier application (the transactions' multi_tier/0): the option
 // MTIER_OPT is not No, a remote-call protocol is set and the database's
 // location is not empty. Its lines travel through the parameter packer.
@@ -555,8 +543,8 @@ bool subfile_flow_control(Run& run, const Term& subfile) {
                   for (const ActionRule& r : colours) {
                     if (r.args.size() < 2 || !names(r.args[1], col)) continue;
                     const auto cs = r.args[0].list_items();
-                    auto fore = cs.size() > 0 ? colour_of(cs[0]) : std::nullopt;
-                    auto back = cs.size() > 1 ? colour_of(cs[1]) : std::nullopt;
+                    auto fore = cs.size() > 0 ? rule_colour(cs[0]) : std::nullopt;
+                    auto back = cs.size() > 1 ? rule_colour(cs[1]) : std::nullopt;
                     if (!fore && !back) continue;
                     rules.push_back({element_condition(run, r.condition, fact("s", {subfile})),
                                      {fore, back}});

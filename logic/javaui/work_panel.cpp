@@ -652,19 +652,6 @@ std::string condition_text(Run& run, const Term& condition) {
   return s;
 }
 
-// A colour of a colour rule: a name, or two words read as one.
-std::optional<std::string> rule_colour(const Term& c) {
-  std::string name;
-  if (c.is_cons()) {
-    for (const Term& w : c.list_items()) name += text_of(w);
-  } else {
-    name = text_of(c);
-  }
-  if (name.empty()) return std::nullopt;
-  if (auto rgb = legacy_color_rgb(name)) return "UIFactory.getColor" + *rgb;
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool has_colour_rules(Run& run) { return !action_rules(run, 26).empty(); }

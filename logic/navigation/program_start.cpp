@@ -157,12 +157,12 @@ bool pgm_header_comment(Run& run, std::string_view file, std::string_view open,
   return out.ok();
 }
 
-bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc) {
-  return gen_var_init(run, name, kind, desc, strip_ampersand(text_of(name)));
-}
+namespace {
 
-bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
-                  std::string_view java_name) {
+// gen_var_init/4 with the program's parameters (get_pgm_parms/1) asked
+// once by the caller: a program starts every variable it declares.
+bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
+              std::string_view java_name, const Term& pgm_parms) {
   const auto d = desc.list_items();
   const Term type = d.size() > 1 ? d[1] : Term::nil();
   const int64_t len = d.size() > 2 && d[2].is_int() ? d[2].as_int() : 0;
@@ -188,7 +188,8 @@ bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc
   // Parameters arrive with their values; a parameter is named by its
   // attribute, the variable by its Java name.
   const Term& att = d.empty() ? name : d[0];
-  for (const Term& p : get_pgm_parms(run).list_items()) {
+  for (const Term* l = &pgm_parms; l->is_cons(); l = &l->tail()) {
+    const Term& p = l->head();
     const Term& parm = p.is_cons() ? p.arg(1) : p;
     if (parm == name || parm == att) return true;
   }
@@ -208,6 +209,17 @@ bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc
   return true;
 }
 
+}  // namespace
+
+bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc) {
+  return var_init(run, name, kind, desc, strip_ampersand(text_of(name)), get_pgm_parms(run));
+}
+
+bool gen_var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
+                  std::string_view java_name) {
+  return var_init(run, name, kind, desc, java_name, get_pgm_parms(run));
+}
+
 bool gen_vars_init(Run& run) {
   bool ok = true;
   // The program's default error handler (rule a(30, [Name])) is in force
@@ -219,6 +231,7 @@ bool gen_vars_init(Run& run) {
     ok = declare_var(run, handler, Term::list({atom("char"), num(30), num(0), num(0)}), "s",
                      Term::list({}));
   }
+  const Term parms = get_pgm_parms(run);
   for (const Term& f : run.facts().clauses("fld_to_dcl_i", 3)) {
     if (f.arg(2) == "rp") continue;
     if (run.facts().exists(fact("fld_initial_i", {f.arg(1), var()}))) continue;
@@ -226,7 +239,8 @@ bool gen_vars_init(Run& run) {
       ok = Out(run).pieces({"QNCSERH", "=", java_quoted(*default_handler), ";"}).ok() && ok;
       continue;
     }
-    ok = gen_var_init(run, f.arg(1), f.arg(2), f.arg(3)) && ok;
+    ok = var_init(run, f.arg(1), f.arg(2), f.arg(3), strip_ampersand(text_of(f.arg(1))), parms) &&
+         ok;
   }
   for (const Term& d : run.facts().clauses("default_i", 1)) {
     const Term& e = d.arg(1);

@@ -1215,6 +1215,38 @@ bool emit_return(Run& run, std::string_view value) {
 
 // --- assignments ----------------------------------------------------------------------
 
+namespace {
+
+// The value of tokens that need no parsing, as the translator writes it:
+// one constant, or nullvalue( of one variable or attribute (most variables'
+// start value). The translator reads nullvalue('s argument first, as it
+// reads the arguments of any function the table does not know, and that
+// reading may declare the variable: it is read here too. Nullopt for any
+// other tokens, and where a program named nullvalue makes it a call.
+std::optional<JavaText> plain_value(Run& run, const Term& tokens) {
+  const Term* items[3];
+  size_t n = 0;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail()) {
+    if (n == 3) return std::nullopt;
+    items[n++] = &t->head();
+  }
+  if (n == 1 && kind_of(*items[0]) == kTokConstant) return literal_to_java(run, items[0]->arg(1));
+  if (n != 3 || kind_of(*items[0]) != kTokFunction || kind_of(*items[2]) != kTokClose) {
+    return std::nullopt;
+  }
+  const int64_t k = kind_of(*items[1]);
+  if ((k != kTokAttribute && k != kTokVariable) || !(items[0]->arg(1) == "nullvalue(") ||
+      get_external_program(run, "nullvalue")) {
+    return std::nullopt;
+  }
+  const Term& name = items[1]->arg(1);
+  typed::var_target_ref(run, name);
+  const OptType type = var_type(run, name);
+  return JavaText{{empty_value(type)}, type};
+}
+
+}  // namespace
+
 bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
                       const std::string& ref, const ExprCtx& ctx, int64_t target_kind) {
   if (tokens.is_nil()) {
@@ -1222,7 +1254,8 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
   run.facts().asserta(fact("in_assignment_i", {str(ref), type_term(target_type)}));
-  auto x = translate_toks(run, tokens.list_items(), ctx);
+  auto x = plain_value(run, tokens);
+  if (!x) x = translate_toks(run, tokens.list_items(), ctx);
   run.facts().retract_all(fact("in_assignment_i", {var(), var()}));
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
