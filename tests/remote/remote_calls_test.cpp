@@ -1256,7 +1256,11 @@ class Flood {
 TEST(HostileClients, UnauthenticatedConnectionsLeaveRoomForClients) {
   Server server;  // the default limits
   const ObjRef ref = *decode_objref(server.app_ref.data(), server.app_ref.size());
-  Flood flood(ref, 2000, std::chrono::seconds(60));
+  // Under the sanitizers every accept and handshake of the server costs
+  // several times as much: a quarter of the flood keeps the same contest
+  // within the clients' receive time-out. The wait reported is the plain
+  // build's.
+  Flood flood(ref, kSanitized ? 500 : 2000, std::chrono::seconds(60));
   ASSERT_TRUE(flood.ready());
   std::vector<double> waits;  // ms
   auto since = [](Clock::time_point t) {
@@ -1275,9 +1279,9 @@ TEST(HostileClients, UnauthenticatedConnectionsLeaveRoomForClients) {
   }
   std::sort(waits.begin(), waits.end());
   const double longest = waits.back(), median = waits[waits.size() / 2];
-  std::printf("a client's first call with 2,000 unauthenticated connections open: median %.1f ms, "
+  std::printf("a client's first call with %d unauthenticated connections open: median %.1f ms, "
               "longest %.1f ms\n",
-              median, longest);
+              kSanitized ? 500 : 2000, median, longest);
   ::testing::Test::RecordProperty("median_wait_us", static_cast<int>(median * 1000));
   ::testing::Test::RecordProperty("longest_wait_us", static_cast<int>(longest * 1000));
   EXPECT_LT(longest, 5000.0);
