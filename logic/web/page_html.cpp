@@ -411,7 +411,7 @@ bool gen_html_control(Run& run, const Term& lit) {
   bool ok = visible_if(run, name) && text(run, tags_around(run, lit.arg(1), "pre"));
   const Term style = style_string(run, lit);
   if (is_item(item, "t", 2) && item.arg(2) == num(kTokConstant)) {
-    ok = ok && link_start(run, name) &&
+    ok = ok && link_start(run, name) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("<span" + id_name + in_tags), style, stok(">")})) &&
          value(run, tl({vtok(prop_var(run, name, "Caption"))})) && text(run, "</span>") &&
          link_end(run, name);
@@ -434,7 +434,7 @@ bool gen_html_control(Run& run, const Term& lit) {
          text_expr(run, tl({stok("<input type="), op("+"), fn("iif"), ntok(1), op("="), ntok(1),
                             op(","), stok("SUBMIT"), op(","), stok("RESET"), op(")"), op("+"),
                             stok(id_name + " value=\"")})) &&
-         value(run, tl({vtok(prop_var(run, name, "Caption"))})) &&
+         value(run, tl({vtok(prop_var(run, name, "Caption"))})) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("\""), style, stok(in_tags + click + ">")}));
   } else if (auto v = shown(item)) {
     const std::string kind = ctl_type(props);
@@ -472,6 +472,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       };
       const Term count = fact("t", {tl({ctl, tok("Count", 2)}), num(kTokNested)});
       const Term height = tl({vtok(prop_var(run, name, "Height"))});
+      ok = ok && gen_style_string(run, lit);
       ok = ok && emit_if(run, enabled, {}) &&
            text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
                               op(","), ntok(3), op(")"), op(")"), op("+"),
@@ -499,7 +500,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const auto autoresize = ctrl_prop_value(run, "autoresize", props);
       const bool fixed = !autoresize || (autoresize->is_int() && autoresize->as_int() == 0);
       const Term area_style = style_string(run, lit, false, fixed ? "overflow:hidden;" : "");
-      ok = ok && emit_if(run, enabled, {}) &&
+      ok = ok && emit_if(run, enabled, {}) && gen_style_string(run, lit) &&
            text_expr(run, cat({stok("<textarea cols=" + std::to_string(cols) +
                                     " rows=" + std::to_string(rows) + id_name + in_tags),
                                area_style, stok(">")})) &&
@@ -510,7 +511,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const int64_t length = type ? type->length + (type->decimals > 0 ? 1 : 0) : 20;
       const std::string size = std::to_string(length);
       const std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
-      ok = ok && emit_if(run, enabled, {}) &&
+      ok = ok && gen_style_string(run, lit) && emit_if(run, enabled, {}) &&
            text_expr(run, tl({stok("<input type="), op("+"), fn("iif"),
                               vtok(prop_var(run, name, "Ispassword")), op("="), ntok(1), op(","),
                               stok("password"), op(","), stok("text"), op(")"), op("+"),
@@ -609,8 +610,9 @@ bool gen_html_subfile(Run& run, const Term& lit) {
       for (const Term& c : subfile_columns(run, subfile)) {
         std::string title;
         if (auto t = prop_in_list(run, "title", c.arg(4)); t && !t->is_nil()) title = text_of(*t);
-        ok = ok && text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
-                                       stok(">" + html_escape(title) + "</th>")}));
+        ok = ok && gen_style_string(run, c, true) &&
+             text_expr(run, cat({stok("<th align=\"left\""), style_string(run, c, true),
+                                 stok(">" + html_escape(title) + "</th>")}));
       }
     }
     ok = ok && text(run, "</tr>");
@@ -815,8 +817,9 @@ bool gen_grid_row(Run& run, const Term& sub) {
     if (auto v = shown(c.arg(3)); v && subfile.is_int()) {
       if (auto l = line_prompt_link(run, *v, subfile.as_int())) link = l;
     }
-    ok = ok && text_expr(run, cat({stok("<td valign=top align=\"left\""), style_string(run, c),
-                                   stok(">")}));
+    ok = ok && gen_style_string(run, c) &&
+         text_expr(run,
+                   cat({stok("<td valign=top align=\"left\""), style_string(run, c), stok(">")}));
     if (link) ok = ok && text_expr(run, cat({stok("<a href=\""), *link, stok("\">")}));
     ok = ok && grid_cell_content(run, c);
     if (link) ok = ok && text(run, "</a>");
@@ -864,8 +867,9 @@ bool gen_trn_line_row(Run& run, const Term& sub, const TrnLine& line) {
   }
   ok = ok && text(run, "</td>");
   for (const Term& c : subfile_columns(run, subfile)) {
-    ok = ok && text_expr(run, cat({stok("<td valign=top align=\"left\""), style_string(run, c),
-                                   stok(">")}));
+    ok = ok && gen_style_string(run, c) &&
+         text_expr(run,
+                   cat({stok("<td valign=top align=\"left\""), style_string(run, c), stok(">")}));
     auto v = shown(c.arg(3));
     const OptType type = v ? var_type(run, v->arg(1)) : std::nullopt;
     if (!v || (type && type->type == "bits")) {

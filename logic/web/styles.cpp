@@ -3,11 +3,15 @@
 #include <array>
 #include <cstdio>
 
-#include "logic/core/out.h"
-#include "logic/core/rule_terms.h"
 #include "logic/core/java_naming.h"
+#include "logic/core/out.h"
+#include "logic/core/output.h"
+#include "logic/core/rule_terms.h"
+#include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/program/expressions.h"
+#include "logic/program/java_expr.h"
+#include "logic/sql/text_utils.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/web/page_html.h"
 #include "logic/web/web_request.h"
@@ -306,11 +310,35 @@ Term style_string(Run& run, const Term& lit, bool title, std::string_view css) {
   const std::string name = control_name(lit);
   if (name.empty() || !styled_item(lit.arg(3))) return fixed.empty() ? Term::nil() : tl({stok(fixed)});
   if (any_assigned(run, lit, title)) {
-    return tl({stok(" style=\""), op("+"), dhtml_dyn_style_prop_exp(run, name, title), op("+"),
+    return tl({stok(" style=\""), op("+"), vtok(std::string(kStyleString)), op("+"),
                stok(std::string(css) + "\"")});
   }
   if (static_style(lit.arg(4), title).empty()) return fixed.empty() ? Term::nil() : tl({stok(fixed)});
   return tl({stok(" class=\"" + class_name(run, lit, title) + "\"" + fixed)});
+}
+
+bool gen_style_string(Run& run, const Term& lit, bool title) {
+  const std::string name = control_name(lit);
+  if (name.empty() || !styled_item(lit.arg(3)) || !any_assigned(run, lit, title)) return true;
+  const auto java = exp_to_java(run, dhtml_dyn_style_prop_exp(run, name, title), {});
+  if (!java) return false;
+  bool ok = declare_var(run, atom(kStyleString),
+                        Term::list({atom("char"), num(1024), num(0), num(0)}), "s", Term::nil());
+  // A long style keeps the generated line readable: the statement goes on
+  // over lines of at most 512 characters, each cut after a "+" outside the
+  // string constants (whose own texts hold no escaped quote). The text is
+  // built whole at run time: no length cuts it.
+  const std::vector<std::string> lines =
+      wrap_text_quoted(join_pieces(java->pieces), 512, "ww", "+", '"', "", "");
+  Output& out = run.output();
+  for (size_t i = 0; i < lines.size() && ok; ++i) {
+    const bool first = i == 0, last = i + 1 == lines.size();
+    // The lines after the first stand one step in.
+    const int64_t after = first == last ? 0 : first ? kMarginStep : last ? -kMarginStep : 0;
+    ok = out.line(0, after,
+                  (first ? std::string(kStyleString) + " = " : "") + lines[i] + (last ? " ;" : ""));
+  }
+  return ok;
 }
 
 bool gen_define_styles(Run& run) {

@@ -55,14 +55,23 @@ std::string static_style(const engine::Term& props, bool title);
 // model-language expression of its property variables.
 engine::Term dhtml_dyn_style_prop_exp(Run& run, const std::string& control, bool title);
 
+// The page's variable of a run-time style (char(1024)).
+inline constexpr std::string_view kStyleString = "StyleString";
+
 // StyleString: the style attribute of the control of lit_i/4 entry Lit,
-// as tokens: ' style="' + the expression + '"' when the code assigns one
-// of its style properties, ' class="<web name>"' when it has a static
-// style, else nothing (an empty list). Css, fixed terms the control always
-// has (each followed by ";"), ends the style attribute, which it makes when
-// there is none.
+// as tokens: ' style="' + StyleString + '"' when the code assigns one of
+// its style properties (gen_style_string sets the variable first),
+// ' class="<web name>"' when it has a static style, else nothing (an empty
+// list). Css, fixed terms the control always has (each followed by ";"),
+// ends the style attribute, which it makes when there is none.
 engine::Term style_string(Run& run, const engine::Term& lit, bool title = false,
                           std::string_view css = {});
+
+// The assignment of StyleString from dhtml_dyn_style_prop_exp/6 when the
+// control's style is built at run time (nothing otherwise), written where
+// the control's HTML follows; its Java text goes on over lines of at most
+// 512 characters. False when a write fails.
+bool gen_style_string(Run& run, const engine::Term& lit, bool title = false);
 
 // The routine define_styles: "<style type=\"text/css\">", a class per
 // control whose static style is not empty and whose code assigns none of

@@ -111,23 +111,27 @@ TEST(Styles, AssignedPropertiesChooseAnInlineStyleOverAClass) {
     for (const Term& t : tokens.list_items()) s += text_of(t.arg(1));
     return s;
   };
-  const std::string inline_style = texts(style_string(r.run, lits[0]));
-  EXPECT_EQ(inline_style,
-            "\" style=\"\"+\"font-family:'\"+QNCssText(&Alert_Fontname)+\"';\"+\"font-size:\"+"
-            "ltrim(str(&Alert_Fontsize))+\"pt;\"+iif(&Alert_Fontbold=1,\"font-weight:bold;\",\"\")+"
-            "iif(&Alert_Fontitalic=1,\"font-style:italic;\",\"\")+"
-            "iif(&Alert_Fontunderline=1AND&Alert_Fontstrikethru=0,\"text-decoration:underline;\",\"\")+"
-            "iif(&Alert_Fontstrikethru=1,\"text-decoration:line-through;\",\"\")+\"color:\"+"
-            "HtmlColor(&Alert_Forecolor)+\";\"+"
-            "iif(&Alert_Backstyle=1,\"background:\"+HtmlColor(&Alert_Backcolor)+\";\",\"\")+\"\"\"");
+  // The inline style holds the variable the expression sets at run time.
+  EXPECT_EQ(texts(style_string(r.run, lits[0])), "\" style=\"\"+&StyleString+\"\"\"");
+  EXPECT_EQ(
+      texts(dhtml_dyn_style_prop_exp(r.run, "Alert", false)),
+      "\"font-family:'\"+QNCssText(&Alert_Fontname)+\"';\"+\"font-size:\"+"
+      "ltrim(str(&Alert_Fontsize))+\"pt;\"+iif(&Alert_Fontbold=1,\"font-weight:bold;\",\"\")+"
+      "iif(&Alert_Fontitalic=1,\"font-style:italic;\",\"\")+"
+      "iif(&Alert_Fontunderline=1AND&Alert_Fontstrikethru=0,\"text-decoration:underline;\",\"\")+"
+      "iif(&Alert_Fontstrikethru=1,\"text-decoration:line-through;\",\"\")+\"color:\"+"
+      "HtmlColor(&Alert_Forecolor)+\";\"+"
+      "iif(&Alert_Backstyle=1,\"background:\"+HtmlColor(&Alert_Backcolor)+\";\",\"\")");
   EXPECT_EQ(texts(style_string(r.run, lits[1])), "\" class=\"LBLHEAD\"\"");
   EXPECT_TRUE(style_string(r.run, lits[2]).is_nil());
   // The column's title is built at run time, its cells keep no style.
-  EXPECT_NE(texts(style_string(r.run, lits[3], true)).find("&custid_Titlefontname"), std::string::npos);
+  EXPECT_EQ(texts(style_string(r.run, lits[3], true)), "\" style=\"\"+&StyleString+\"\"\"");
+  EXPECT_NE(texts(dhtml_dyn_style_prop_exp(r.run, "custid", true)).find("&custid_Titlefontname"),
+            std::string::npos);
   EXPECT_TRUE(style_string(r.run, lits[3]).is_nil());
   // A fixed term ends the style attribute, or makes one.
   const std::string fixed = texts(style_string(r.run, lits[0], false, "overflow:hidden;"));
-  EXPECT_TRUE(fixed.ends_with(";\",\"\")+\"overflow:hidden;\"\"")) << fixed;
+  EXPECT_EQ(fixed, "\" style=\"\"+&StyleString+\"overflow:hidden;\"\"");
   EXPECT_EQ(texts(style_string(r.run, lits[1], false, "overflow:hidden;")),
             "\" class=\"LBLHEAD\" style=\"overflow:hidden;\"\"");
   EXPECT_EQ(texts(style_string(r.run, lits[2], false, "overflow:hidden;")),

@@ -166,15 +166,17 @@ public final class hstyled extends QNWebPanel
          }
          if ( ( Alert_Visible != 0 ) )
          {
+            StyleString = "font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+
+               getHTMLColor( (long)(Alert_Backcolor))+";" : "") ;
             if ( ( Alert_Enabled == 1 ) )
             {
                qnhtml_text( "<input type="+((Alert_Ispassword==1) ? "password" : "text")+" id=\"_ALERT\" name=\"_ALERT\" size=\"20\" maxlength=\"20\" value=\"" );
                qnhtml_send_web_value( Alert );
-               qnhtml_text( "\" style=\""+"font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+getHTMLColor( (long)(Alert_Backcolor))+";" : "")+"\">" );
+               qnhtml_text( "\" style=\""+StyleString+"\">" );
             }
             else
             {
-               qnhtml_text( "<span style=\""+"font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+getHTMLColor( (long)(Alert_Backcolor))+";" : "")+"\">" );
+               qnhtml_text( "<span style=\""+StyleString+"\">" );
                qnhtml_send_web_value( Alert );
                qnhtml_text( "</span>" );
             }
@@ -190,6 +192,25 @@ public final class hstyled extends QNWebPanel
          rf0o2( ) ;
          qnhtml_text( "</table>" );
          /* Subfile end */
+         qnhtml_text( "<p>" );
+         if ( ( Note_Visible != 0 ) )
+         {
+            StyleString = "font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Note_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Note_Fontsize), 10, 0))+"pt;"+((Note_Fontbold==1) ? "font-weight:bold;" : "")+((Note_Fontitalic==1) ? "font-style:italic;" : "")+((Note_Fontunderline==1)&&(Note_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Note_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Note_Forecolor))+";"+((Note_Backstyle==1) ? "background:"+
+               getHTMLColor( (long)(Note_Backcolor))+";" : "") ;
+            if ( ( Note_Enabled == 1 ) )
+            {
+               qnhtml_text( "<input type="+((Note_Ispassword==1) ? "password" : "text")+" id=\"_NOTE\" name=\"_NOTE\" size=\"20\" maxlength=\"20\" value=\"" );
+               qnhtml_send_web_value( Note );
+               qnhtml_text( "\" style=\""+StyleString+"\">" );
+            }
+            else
+            {
+               qnhtml_text( "<span style=\""+StyleString+"\">" );
+               qnhtml_send_web_value( Note );
+               qnhtml_text( "</span>" );
+            }
+         }
+         qnhtml_text( "</p>" );
       }
       /* End function WB0O1 */
    }
@@ -222,6 +243,7 @@ public final class hstyled extends QNWebPanel
             /* Read variables values. */
             Code = cgiGet( "_CODE") ;
             Alert = cgiGet( "_ALERT") ;
+            Note = cgiGet( "_NOTE") ;
             /* Read hidden variables. */
             /* Read Web Panel buttons. */
          }
@@ -315,6 +337,16 @@ public final class hstyled extends QNWebPanel
       Alert_Forecolor = UIFactory.getColor( 0, 128, 0) ;
       Alert_Backstyle = 0 ;
       sub5_Visible = (byte)(1) ;
+      Note_Visible = (byte)(1) ;
+      Note_Enabled = (byte)(1) ;
+      Note_Ispassword = 0 ;
+      Note_Fontname = "Extended Condensed Display Font Family Name Number 01 Extended Condensed Display Font Family Name Number 02 Extended Condensed Display Font Family Name Number 03 Extended Condensed Display Font Family Name Number 04 Extended Condensed Display Font Family Name Number 05 Extended Condensed Display Font Family Name Number 06 Extended Condensed Display Font Family Name Number 07 Extended Condensed Display Font Family Name Number 08 Extended Condensed Display Font Family Name Number 09 Extended Condensed Display Font Family Name Number 10 Extended Condensed Display Font Family Name Number 11 Extended Condensed Display Font Family Name Number 12 Extended Condensed Display Font Family Name Number 13 Extended Condensed Display Font Family Name Number 14 Extended Condensed Display Font Family Name Number 15 Extended Condensed Display Font Family Name Number 16 Extended Condensed Display Font Family Name Number 17 Extended Condensed Display Font Family Name Number 18 Extended Condensed Display Font Family Name Number 19 Extended Condensed Display Font Family Name Number 20 Extended Condensed Display Font Family Name Number 21" ;
+      Note_Fontsize = 10 ;
+      Note_Fontbold = 0 ;
+      Note_Fontitalic = 0 ;
+      Note_Fontunderline = 0 ;
+      Note_Fontstrikethru = 0 ;
+      Note_Backstyle = 0 ;
       custid_Visible = (byte)(1) ;
       custid_Enabled = (byte)(1) ;
       custid_Ispassword = 0 ;
@@ -374,6 +406,7 @@ public final class hstyled extends QNWebPanel
    {
       /* StartRoutine */
       Alert_Forecolor = UIFactory.getColor( 255, 0, 0) ;
+      Note_Backcolor = UIFactory.getColor( 255, 255, 0) ;
    }
 
    protected void define_styles( )
@@ -434,6 +467,7 @@ public final class hstyled extends QNWebPanel
       Code_Ispassword = 0 ;
       Code = "" ;
       Alert_Visible = 0 ;
+      Alert_Enabled = 0 ;
       Alert_Fontname = "" ;
       Alert_Fontsize = 0 ;
       Alert_Fontbold = 0 ;
@@ -443,9 +477,22 @@ public final class hstyled extends QNWebPanel
       Alert_Forecolor = 0 ;
       Alert_Backstyle = 0 ;
       Alert_Backcolor = 0 ;
-      Alert_Enabled = 0 ;
+      StyleString = "" ;
       Alert_Ispassword = 0 ;
       Alert = "" ;
+      Note_Visible = 0 ;
+      Note_Enabled = 0 ;
+      Note_Fontname = "" ;
+      Note_Fontsize = 0 ;
+      Note_Fontbold = 0 ;
+      Note_Fontitalic = 0 ;
+      Note_Fontunderline = 0 ;
+      Note_Fontstrikethru = 0 ;
+      Note_Forecolor = 0 ;
+      Note_Backstyle = 0 ;
+      Note_Backcolor = 0 ;
+      Note_Ispassword = 0 ;
+      Note = "" ;
       wbTemp = 0 ;
       wjLoc = "" ;
       nUserReturn = 0 ;
@@ -499,13 +546,21 @@ public final class hstyled extends QNWebPanel
    protected byte Code_Enabled ;
    protected byte Code_Ispassword ;
    protected byte Alert_Visible ;
+   protected byte Alert_Enabled ;
    protected byte Alert_Fontbold ;
    protected byte Alert_Fontitalic ;
    protected byte Alert_Fontunderline ;
    protected byte Alert_Fontstrikethru ;
    protected byte Alert_Backstyle ;
-   protected byte Alert_Enabled ;
    protected byte Alert_Ispassword ;
+   protected byte Note_Visible ;
+   protected byte Note_Enabled ;
+   protected byte Note_Fontbold ;
+   protected byte Note_Fontitalic ;
+   protected byte Note_Fontunderline ;
+   protected byte Note_Fontstrikethru ;
+   protected byte Note_Backstyle ;
+   protected byte Note_Ispassword ;
    protected byte wbTemp ;
    protected byte nUserReturn ;
    protected byte lbl1_Fontbold ;
@@ -528,6 +583,9 @@ public final class hstyled extends QNWebPanel
    protected int Alert_Fontsize ;
    protected int Alert_Forecolor ;
    protected int Alert_Backcolor ;
+   protected int Note_Fontsize ;
+   protected int Note_Forecolor ;
+   protected int Note_Backcolor ;
    protected int lbl1_Fontsize ;
    protected int lbl1_Forecolor ;
    protected int lbl1_Backcolor ;
@@ -546,7 +604,10 @@ public final class hstyled extends QNWebPanel
    protected String lbl2_Caption ;
    protected String Code ;
    protected String Alert_Fontname ;
+   protected String StyleString ;
    protected String Alert ;
+   protected String Note_Fontname ;
+   protected String Note ;
    protected String wjLoc ;
    protected String sCallerURL ;
    protected String QNSUBMITID ;

@@ -166,15 +166,17 @@ public final class hnamepick extends QNWebPanel
          }
          if ( ( Alert_Visible != 0 ) )
          {
+            StyleString = "font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+
+               getHTMLColor( (long)(Alert_Backcolor))+";" : "") ;
             if ( ( Alert_Enabled == 1 ) )
             {
                qnhtml_text( "<input type="+((Alert_Ispassword==1) ? "password" : "text")+" id=\"_ALERT\" name=\"_ALERT\" size=\"20\" maxlength=\"20\" value=\"" );
                qnhtml_send_web_value( Alert );
-               qnhtml_text( "\" style=\""+"font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+getHTMLColor( (long)(Alert_Backcolor))+";" : "")+"\">" );
+               qnhtml_text( "\" style=\""+StyleString+"\">" );
             }
             else
             {
-               qnhtml_text( "<span style=\""+"font-family:'"+com.quenora.webpanels.QNWebPanel.cssText( Alert_Fontname)+"';"+"font-size:"+QNutil.ltrim( QNutil.str( (double)(Alert_Fontsize), 10, 0))+"pt;"+((Alert_Fontbold==1) ? "font-weight:bold;" : "")+((Alert_Fontitalic==1) ? "font-style:italic;" : "")+((Alert_Fontunderline==1)&&(Alert_Fontstrikethru==0) ? "text-decoration:underline;" : "")+((Alert_Fontstrikethru==1) ? "text-decoration:line-through;" : "")+"color:"+getHTMLColor( (long)(Alert_Forecolor))+";"+((Alert_Backstyle==1) ? "background:"+getHTMLColor( (long)(Alert_Backcolor))+";" : "")+"\">" );
+               qnhtml_text( "<span style=\""+StyleString+"\">" );
                qnhtml_send_web_value( Alert );
                qnhtml_text( "</span>" );
             }
@@ -468,6 +470,7 @@ public final class hnamepick extends QNWebPanel
       Qty_Ispassword = 0 ;
       Qty = 0 ;
       Alert_Visible = 0 ;
+      Alert_Enabled = 0 ;
       Alert_Fontname = "" ;
       Alert_Fontsize = 0 ;
       Alert_Fontbold = 0 ;
@@ -477,7 +480,7 @@ public final class hnamepick extends QNWebPanel
       Alert_Forecolor = 0 ;
       Alert_Backstyle = 0 ;
       Alert_Backcolor = 0 ;
-      Alert_Enabled = 0 ;
+      StyleString = "" ;
       Alert_Ispassword = 0 ;
       Alert = "" ;
       Font_Visible = 0 ;
@@ -518,12 +521,12 @@ public final class hnamepick extends QNWebPanel
    protected byte Qty_Enabled ;
    protected byte Qty_Ispassword ;
    protected byte Alert_Visible ;
+   protected byte Alert_Enabled ;
    protected byte Alert_Fontbold ;
    protected byte Alert_Fontitalic ;
    protected byte Alert_Fontunderline ;
    protected byte Alert_Fontstrikethru ;
    protected byte Alert_Backstyle ;
-   protected byte Alert_Enabled ;
    protected byte Alert_Ispassword ;
    protected byte Font_Visible ;
    protected byte Font_Enabled ;
@@ -554,6 +557,7 @@ public final class hnamepick extends QNWebPanel
    protected String lbl1_Link ;
    protected String lbl1_Caption ;
    protected String Alert_Fontname ;
+   protected String StyleString ;
    protected String Alert ;
    protected String Font ;
    protected String wjLoc ;
