@@ -81,6 +81,9 @@ bool delete_file(Engine& engine, std::string_view path) {
   if (fs::is_directory(p, ec)) {
     return report(engine, path, EISDIR);
   }
+  // A file the rules remove once its outputs are written (a specification
+  // file) goes only after their renames are durable.
+  if (!platform::sync_deferred_folders()) return report(engine, path, errno);
   if (!fs::remove(p, ec) || ec) {
     return report(engine, path, ec ? ec.value() : ENOENT);
   }

@@ -392,6 +392,10 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
     error_ = 1;
     return false;
   }
+  // The renames of a run's many files are made durable folder by folder
+  // before anything written or removed after them (see AtomicFileWriter),
+  // not one by one.
+  file->defer_folder_sync();
   file_ = std::move(file);
   open_path_ = path_;
   buffer_.reserve(kBufferSize + 4096);

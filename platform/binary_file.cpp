@@ -7,8 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/folder_index.h"
 
@@ -84,10 +87,10 @@ void BinaryFileWriter::flush() {
   used_ = 0;
 }
 
-bool BinaryFileWriter::sync() {
+bool BinaryFileWriter::sync(bool data_only) {
   if (fd_ < 0) return false;
   flush();
-  if (ok_ && ::fsync(fd_) != 0) fail();
+  if (ok_ && (data_only ? ::fdatasync(fd_) : ::fsync(fd_)) != 0) fail();
   return ok_;
 }
 
@@ -178,7 +181,41 @@ bool sync_folder(const std::string& folder) {
   return ok;
 }
 
+// The folders of renames not yet made durable, each once.
+std::mutex g_deferred_mutex;
+std::vector<std::string> g_deferred_folders;
+
+void defer_folder(std::string folder) {
+  static const bool at_exit = [] { return std::atexit([] { sync_deferred_folders(); }) == 0; }();
+  (void)at_exit;
+  std::lock_guard lock(g_deferred_mutex);
+  // Files come folder by folder: the last one noted is the likely match.
+  for (auto it = g_deferred_folders.rbegin(); it != g_deferred_folders.rend(); ++it) {
+    if (*it == folder) return;
+  }
+  g_deferred_folders.push_back(std::move(folder));
+}
+
 }  // namespace
+
+bool sync_deferred_folders() {
+  std::vector<std::string> folders;
+  {
+    std::lock_guard lock(g_deferred_mutex);
+    folders.swap(g_deferred_folders);
+  }
+  bool ok = true;
+  int first_error = 0;
+  for (const std::string& folder : folders) {
+    // A folder removed since has no rename left to make durable.
+    if (!sync_folder(folder) && errno != ENOENT && ok) {
+      ok = false;
+      first_error = errno != 0 ? errno : EIO;
+    }
+  }
+  if (!ok) errno = first_error;
+  return ok;
+}
 
 bool AtomicFileWriter::create(std::string_view path) {
   abandon();
@@ -220,7 +257,15 @@ void AtomicFileWriter::write(const void* data, size_t size) {
 
 bool AtomicFileWriter::commit() {
   if (temp_.empty()) return false;
-  const bool written = file_.sync();
+  // Renames left to sync go first, so this one is never durable before them.
+  if (!defer_folder_sync_ && !sync_deferred_folders()) {
+    error_ = errno;
+    abandon();
+    return false;
+  }
+  // A new file has no mode or times worth a write of its inode; a
+  // replacement keeps its predecessor's mode, which must last too.
+  const bool written = file_.sync(!existed_);
   if (!file_.close() || !written) {
     abandon();
     return false;
@@ -232,7 +277,9 @@ bool AtomicFileWriter::commit() {
     return false;
   }
   temp_.clear();
-  if (!sync_folder(split_folder(path_).first)) {
+  if (defer_folder_sync_) {
+    defer_folder(split_folder(path_).first);
+  } else if (!sync_folder(split_folder(path_).first)) {
     error_ = errno != 0 ? errno : EIO;
     return false;
   }

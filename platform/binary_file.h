@@ -26,9 +26,10 @@ class BinaryFileWriter {
   // Creates the file, or empties an existing one. False when it cannot.
   bool create(std::string_view path);
   void write(const void* data, size_t size);
-  // Flushes the buffer and makes the file's bytes durable (fsync); false
-  // when that or any earlier write failed.
-  bool sync();
+  // Flushes the buffer and makes the file durable (fsync); with data_only,
+  // its bytes and size but not its times or mode (fdatasync), which spares
+  // a write of the inode. False when that or any earlier write failed.
+  bool sync(bool data_only = false);
   // Flushes and closes; false when any write or the close failed.
   bool close();
   bool ok() const { return ok_; }
@@ -83,9 +84,21 @@ class BinaryFileReader {
 // a read-only folder) leaves it so and removes the temporary. A kill at any
 // moment leaves the former file or the new one, at worst with a stray
 // temporary beside it. A new target is noted in the run's folder index.
+//
+// A run that writes many files may defer the durability of their renames
+// (defer_folder_sync()): each folder is then synced once, by
+// sync_deferred_folders(), instead of once per file. The bytes are still
+// durable before the rename, so a power loss meanwhile leaves each such
+// file whole, its former content or the new one (a new one perhaps
+// absent), never a part. Every other commit, and every file removed
+// through remove_file(), first syncs the deferred folders: a state file
+// or an input removed never becomes durable before the outputs written
+// ahead of it.
 class AtomicFileWriter {
  public:
-  AtomicFileWriter() = default;
+  // Provided, not defaulted: make_unique would otherwise zero the 64 KiB
+  // buffer of every file written before its first byte.
+  AtomicFileWriter() {}
   ~AtomicFileWriter() { abandon(); }
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -96,6 +109,8 @@ class AtomicFileWriter {
   bool create(std::string_view path);
   void write(const void* data, size_t size);
   void write(std::string_view text) { write(text.data(), text.size()); }
+  // Leaves the rename's durability to sync_deferred_folders().
+  void defer_folder_sync() { defer_folder_sync_ = true; }
   // Puts the new content in place; false when any step failed.
   bool commit();
   // Drops the new content; the target is left as it was.
@@ -109,7 +124,13 @@ class AtomicFileWriter {
   std::string temp_;
   int error_ = 0;
   bool existed_ = false;  // the target was there when the new content started
+  bool defer_folder_sync_ = false;
 };
+
+// Makes durable the renames whose folders commit() left to sync (each
+// folder once); false, with errno set, when a folder could not be synced.
+// Also done when the process exits normally.
+bool sync_deferred_folders();
 
 // Replaces the file at `path` by `bytes` through an AtomicFileWriter. On
 // failure, error (when given) says what failed and why, with the path.

@@ -113,6 +113,37 @@ TEST_F(AtomicFile, FailedWriteKeepsTheFormerFile) {
   EXPECT_EQ(names(), 1u);
 }
 
+// A commit that leaves its folder's sync for later still puts the file in
+// place at once; the next ordinary commit syncs that folder first, and a
+// folder removed meanwhile has nothing left to sync, so it fails nothing.
+TEST_F(AtomicFile, DeferredFolderSyncPutsTheFileInPlaceAtOnce) {
+  const fs::path sub = dir_ / "sub";
+  fs::create_directories(sub);
+  for (const std::string name : {"a.java", "b.java"}) {
+    AtomicFileWriter w;
+    w.defer_folder_sync();
+    ASSERT_TRUE(w.create((sub / name).string()));
+    w.write(name);
+    ASSERT_TRUE(w.commit());
+    std::ifstream in(sub / name);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, name);
+  }
+  EXPECT_TRUE(write_file_atomically(target_, "state\n"));
+  EXPECT_EQ(content(), "state\n");
+  EXPECT_TRUE(sync_deferred_folders());  // nothing left
+
+  AtomicFileWriter w;
+  w.defer_folder_sync();
+  ASSERT_TRUE(w.create((sub / "c.java").string()));
+  ASSERT_TRUE(w.commit());
+  fs::remove_all(sub);
+  std::string error;
+  EXPECT_TRUE(write_file_atomically(target_, "after\n", &error)) << error;
+  EXPECT_EQ(content(), "after\n");
+}
+
 TEST(BinaryFile, ReaderTakesRegularFilesOnly) {
   fs::path dir = fs::temp_directory_path() / ("qn_reader_" + std::to_string(::getpid()));
   fs::create_directories(dir);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/binary_file.h"
 #include "platform/cp1252.h"
 #include "platform/folder_index.h"
 
@@ -141,6 +142,8 @@ bool create_empty_file(std::string_view path) {
 }
 
 bool remove_file(std::string_view path) {
+  // An input removed once its outputs are written goes only after them.
+  if (!sync_deferred_folders()) return fail();
   if (::unlink(std::string(path).c_str()) != 0) return fail();
   note_removed(path);
   return true;
