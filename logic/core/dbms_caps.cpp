@@ -234,6 +234,12 @@ bool outer_join_natural(Run& run, const Term& table) {
   return true;
 }
 
+bool joins_outer(Run& run, const Term& table) {
+  if (!outer_join_natural(run, table)) return false;
+  return dbms_in(run, table, {"informix", "db2", "as400"}) || sqlserver_version_ge(run, table, 7) ||
+         outer_join_op(run, table).has_value();
+}
+
 std::string join_op(Run& run, const Term& table) {
   if (outer_join_natural(run, table)) {
     if (auto op = outer_join_op(run, table)) return *op;

@@ -73,6 +73,10 @@ bool idx_name_qualified(Run& run, const engine::Term& table);
 bool for_update_usable(Run& run, const engine::Term& table, const engine::Term& order);
 // outer_join_natural/1.
 bool outer_join_natural(Run& run, const engine::Term& table);
+// The level's SELECT joins the table as an outer join, in the join text of
+// its DBMS (an OUTER table, a LEFT JOIN or an outer-join operator): a row
+// without the table's row is kept. Otherwise the join is an inner one.
+bool joins_outer(Run& run, const engine::Term& table);
 // join_op/2: the outer-join operator when it applies, else "=".
 std::string join_op(Run& run, const engine::Term& table);
 // dstore_informix_mode/2: wlog, wolog or ansi for an Informix data store.

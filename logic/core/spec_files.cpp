@@ -139,6 +139,11 @@ void clear_spec_facts(Run& run) {
       {"open_i", 1},          {"sql_double_select", 3}, {"last_fetchfirst_i", 1},
       {"stmt_cursor_i", 2},   {"user_subs_read_i", 1},  {"user_sub_i", 1}};
   for (const auto& [name, arity] : kStatements) facts.abolish(name, arity);
+  // So do the marks of its subroutines that navigate and of its reads.
+  static constexpr std::pair<const char*, uint32_t> kMarks[] = {
+      {"sub_navigates_read_i", 0}, {"sub_navigates_i", 1},    {"sub_cursors_i", 1},
+      {"joined_read_i", 1},        {"read_found_block_i", 1}};
+  for (const auto& [name, arity] : kMarks) facts.abolish(name, arity);
   // So do the tables a reorganisation object lists, their new names and
   // the superordinate tables found for them.
   for (const auto& [name, arity] : {std::pair<const char*, uint32_t>{"new_tables", 3}, {"ren_i", 2},

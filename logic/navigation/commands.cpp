@@ -34,6 +34,7 @@
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
 #include "logic/toolbox/print_blocks.h"
+#include "logic/toolbox/report_end.h"
 #include "logic/toolbox/rule_utilities.h"
 
 namespace qn::logic {
@@ -314,7 +315,8 @@ bool sub_start(Run& run, const Line& l, bool event) {
   } else {
     title = text_of(name);
   }
-  return emit_comment(run, {title + "Routine"});
+  if (!emit_comment(run, {title + "Routine"})) return false;
+  return event || !spec_kind_in(run, {"proc", "rpt"}) || sub_cursors_try(run, name);
 }
 // The event of an event line's name: "Click" of a control's
 // [t(Control, K), t(Click, _)], else the name itself; upper-cased, without
@@ -386,7 +388,7 @@ bool cmd_event_start(Run& run, const Line& l) {
 }
 bool cmd_sub_start(Run& run, const Line& l) { return sub_start(run, l, false); }
 bool sub_end(Run& run) {
-  const bool ok = end_routine(run, "0");
+  const bool ok = sub_cursors_finally(run) && end_routine(run, "0");
   run.facts().abolish("in_usr_proc_i", 1);
   run.facts().abolish("in_sub_i", 1);
   return ok;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "logic/core/dbms_caps.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/navigation/aux_vars.h"
@@ -114,6 +115,23 @@ std::vector<Term> one_pass(Run& run, const IoTable& io, const std::vector<Term>&
   return placed;
 }
 
+// A procedure's or report's level reads the row of another table by key
+// for each of its rows. Where the level's SELECT would join that table as
+// an inner join (most data stores), a row without it is never read; read
+// apart, the row is passed over the same way: its lines and its updates do
+// not run on the empty values of a row that is not there. Where the table
+// is outer-joined, the row goes on with the read table's empty values. A
+// read joined into the SELECT has decided already.
+bool skip_row_without_read(Run& run, const Term& level, const Term& table, const Term& action) {
+  if (!spec_kind_in(run, {"proc", "rpt"}) || joins_outer(run, table)) return true;
+  if (run.facts().exists(fact("joined_read_i", {action.arg(1)}))) return true;
+  auto b = run.facts().first(fact("break_i", {level, var(), var(), var(), var()}));
+  if (!b || !(b->arg(2) == "nvg" || b->arg(2) == "xfst")) return true;
+  if (!Out(run).open("if (" + found_cond(run, table, level) + ") {").ok()) return false;
+  run.facts().assertz(fact("read_found_block_i", {level}));
+  return true;
+}
+
 }  // namespace
 
 std::vector<Term> order_level_actions(Run& run, const std::vector<Term>& candidates, bool break_pass,
@@ -195,7 +213,7 @@ bool each_att_action(Run& run, const LevelActions& args, const std::vector<Term>
           if (h.is_cons() && h.head() == x) held.push_back(h);
         }
       }
-      ok = ok && assign_h_auxs(run, 's', held);
+      ok = ok && assign_h_auxs(run, 's', held) && skip_row_without_read(run, args.level, att, a);
     } else if (kind_is(a, "f")) {
       // Info holds the formula's alternatives [Value, Condition]; the value
       // goes to the attribute's holder.

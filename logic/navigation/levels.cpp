@@ -281,6 +281,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   }
   gen_lock_read(run, o.table, level, own);
   for (const Term& r : joined_reads) {
+    if (!run.facts().exists(fact("joined_read_i", {r.arg(1)}))) run.facts().assertz(fact("joined_read_i", {r.arg(1)}));
     Term loads = Term::nil();
     for (const Term& v : run.facts().findall(fact("v_i", {r.arg(3), atom("o"), r.arg(1), var()}))) {
       loads = append(loads, v.arg(4));
@@ -340,6 +341,8 @@ bool close_condition_blocks(Run& run, const Term& level) {
   for (const Term& a : clauses_by_arg(run, "a_i", 6, 2, level)) {
     if (a.arg(3) == "c") out.close("}");
   }
+  // The blocks of the reads that must find their row.
+  while (run.facts().retract(fact("read_found_block_i", {level}))) out.close("}");
   // The block of the conditions tested on the read row.
   if (run.facts().exists(fact("residual_block_i", {level}))) {
     run.facts().retract_all(fact("residual_block_i", {level}));

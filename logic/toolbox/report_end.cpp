@@ -1,11 +1,17 @@
 #include "logic/toolbox/report_end.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/class_frame.h"
 #include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
+#include "logic/navigation/commands.h"
 #include "logic/sql/debug_output.h"
 #include "logic/sql/error_context.h"
 #include "logic/toolbox/declarations.h"
@@ -81,6 +87,77 @@ bool gen_printer_cmd(Run& run, std::string_view command, const std::vector<std::
   return out.pieces({"getPrinter()." + std::string(command) + "(" + joined(args) + ")", ";"}).ok();
 }
 
+std::vector<std::string> read_cursor_names(Run& run) {
+  std::vector<std::string> cursors;
+  for (const Term& c : run.facts().clauses("embsql_cursor_i", 2)) {
+    const auto entry = c.arg(2).list_items();
+    if (entry.size() > 2 && (entry[2] == "s" || entry[2] == "dyn")) cursors.push_back(text_of(c.arg(1)));
+  }
+  return cursors;
+}
+
+namespace {
+
+// The subroutines (their lower-cased names) among whose lines a level of
+// another table starts: read once per object, in one pass over its lines
+// in their order.
+bool sub_navigates(Run& run, const Term& name) {
+  auto& facts = run.facts();
+  if (!facts.exists(atom("sub_navigates_read_i"))) {
+    facts.assertz(atom("sub_navigates_read_i"));
+    std::vector<Term> lines;
+    for (const Term& b : facts.clauses("b_line_i", 6)) {
+      if (b.arg(1).is_int()) lines.push_back(b);
+    }
+    std::sort(lines.begin(), lines.end(), [](const Term& a, const Term& b) {
+      return a.arg(1).as_int() < b.arg(1).as_int();
+    });
+    std::optional<std::pair<std::string, Term>> in;  // the sub and its own level
+    for (const Term& b : lines) {
+      const int64_t code = b.arg(4) == "cmd" ? first_token_type(drop_tok_positions(b.arg(6))) : -1;
+      if (code == kCmdSubStart) {
+        const Term toks = drop_tok_positions(b.arg(6));
+        const Term n = toks.tail().is_cons() ? toks.tail().head() : Term::nil();
+        in.emplace(platform::lower_1252(n.is_compound() ? text_of(n.arg(1)) : text_of(n)), b.arg(2));
+      } else if (code == kCmdSubEnd) {
+        in.reset();
+      } else if (in && !(b.arg(2) == in->second)) {
+        const Term key = str(in->first);
+        if (!facts.exists(fact("sub_navigates_i", {key}))) facts.assertz(fact("sub_navigates_i", {key}));
+      }
+    }
+  }
+  const std::string key = platform::lower_1252(name.is_compound() ? text_of(name.arg(1)) : text_of(name));
+  return facts.exists(fact("sub_navigates_i", {str(key)}));
+}
+
+}  // namespace
+
+bool sub_cursors_try(Run& run, const Term& name) {
+  auto& facts = run.facts();
+  if (facts.count("event_name_i", 1) > 0 || !prints_on_printer(run) || !sub_navigates(run, name)) return true;
+  std::vector<Term> before;
+  for (const std::string& c : read_cursor_names(run)) before.push_back(str(c));
+  facts.abolish("sub_cursors_i", 1);
+  facts.assertz(fact("sub_cursors_i", {Term::list(before)}));
+  return Out(run).open("try {").ok();
+}
+
+bool sub_cursors_finally(Run& run) {
+  auto& facts = run.facts();
+  auto open = facts.first(fact("sub_cursors_i", {var()}));
+  if (!open) return true;
+  facts.abolish("sub_cursors_i", 1);
+  const auto before = open->arg(1).list_items();
+  Out out(run);
+  out.close("}").pieces({"finally"}).open("{");
+  for (const std::string& c : read_cursor_names(run)) {
+    if (std::find(before.begin(), before.end(), str(c)) == before.end()) out.pieces({c + ".close()", ";"});
+  }
+  out.close("}");
+  return out.ok();
+}
+
 bool gen_pgm_end(Run& run) {
   auto& facts = run.facts();
   if (facts.count("endpgm_i", 0) > 0) return true;
@@ -103,12 +180,7 @@ bool gen_pgm_end(Run& run) {
     // A cancelled or failed run leaves the body anywhere: every read cursor
     // and the print job are closed on every way out (closing a cursor the
     // body has closed already does nothing).
-    std::vector<std::string> cursors;
-    for (const Term& c : facts.clauses("embsql_cursor_i", 2)) {
-      const auto entry = c.arg(2).list_items();
-      if (entry.size() > 2 && (entry[2] == "s" || entry[2] == "dyn"))
-        cursors.push_back(text_of(c.arg(1)));
-    }
+    const std::vector<std::string> cursors = read_cursor_names(run);
     if (own_printer || !cursors.empty()) {
       out.pieces({"finally"}).open("{");
       for (const std::string& c : cursors) out.pieces({c + ".close()", ";"});

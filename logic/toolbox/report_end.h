@@ -24,6 +24,15 @@ bool gen_printer_cmd(Run& run, std::string_view command, const std::vector<std::
 // "cleanup();", the debug dump of the output parameters and the routine's
 // end.
 bool gen_pgm_end(Run& run);
+// The read cursors the program has declared so far (embsql_cursor_i/2 of
+// kind s or dyn), in their order.
+std::vector<std::string> read_cursor_names(Run& run);
+// A subroutine of a report that navigates is written inside "try {": its
+// end closes it with a finally that closes the read cursors its levels
+// declared, so that a cancelled or failing report leaves none of them open
+// (the main routine's finally knows only the cursors declared before it).
+bool sub_cursors_try(Run& run, const engine::Term& name);
+bool sub_cursors_finally(Run& run);
 // A parameter of the program (parm_names_i/1, else its parm rule) by its
 // name, in any case.
 bool is_parameter(Run& run, std::string_view name);

@@ -61,6 +61,7 @@ public final class DbRun {
     String status;  // the status the statement ended with
     String log;  // the reorganisation log's new lines, joined by "|"; null: not checked
     String messages;  // the messages shown, joined by "|"; null: not checked
+    String printed;  // the texts a report drew, joined by "|"; null: not checked
     String stops;  // the program stops with an error whose text holds this; null: it ends
     String[] form;  // the words of a transaction form's statement (form, press, line, holds)
     String[] other;  // {dialect or "all", statement}: the other user's statement
@@ -211,6 +212,10 @@ public final class DbRun {
         case "messages" -> {
           if (run == null) throw new IOException(file + ":" + n + ": messages before run");
           run.messages = rest;
+        }
+        case "printed" -> {
+          if (run == null) throw new IOException(file + ":" + n + ": printed before run");
+          run.printed = rest;
         }
         case "stops" -> {
           if (run == null || run.program == null) throw new IOException(file + ":" + n + ": stops without run");
@@ -377,6 +382,14 @@ public final class DbRun {
     int colon = arg.indexOf(':');
     String type = colon < 0 ? arg : arg.substring(0, colon);
     String text = colon < 0 ? "" : arg.substring(colon + 1);
+    // An array parameter passes as the array itself: its elements by commas.
+    if (type.equals("ints") || type.equals("shorts")) {
+      String[] e = text.isEmpty() ? new String[0] : text.split(",", -1);
+      if (type.equals("ints")) return java.util.Arrays.stream(e).mapToInt(Integer::parseInt).toArray();
+      short[] a = new short[e.length];
+      for (int i = 0; i < e.length; i++) a[i] = Short.parseShort(e[i]);
+      return a;
+    }
     String cls = switch (type) {
       case "int" -> "QNInt";
       case "long" -> "QNLong";
@@ -395,6 +408,12 @@ public final class DbRun {
   }
 
   static String holderText(Object h) throws Exception {
+    if (h instanceof int[] a) return java.util.Arrays.stream(a).mapToObj(String::valueOf).collect(java.util.stream.Collectors.joining(","));
+    if (h instanceof short[] a) {
+      StringBuilder b = new StringBuilder();
+      for (short v : a) b.append(b.length() == 0 ? "" : ",").append(v);
+      return b.toString();
+    }
     Object v = h.getClass().getMethod("getValue").invoke(h);
     if (v instanceof java.util.Date d) {
       return com.quenora.QNutil.isNull(d) ? "" : new java.text.SimpleDateFormat("yyyy-MM-dd").format(d);
@@ -422,6 +441,7 @@ public final class DbRun {
       return;
     }
     com.quenora.QNutil.messages.clear();
+    com.quenora.reports.QNPrinter.printed.clear();
     com.quenora.QNReorganization.log.clear();
     com.quenora.db.driver.QNDBForwardSupplier.open.clear();
     com.quenora.reports.QNPrinter.cancelAtPage = r.cancelAtPage;
@@ -444,6 +464,10 @@ public final class DbRun {
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
       problems.add(r.program + ": showed the messages " + show(shown) + ", expected " + show(r.messages));
+    }
+    String drawn = String.join("|", com.quenora.reports.QNPrinter.printed);
+    if (r.printed != null && !drawn.equals(r.printed)) {
+      problems.add(r.program + ": printed " + show(drawn) + ", expected " + show(r.printed));
     }
     String logged = String.join("|", com.quenora.QNReorganization.log);
     if (r.log != null && !logged.equals(r.log)) {

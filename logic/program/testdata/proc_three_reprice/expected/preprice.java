@@ -76,9 +76,11 @@ public final class preprice extends QNProcedure
                   Alineamt = dboordline.getLineamt();
                   P00526.fetchFirst(dboproduct, Aprodid);
                   Aprodprice = dboproduct.getProdprice();
-                  Alineamt = Alineqty*Aprodprice ;
-                  if (P00524.getStatus() == 0) {
-                     P00527.executeUpd(Alineamt, Aordid, Alineno) ;
+                  if (!P00526.eof()) {
+                     Alineamt = Alineqty*Aprodprice ;
+                     if (P00524.getStatus() == 0) {
+                        P00527.executeUpd(Alineamt, Aordid, Alineno) ;
+                     }
                   }
                }
                P00525.close() ;

@@ -105,9 +105,23 @@ public class Application {
   public static QNMenuBar getDefaultMenuBar(Object program) { return null; }
   public static void setCurrentLocation(String location) {}
   public static void cleanup(ModelContext context, Object program, int remoteHandle) {}
+  // A program on another place is reached here, in this process: its own
+  // remote entry (execute(byte[])) takes the packed parameters, as the
+  // place's server would hand them to it.
   public static IRemoteProcedureWrapper getRemoteProcedure(ModelContext context, int remoteHandle,
                                                           String program, String location) {
-    return null;
+    try {
+      ClassLoader loader = context != null && context.loader != null ? context.loader
+                                                                     : Application.class.getClassLoader();
+      Class<?> c = Class.forName(program.trim().toLowerCase(java.util.Locale.ROOT), true, loader);
+      Object p = c.getConstructor(int.class).newInstance(remoteHandle);
+      if (!(p instanceof IRemoteProcedureWrapper w)) {
+        throw new IllegalStateException(program + " has no remote entry");
+      }
+      return w;
+    } catch (ReflectiveOperationException e) {
+      throw new IllegalStateException("cannot reach " + program + " at " + location, e);
+    }
   }
   public static String getQNDBHost(ModelContext context, int remoteHandle) { return ""; }
   public static boolean isRemoteQNDB(ModelContext context, int remoteHandle) { return false; }

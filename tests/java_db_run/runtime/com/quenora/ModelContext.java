@@ -8,7 +8,11 @@ package com.quenora;
 public class ModelContext {
   final java.util.List<Object> programs = new java.util.ArrayList<>();
 
-  public ModelContext(Class<?> c) {}
+  // The class loader of the program the context was made for: a program
+  // named at run time is found through it.
+  final ClassLoader loader;
+
+  public ModelContext(Class<?> c) { loader = c == null ? null : c.getClassLoader(); }
 
   // The user's preferences of the client: the key that opens a prompt is F4.
   public static class ClientPreferences {
