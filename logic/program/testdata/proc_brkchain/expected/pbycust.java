@@ -140,7 +140,7 @@ final class fP00462 extends QNDBForwardSupplier
 
    public void getFields(QNResultSet rslt) throws SQLException
    {
-      // Warning 002: cannot get attribute 1
+      dboinvoice.setCustid(rslt.getInt(1));
    }
 
    public void getFieldsStream(QNResultSet rslt) throws SQLException
