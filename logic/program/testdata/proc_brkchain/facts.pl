@@ -2,7 +2,7 @@
    order and counts each customer once in &Custs; level 2, a break on its
    parent's rows (the same table, the same cursor), counts each invoice of
    that customer in &Invs and adds its number to the customer's &Sum;
-   &Last keeps the largest sum of one customer. */
+   &Most keeps the largest sum of one customer. */
 spec_i([proc, 46, 'Invoices by customer', 'ByCust', 0, 0]).
 table_i(2, 'INVOICE').
 index_i(2, [iinvoice, u, [invid]]).
