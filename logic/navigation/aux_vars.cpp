@@ -308,22 +308,26 @@ bool one_formula(Run& run, const Term& f, const Term& context) {
     ok = declare_var(run, atom("Qn_first"), Term::list({atom("boolean"), num(1), num(0), num(0)}),
                      "s", Term::list({tok(atom("true"), kTokFunction)})) &&
          gen_level_select(run, atom("as"), table, num(0), Term::nil(), conds, Term::nil(),
-                          atom("opt")) &&
+                          atom("opt"),
+                          // The walk reads the row values it needs (a count
+                          // needs none: its attribute, so that the SELECT
+                          // names a column).
+                          Term::list(row_atts.empty() ? std::vector<Term>{f.arg(8)} : row_atts)) &&
          gen_nav_loop_cond(run, atom("many"), table, num(0), Term::nil()) &&
          own_aux(Term::list(row_atts), kAuxA) &&
          (row_atts.empty() || gen_select_lock(run, num(0), table, row_atts)) &&
-         (residual.empty() || emit_if(run, combine_conds(residual, tok(atom(".AND."), kTokLogical)), {})) &&
+         (residual.empty() ||
+          emit_if(run, combine_conds(residual, tok(atom(".AND."), kTokLogical)), {})) &&
          // A maximum or minimum that returns another attribute takes it
          // from the row that holds the new extreme.
-         gen_accumulation(run, function, running, value,
-                          returned.is_nil() ? std::nullopt : std::optional<Term>(atom(ret)),
-                          "Qn_first",
-                          returned.is_nil()
-                              ? std::nullopt
-                              : std::optional<Term>(Term::list(
-                                    {tok(atom("t_a("), kTokFunction), tok(table, kTokConstant),
-                                     tok(atom(","), kTokComma), tok(returned, kTokAttribute),
-                                     tok(atom(")"), kTokClose)}))) &&
+         gen_accumulation(
+             run, function, running, value,
+             returned.is_nil() ? std::nullopt : std::optional<Term>(atom(ret)), "Qn_first",
+             returned.is_nil() ? std::nullopt
+                               : std::optional<Term>(Term::list(
+                                     {tok(atom("t_a("), kTokFunction), tok(table, kTokConstant),
+                                      tok(atom(","), kTokComma), tok(returned, kTokAttribute),
+                                      tok(atom(")"), kTokClose)}))) &&
          (residual.empty() || emit_close_brace(run)) && gen_skip(run, table, num(0)) &&
          emit_close_brace(run) && level_sql_end(run, num(0), table);
   }

@@ -273,7 +273,10 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
     // each row it is given.
     set_level_residual(run, level, row_conds(level_element(run, level, 7)));
   }
-  gen_nav_loop_cond(run, atom(kind == "xfst" ? "fst" : "many"), o.table, level, Term::nil(), false);
+  // A first-record level is a loop too: a row that fails the conditions
+  // tested once it is read is passed over, and the loop ends at the first
+  // row that meets them (its close leaves the loop).
+  gen_nav_loop_cond(run, atom("many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
@@ -325,8 +328,7 @@ bool gen_loop_end(Run& run, const Term& kind, const Term& level, const Term& tab
   }
   if (one) {
     emit_comment(run, {"Exiting from a For First loop."});
-    // A first-record level opened with "if": there is no loop to leave.
-    if (kind != "xfst") gen_loop_exit(run);
+    gen_loop_exit(run);
   } else {
     gen_brk_flag_set(run, level, table, "true");
     gen_skip(run, table, level);
@@ -526,9 +528,11 @@ bool gen_level_close(Run& run, const Term& kind, const Term& level, const Term& 
     return ok;
   }
   if (kind == "xfst") {
-    // The level opened with "if" (the loop of one record): it ends without
-    // a loop exit, which Java allows only inside a loop.
+    // The first row that meets the level's conditions ends the loop: the
+    // exit stands inside their blocks, so a row that fails them goes on to
+    // the next row. A single-row start has no next row: its loop end leaves.
     gen_level_updates(run, level, model, atom("u"));
+    if (!level_start_one(run, level)) gen_loop_exit(run);
     // The condition blocks opened inside the block of a locking re-read.
     ok = close_condition_blocks(run, level);
     if (navigates) gen_level_end(run, level, table);

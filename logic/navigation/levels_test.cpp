@@ -218,20 +218,22 @@ using navtest::Fixture;
 using navtest::Lines;
 using navtest::t;
 
-// First-record levels: "if" for "while", closed without a loop exit (no
-// loop to leave); an
-// optimised command that does not apply falls back to the navigation.
+// First-record levels: a loop left by the first row that meets the
+// level's conditions (a row that fails them goes on to the next one); a
+// single-row start leaves after its row. An optimised command that does
+// not apply falls back to the navigation.
 TEST(Navigation, FirstOnlyAndOptimisedFallback) {
   const std::set<std::string> quiet;
   Fixture f(kInvoice, quiet);
   gen_level_kind(f.run, t("xfst"), t("1"), t("[]"), t("[]"), t("[]"));
-  EXPECT_EQ(f.lines(), (Lines{"P00022.fetchFirst();", "if (!P00022.eof())", "{",
-                              "   P00022.readNext();", "}", "P00022.close() ;"}));
+  EXPECT_EQ(f.lines(),
+            (Lines{"P00022.fetchFirst();", "while (!P00022.eof())", "{", "   if (true) break;",
+                   "   P00022.readNext();", "}", "P00022.close() ;"}));
   Fixture g(kInvoice + "start_i(1, 0, 0, [[], one]). ", quiet);
   gen_level_kind(g.run, t("xfst"), t("1"), t("[]"), t("[]"), t("[]"));
-  EXPECT_EQ(g.lines(),
-            (Lines{"P00022.fetchFirst();", "if (!P00022.eof())", "{",
-                   "   /* Exiting from a For First loop. */", "}", "P00022.close() ;"}));
+  EXPECT_EQ(g.lines(), (Lines{"P00022.fetchFirst();", "while (!P00022.eof())", "{",
+                              "   /* Exiting from a For First loop. */", "   if (true) break;", "}",
+                              "P00022.close() ;"}));
   // A condition action's block closes before the level's loop.
   Fixture c(kInvoice + "a_i(7, 1, c, 0, 0, []). a_i(8, 1, t, invoice, 0, []). ", quiet);
   gen_level_close(c.run, t("nvg"), t("1"), t("yes"));

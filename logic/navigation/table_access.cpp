@@ -200,8 +200,8 @@ bool level_start_one(const Run& run, const Term& level) {
 }
 
 bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term& level,
-                      const Term& assigns, const Term& conds, const Term& where,
-                      const Term& mode) {
+                      const Term& assigns, const Term& conds, const Term& where, const Term& mode,
+                      const Term& columns) {
   SelectRequest req;
   req.level = level;
   req.read_kind = text_of(kind);
@@ -246,7 +246,11 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
       }
     }
   }
-  req.columns = level_columns(run, table, level, Term::nil());
+  if (columns.is_nil()) {
+    req.columns = level_columns(run, table, level, Term::nil());
+  } else {
+    for (const Term& a : columns.list_items()) req.columns.push_back(Term::list({table, a}));
+  }
   return gen_sql_select(run, req.read_kind, req).has_value();
 }
 

@@ -68,10 +68,13 @@ void set_level_residual(Run& run, const engine::Term& level,
 // Conds, the level's other where conditions and Where (the level's own
 // conditions) go to the WHERE text when SQL takes them; for a level's
 // navigation (Mode nvg, xfst or scr) the others are its level_residual_i/2.
+// Columns, when given, are the attributes the SELECT reads (a select
+// formula's walk, whose level 0 selects nothing of its own); else the
+// level's own attributes.
 bool gen_level_select(Run& run, const engine::Term& kind, const engine::Term& table,
                       const engine::Term& level, const engine::Term& assigns,
                       const engine::Term& conds, const engine::Term& where,
-                      const engine::Term& mode);
+                      const engine::Term& mode, const engine::Term& columns = engine::Term::nil());
 // gen_level_read/7 (Kind, Table, Selected, Level, Assigns, Lock, Where):
 // the single-row read by the '=' assignments; a lock flag (0, 1, 2) adds
 // the record lock. The lock flags of a transaction's re-read before its

@@ -909,8 +909,11 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{"((" + join_pieces(x->pieces) + ") % (" + join_pieces(y->pieces) + "))"},
                         type_desc("int", 15)};
       },
-      // 6. ex( of a select formula's number reads the auxiliary its routine
-      // leaves the aggregate in.
+      // 6. ex( of a select formula's number: a formula without arguments
+      // calls its routine, which computes the aggregate (or the other
+      // attribute of the row that holds a maximum or minimum) and returns
+      // it; one with arguments reads the auxiliary its routine leaves the
+      // aggregate in.
       [](Run& run, const std::string& fn, const std::vector<Toks>& a,
          const ExprCtx&) -> std::optional<JavaText> {
         if (fn != "ex(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
@@ -919,7 +922,17 @@ const std::vector<Rule>& fn_rules() {
         auto f = run.facts().first(fact("function_i", {var(), number, atom("yes"), atom("select"),
                                                        var(), var(), var(), var(), var()}));
         if (!f) return std::nullopt;
-        const Term counted = count_aux_name(f->arg(5), f->arg(8), f->arg(7)).first;
+        const auto [counted, name] = count_aux_name(f->arg(5), f->arg(8), f->arg(7));
+        if (f->arg(6).is_nil() && number.is_int()) {
+          const auto info = f->arg(9).list_items();
+          const bool other = (f->arg(5) == "max(" || f->arg(5) == "min(") && info.size() > 3 &&
+                             !info[3].is_nil() && !(info[3] == counted);
+          const Term returned = other ? info[3] : counted;
+          OptType type =
+              returned == "Qncount" ? OptType(type_desc("int", 9)) : var_type(run, returned);
+          return JavaText{
+              {platform::lower_1252(aux_unique_name(run, number.as_int(), name)) + "( )"}, type};
+        }
         std::string aux;
         if (auto known = run.facts().first(fact("p_auxname", {counted, var()}))) {
           aux = text_of(known->arg(2));

@@ -281,15 +281,27 @@ TEST(Expressions, FunctionCallRules) {
         {"&B", kTokVariable},
         {")", kTokClose}},
        "((A+1) % (B)) : [int,15,0,0]"},
-      {"6: ex( reads the select formula's result auxiliary",
+      {"6: ex( calls the select formula's routine, which returns the aggregate",
        {{"ex(", kTokFunction}, {"3", kTokConstant}, {")", kTokClose}},
-       "XCUSTBAL : [int,9,2,1]",
+       "ev03total( ) : [int,9,2,1]",
        "attri_i('CUSTBAL', ['CUSTBAL', int, 9, 2, '', 0]). "
        "function_i(1, 3, yes, select, 'sum(', [], 'Total', 'CUSTBAL', [])."},
-      {"6: ex( of a count reads Qncount",
+      {"6: ex( of a count calls the routine that counts into Qncount",
        {{"ex(", kTokFunction}, {"4", kTokConstant}, {")", kTokClose}},
-       "Qncount : [int,9,0,0]",
+       "ev04qncount( ) : [int,9,0,0]",
        "function_i(1, 4, yes, select, 'count(', [], 'N', 'CUSTBAL', [])."},
+      {"6: ex( of a maximum returning another attribute is of that attribute's type",
+       {{"ex(", kTokFunction}, {"7", kTokConstant}, {")", kTokClose}},
+       "ev07top( ) : [int,6,0,1]",
+       "attri_i('CUSTBAL', ['CUSTBAL', int, 9, 2, '', 0]). attri_i('CUSTID', ['CUSTID', int, 6, 0, "
+       "'', 0]). "
+       "function_i(1, 7, yes, select, 'max(', [], 'Top', 'CUSTBAL', [[], 1, [], 'CUSTID'])."},
+      {"6: ex( of a formula with arguments reads the auxiliary its routine leaves",
+       {{"ex(", kTokFunction}, {"8", kTokConstant}, {")", kTokClose}},
+       "XCUSTBAL : [int,9,2,1]",
+       "attri_i('CUSTBAL', ['CUSTBAL', int, 9, 2, '', 0]). attri_i('CUSTID', ['CUSTID', int, 6, 0, "
+       "'', 0]). "
+       "function_i(1, 8, yes, select, 'sum(', ['CUSTID'], 'Total', 'CUSTBAL', [])."},
       {"6: ex( of no select formula stays as written",
        {{"ex(", kTokFunction}, {"5", kTokConstant}, {")", kTokClose}},
        "ex( 5 ) : []",

@@ -18,8 +18,9 @@ public class PNavfirst_only extends QNProcedure
    void levels()
    {
       P00022.fetchFirst();
-      if (!P00022.eof())
+      while (!P00022.eof())
       {
+         if (true) break;
          P00022.readNext();
       }
       P00022.close() ;

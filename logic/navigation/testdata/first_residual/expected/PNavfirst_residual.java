@@ -20,10 +20,11 @@ public class PNavfirst_residual extends QNProcedure
    void levels()
    {
       P00022.fetchFirst();
-      if (!P00022.eof())
+      while (!P00022.eof())
       {
          if ( ( Ainvid != X + 1 ) )
          {
+            if (true) break;
          }
          P00022.readNext();
       }
