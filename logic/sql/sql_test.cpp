@@ -8,6 +8,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
 #include "logic/sql/cursors.h"
@@ -289,6 +290,57 @@ TEST(SelectText, StrictTranslationFailsWhereLenientDrops) {
   EXPECT_EQ(conds_to_sql(f.run, tl, conds).size(), 1u);
   EXPECT_FALSE(conds_to_sql_strict(f.run, tl, conds));
   EXPECT_TRUE(conds_to_sql_strict(f.run, tl, {conds[0]}));
+}
+
+// A condition on a long text (vchar) column is never left out of a
+// statement in silence, on any database: the statement holds it, or the
+// generation says it cannot (and the navigation tests it in its loop).
+// null( of such a column is always written: its NULL or its empty text,
+// and on the judges' databases it keeps exactly those rows (Oracle's form
+// reads its own empty text as NULL, which they do not).
+TEST(SelectText, LongTextConditionsAreNeverDropped) {
+  const char* const dtasrcs[] = {"1", "3", "4", "5", "6", "7", "11", "12"};
+  const std::string null_of = "c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])";
+  const std::string conds[] = {
+      null_of,
+      "c([t('CustNote', 2), t('=', 10), t('\\'x\\'', 3)], [])",
+      "c([t('CustNote', 2), t('>=', 10), t('&Name', 23)], [])",
+      "c([t('CustNote', 2), t('.LIKE.', 10), t('&Name', 23)], [])",
+      "c([t('CustNote', 2), t('=', 10), t('nullvalue(', 1), t('CustNote', 2), t(')', 4)], [])",
+  };
+  for (const char* dtasrc : dtasrcs) {
+    for (const std::string& cond : conds) {
+      SCOPED_TRACE(std::string(dtasrc) + " " + cond);
+      Fixture f(dtasrc);
+      std::vector<std::string> errors;
+      dialog_senders().show_error = [&](std::string_view e) { errors.emplace_back(e); };
+      TableList tl = make_table_list(f.run, {t("[1]")});
+      const auto sql = conds_to_sql(f.run, tl, {t(cond)});
+      reset_dialog_senders();
+      if (sql.empty()) {
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_NE(cond, null_of) << "null( of a long text is always written";
+      } else {
+        ASSERT_EQ(sql.size(), 1u);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_NE(sql[0].text.find("CustNote"), std::string::npos) << sql[0].text;
+      }
+      if (cond != null_of || sql.empty() || std::string(dtasrc) == "7") continue;
+      // NULL, '', 'x': null( keeps the NULL and, but on Informix, whose
+      // long text has no empty value of its own, the empty text.
+      const std::vector<std::string> script = {
+          "CREATE TABLE CUSTOMER (CustId NUMERIC(6,0), CustNote VARCHAR(200))",
+          "INSERT INTO CUSTOMER VALUES (1, NULL), (2, ''), (3, 'x')"};
+      const std::string query = "SELECT CustId FROM CUSTOMER WHERE " + sql[0].text + " ORDER BY CustId";
+      const std::vector<std::string> rows =
+          std::string(dtasrc) == "11" ? std::vector<std::string>{"1"} : std::vector<std::string>{"1", "2"};
+      for (const auto& r : {sqlcheck::sqlite_script(script, query), sqlcheck::postgres_script(script, query)}) {
+        EXPECT_EQ(r.setup_error, "");
+        EXPECT_EQ(r.errors, std::vector<std::string>({"", ""}));
+        EXPECT_EQ(r.rows, rows) << query;
+      }
+    }
+  }
 }
 
 TEST(SelectText, EmptyValues) {
