@@ -139,7 +139,7 @@ const SelectCase kSelects[] = {
      "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[[1, -('CustId')]]", false,
      "SELECT CustId, CustName  FROM CUSTOMER (NOLOCK) WHERE (CustName LIKE (rtrim(?) + '%')) ORDER BY "
      "CustId DESC  ",
-     "t('&Name',23) ", "", "ok", "-text + text"},
+     "t('&Name',23) ", "", "ok", "ok"},
     {"sqlserver table updated at the level", "12", "", "proc", "s", "many", "[[1, 'CustName']]", "[[1]]",
      "[]", "[]", "[]", true, "SELECT CustName  FROM CUSTOMER (UPDLOCK)    ", "", "", "ok", "ok"},
     {"two tables aliased, joined by a where item, on oracle", "7", "", "proc", "b", "many",
@@ -151,7 +151,7 @@ const SelectCase kSelects[] = {
     {"informix LIKE pads with trim TRAILING", "11", "", "proc", "b", "many", "[[1, 'CustId']]", "[[1]]",
      "[]", "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE (CustName LIKE (trim( TRAILING FROM ?) || '%'))   ",
-     "t('&Name',23) ", "", "-trim( TRAILING FROM", "ok"},
+     "t('&Name',23) ", "", "ok", "ok"},
     {"db2 LIKE with CONCAT and FOR FETCH ONLY", "5", "", "proc", "ro", "many", "[[1, 'CustId']]", "[[1]]",
      "[]", "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE (CustName LIKE (rtrim(?) CONCAT '%'))   FOR FETCH ONLY",
@@ -784,6 +784,30 @@ TEST(SqlCheck, Rewrites) {
   EXPECT_EQ(sqlcheck::rewrite_for_postgres("EXEC sp_rename 'INVLINE', 'ORDLINE'"),
             "ALTER TABLE INVLINE RENAME TO ORDLINE");
   EXPECT_EQ(sqlcheck::rewrite_for_sqlite("DROP INDEX NOTE.INOTE3"), "DROP INDEX INOTE3");
+  // A LIKE pattern padded as SQL Server and Informix pad it.
+  EXPECT_EQ(sqlcheck::rewrite_for_postgres("SELECT a FROM t WHERE b LIKE (rtrim(?) + '%')"),
+            "SELECT a FROM t WHERE b LIKE (rtrim($1) || '%')");
+  EXPECT_EQ(sqlcheck::rewrite_for_sqlite("SELECT a FROM t WHERE b LIKE (trim( TRAILING FROM ?) || '%')"),
+            "SELECT a FROM t WHERE b LIKE (rtrim(?) || '%')");
+  // Outer joins of other dialects become LEFT JOINs; their links come
+  // first in WHERE, the outer table's alias first.
+  struct Outer {
+    const char* sql;
+    const char* left;
+  } outer[] = {
+      {"SELECT a FROM A T1, B T2 WHERE T2.k (+) = T1.k ORDER BY T1.a",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k ORDER BY T1.a"},
+      {"SELECT a FROM A T1, B T2 WHERE T2.k (+) = T1.k AND (T1.n >= ?)",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k WHERE (T1.n >= $1)"},
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T2.k = T1.k ORDER BY T1.a",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k ORDER BY T1.a"},
+      {"SELECT a FROM A T1, OUTER (B T2, OUTER C T3) WHERE T2.k = T1.k AND T3.j = T2.j AND T1.n = ?",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k LEFT JOIN C T3 ON T3.j = T2.j WHERE T1.n = $1"},
+      // A condition that is no link of the outer table stays as it is.
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T1.k = T2.k", "SELECT a FROM A T1, OUTER B T2 WHERE T1.k = T2.k"},
+      {"SELECT a FROM A T1, B T2 WHERE T1.k (+) = T2.k", "SELECT a FROM A T1, B T2 WHERE T1.k (+) = T2.k"},
+  };
+  for (const Outer& o : outer) EXPECT_EQ(sqlcheck::rewrite_for_postgres(o.sql), o.left) << o.sql;
   // FOR UPDATE OF a column the table lacks is an error for both.
   EXPECT_NE(sqlcheck::sqlite_verdict(kSchema, "SELECT CustId FROM CUSTOMER FOR UPDATE OF Nope"), "");
 }
