@@ -114,11 +114,15 @@ bool fv_rule_without_table(const Run& run) {
          fv_entries(run, var(), Term::cons(atom("table"), var())).empty();
 }
 
+std::optional<std::string> table_fact_name(const Run& run, const Term& table) {
+  auto t = run.facts().first(fact("table_i", {table, var()}));
+  if (!t || !(t->arg(2).is_atom() || t->arg(2).is_string())) return std::nullopt;
+  return text_of(t->arg(2));
+}
+
 std::optional<std::string> tbl_short_name(Run& run, const Term& table, int64_t model) {
   if (table.is_int() && table.as_int() == 0) return std::string();
-  if (auto t = run.facts().first(fact("table_i", {table, var()}))) {
-    return text_of(t->arg(2)).substr(0, 8);
-  }
+  if (auto name = table_fact_name(run, table)) return name->substr(0, 8);
   std::array<Term, 3> a{num(model), table, var()};
   if (call_host(run, "i_tblname", a)) return text_of(a[2]);
   return std::nullopt;

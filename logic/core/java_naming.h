@@ -27,6 +27,10 @@ std::optional<std::string> obj_name(std::string_view kind, std::string_view name
 bool fv_intname_rule(const Run& run, const engine::Term& name);
 // fv_rule_without_table/0: some fv entry exists and none names a table.
 bool fv_rule_without_table(const Run& run);
+// table_i/2 is (Table, Name): the fact names a table and lists nothing
+// else (its attributes and description are the knowledge base's). Every
+// reader of the fact goes through this: the Name of the table's fact.
+std::optional<std::string> table_fact_name(const Run& run, const engine::Term& table);
 // tbl_short_name/3: '' for table 0, else the table_i/2 name cut to 8
 // characters, else the knowledge-base name (i_tblname/3).
 std::optional<std::string> tbl_short_name(Run& run, const engine::Term& table, int64_t model);

@@ -77,11 +77,19 @@ TEST(JavaNaming, TableNameFromItsFourSourcesInOrder) {
       {"table_i(9, 'LONGTABLENAME').", "9", 1, "LONGTABL"},
       {"", "0", 1, ""},
       {"", "9", 1, std::nullopt},
+      // table_i/2 names a table only: a fact of another shape names
+      // nothing, and the knowledge base's name stands.
+      {"table_i(9, ['LONGTABLENAME', [], 'Long']).", "9", 1, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.facts + " / " + c.table);
     Fixture f(c.facts);
     EXPECT_EQ(table_class_name(f.run, t(c.table), c.model), c.name);
+  }
+  {
+    Fixture g("table_i(1, ['CUSTLIST', [custid], 'Customers']).");
+    EXPECT_EQ(tbl_short_name(g.run, t("1"), 1), "CUSTOMER");
+    EXPECT_EQ(table_fact_name(g.run, t("1")), std::nullopt);
   }
   Fixture f("in_sub_i(mysub).");
   EXPECT_EQ(table_kind_class_name(f.run, 1, t("1"), "tab"), "dbcCUSTOMER");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "logic/core/host_calls.h"
+#include "logic/core/java_naming.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
@@ -120,7 +121,7 @@ void one_view(Run& run, int64_t model, const std::string& file) {
   }
   // A view without a table entry names itself while its classes are written.
   const engine::Term stand_in = fact("table_i", {num(id), atom(name)});
-  const bool named = !table && !facts.exists(fact("table_i", {num(id), var()}));
+  const bool named = !table && !table_fact_name(run, num(id));
   if (named) facts.assertz(stand_in);
   if (!gen_table_data_class(run, in) || !gen_table_supplier_class(run, in)) {
     show_error_box(run, "Data view " + file + ": its classes cannot be written");

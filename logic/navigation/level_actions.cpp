@@ -200,7 +200,8 @@ bool each_att_action(Run& run, const LevelActions& args, const std::vector<Term>
       // not-found test first, then the read itself.
       const Term loads = Term::list(io_vars(run, a, "o"));
       ok = seudo_changed_read(run, args.level, a, loads) &&
-           gen_aux_reads(run, args.level, att, loads, Term::nil(), a, args.context, args.mode);
+           gen_aux_reads(run, args.level, att, loads, Term::nil(), a, args.context, args.mode) &&
+           late_residual_after_read(run, args.level, id);
     } else if (kind_is(a, "r")) {
       const Term loads = Term::list(io_vars(run, a, "o"));
       std::vector<Term> auxs;
@@ -213,7 +214,8 @@ bool each_att_action(Run& run, const LevelActions& args, const std::vector<Term>
           if (h.is_cons() && h.head() == x) held.push_back(h);
         }
       }
-      ok = ok && assign_h_auxs(run, 's', held) && skip_row_without_read(run, args.level, att, a);
+      ok = ok && assign_h_auxs(run, 's', held) && skip_row_without_read(run, args.level, att, a) &&
+           late_residual_after_read(run, args.level, id);
     } else if (kind_is(a, "f")) {
       // Info holds the formula's alternatives [Value, Condition]; the value
       // goes to the attribute's holder.

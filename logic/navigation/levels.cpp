@@ -10,6 +10,7 @@
 
 #include "engine/clause_io.h"
 #include "logic/core/dbms_caps.h"
+#include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
@@ -293,11 +294,15 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   }
   // The conditions the SELECT does not hold, once the row is read: a row
   // that fails them is passed over, the loop goes on with the next one.
+  // A condition on what a read of the level loads waits for that read.
+  run.facts().retract_all(fact("residual_block_i", {level}));
   if (auto r = run.facts().first(fact("level_residual_i", {level, var()}))) {
-    run.facts().retract_all(fact("residual_block_i", {level}));
-    if (emit_if(run, combine_conds(r->arg(2).list_items(), fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
+    const std::vector<Term> now = defer_read_conds(run, level, r->arg(2).list_items());
+    if (!now.empty() && emit_if(run, combine_conds(now, fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
       run.facts().assertz(fact("residual_block_i", {level}));
     }
+  } else {
+    run.facts().retract_all(fact("level_late_residual_i", {level, var(), var()}));
   }
   if (bj) {
     for (const Term& out : bj->outputs) o.atts = union_(o.atts, out);
@@ -345,11 +350,19 @@ bool close_condition_blocks(Run& run, const Term& level) {
   }
   // The blocks of the reads that must find their row.
   while (run.facts().retract(fact("read_found_block_i", {level}))) out.close("}");
-  // The block of the conditions tested on the read row.
-  if (run.facts().exists(fact("residual_block_i", {level}))) {
+  // The blocks of the conditions tested on the read row: at once, and after
+  // the reads they wait for.
+  // A condition whose reads were never written was never tested: said, not dropped.
+  if (run.facts().exists(fact("level_late_residual_i", {level, var(), var()}))) {
+    run.facts().retract_all(fact("level_late_residual_i", {level, var(), var()}));
+    show_error_box(run, "A condition of level " + text_of(level) +
+                            " waits for a read the level does not write; it is not tested");
+  }
+  const size_t blocks = run.facts().findall(fact("residual_block_i", {level})).size();
+  for (size_t i = 0; i < blocks; ++i) out.close("}");
+  if (blocks > 0) {
     run.facts().retract_all(fact("residual_block_i", {level}));
     run.facts().retract_all(fact("level_residual_i", {level, var()}));
-    out.close("}");
   }
   return out.ok();
 }

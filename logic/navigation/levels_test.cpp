@@ -318,5 +318,32 @@ TEST(Navigation, BreakLevelTestsItsConditionsOnTheRow) {
   EXPECT_NE(test, lines.end()) << ::testing::PrintToString(lines);
 }
 
+// A level's condition on what one of its reads loads waits for that read:
+// tested as soon as the level's row is read, it would see the row before's
+// value. Conditions on the level's own columns are tested at once.
+TEST(Navigation, ALevelConditionWaitsForTheReadOfItsColumn) {
+  Fixture f(kProc +
+            "attri_i(custname, [custname, char, 30, 0, '', 1]). attri_i(total, [total, int, 9, 0, '', 1]). "
+            "attri_i('&N', ['&N', char, 30, 0, '', 1]). "
+            "a_i(r1, 1, r, customer, 0, [[[invoice, custid, custid]]]). v_i(r, o, r1, [custname]). "
+            "a_i(r2, 1, r, region, 0, [[[invoice, regid, regid]]]). v_i(r, o, r2, [regname]). ");
+  const std::vector<Term> conds = {t("[t(custname, 2), t('>=', 10), t('&N', 23)]"),
+                                   t("[t(total, 2), t('>', 10), t('1', 3)]")};
+  const std::vector<Term> now = defer_read_conds(f.run, t("1"), conds);
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_EQ(now[0], conds[1]);
+  // Another read passes; the read of CUSTOMER opens the test.
+  EXPECT_TRUE(late_residual_after_read(f.run, t("1"), t("r2")));
+  EXPECT_TRUE(f.lines().empty()) << ::testing::PrintToString(f.lines());
+  EXPECT_TRUE(late_residual_after_read(f.run, t("1"), t("r1")));
+  const Lines lines = f.lines();
+  const auto test = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("if ( ( QNutil.strcmp(") != std::string::npos;
+  });
+  EXPECT_NE(test, lines.end()) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(f.eng.facts().exists(t("residual_block_i(1)")));
+  EXPECT_FALSE(f.eng.facts().exists(t("level_late_residual_i(1, _, _)")));
+}
+
 }  // namespace
 }  // namespace qn::logic

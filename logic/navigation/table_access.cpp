@@ -1,5 +1,6 @@
 #include "logic/navigation/table_access.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "logic/core/dbms_caps.h"
@@ -12,10 +13,12 @@
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
 #include "logic/java/message_calls.h"
+#include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commit_points.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/msg_actions.h"
 #include "logic/navigation/old_values.h"
+#include "logic/program/expressions.h"
 #include "logic/sql/cursors.h"
 #include "logic/sql/select_text.h"
 #include "logic/sql/sql_statements.h"
@@ -182,6 +185,72 @@ std::vector<Term> row_conds(const Term& own) {
 void set_level_residual(Run& run, const Term& level, const std::vector<Term>& residual) {
   run.facts().retract_all(fact("level_residual_i", {level, var()}));
   if (!residual.empty()) run.facts().assertz(fact("level_residual_i", {level, Term::list(residual)}));
+}
+
+namespace {
+
+bool holds(const std::vector<Term>& list, const Term& x) {
+  return std::find(list.begin(), list.end(), x) != list.end();
+}
+
+void add_attributes(const Term& tokens, std::vector<Term>& out) {
+  for (const Term& t : tokens.list_items()) {
+    if (token_kind(t) == kTokAttribute && !holds(out, t.arg(1))) out.push_back(t.arg(1));
+    if (t.is_compound() && t.arity() >= 1 && t.arg(1).is_cons()) add_attributes(t.arg(1), out);
+  }
+}
+
+}  // namespace
+
+std::vector<Term> defer_read_conds(Run& run, const Term& level, const std::vector<Term>& conds) {
+  auto& facts = run.facts();
+  facts.retract_all(fact("level_late_residual_i", {level, var(), var()}));
+  // The attributes each read action of the level loads.
+  std::vector<std::pair<Term, std::vector<Term>>> reads;
+  for (const Term& a : facts.findall(fact("a_i", {var(), level, atom("r"), var(), var(), var()}))) {
+    std::vector<Term> loads;
+    for (const Term& v : facts.findall(fact("v_i", {atom("r"), atom("o"), a.arg(1), var()}))) {
+      for (const Term& x : v.arg(4).list_items()) loads.push_back(x);
+    }
+    reads.emplace_back(a.arg(1), std::move(loads));
+  }
+  std::vector<Term> now, late;
+  std::vector<Term> waits;
+  for (const Term& c : conds) {
+    std::vector<Term> atts;
+    add_attributes(c, atts);
+    bool deferred = false;
+    for (const auto& [id, loads] : reads) {
+      if (std::none_of(atts.begin(), atts.end(), [&](const Term& x) { return holds(loads, x); })) {
+        continue;
+      }
+      if (!holds(waits, id)) waits.push_back(id);
+      deferred = true;
+    }
+    (deferred ? late : now).push_back(c);
+  }
+  if (!late.empty()) {
+    facts.assertz(fact("level_late_residual_i",
+                       {level, Term::list(waits), Term::list(late)}));
+  }
+  return now;
+}
+
+bool late_residual_after_read(Run& run, const Term& level, const Term& read) {
+  auto& facts = run.facts();
+  auto f = facts.first(fact("level_late_residual_i", {level, var(), var()}));
+  if (!f || !holds(f->arg(2).list_items(), read)) return true;
+  facts.retract(*f);
+  const Term waits = subtract(f->arg(2), Term::list({read}));
+  if (!waits.list_items().empty()) {
+    facts.assertz(fact("level_late_residual_i", {level, waits, f->arg(3)}));
+    return true;
+  }
+  if (!emit_if(run, combine_conds(f->arg(3).list_items(), fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
+    return false;
+  }
+  facts.assertz(fact("residual_block_i", {level}));
+  return true;
 }
 
 std::string eof_cond(Run& run, const Term& table, const Term& level) {

@@ -62,6 +62,16 @@ std::vector<engine::Term> row_conds(const engine::Term& own);
 // row once the row is read. Replaced at every SELECT of the level.
 void set_level_residual(Run& run, const engine::Term& level,
                         const std::vector<engine::Term>& residual);
+// Of a level's residual conditions, those naming an attribute a read action
+// of the level loads wait for those reads (level_late_residual_i/3: Level,
+// Reads, Conditions): tested before, they would see the row before's value
+// or the empty one. Returns the others, to test as soon as the row is read.
+std::vector<engine::Term> defer_read_conds(Run& run, const engine::Term& level,
+                                           const std::vector<engine::Term>& conds);
+// After the read action Read of the level: once the last read the deferred
+// conditions wait for is done, their test opens a block (residual_block_i/1,
+// closed with the condition blocks).
+bool late_residual_after_read(Run& run, const engine::Term& level, const engine::Term& read);
 // gen_level_select/11 (Kind, Table, Level, Assigns, Conds, Where, Mode): the
 // seek list and cardinality from the level's start condition, else from
 // the '=' assignments, else none and many; a single-row SELECT has no order.

@@ -10,7 +10,10 @@
 //                lacks), and in a case on Informix by the judge of its
 //                outer join (tests/sql_check/informix_judge.h); the
 //                immediate statements are taken from the cmdBuffer lines
-//                of the body, rejoined.
+//                of the body, rejoined;
+//   frame.java   the body framed as a procedure class (its fields the
+//                declarations, its levels() the lines) with the cursor
+//                classes of its statements, as tests/java_db_run runs it.
 // A judge that refuses a statement holding none of the known constructs is
 // an error of the case. The body, framed as a procedure class, compiles
 // against the runtime stand-in together with the cursor classes of its
@@ -264,6 +267,8 @@ CaseRun run_sql_case(const fs::path& dir, const std::string& cls) {
   const auto classes = f.lines();
   for (size_t i = before; i < classes.size(); ++i) out << classes[i] << "\n";
   r.sources.push_back({cls + ".java", out.str()});
+  // The framed class is kept with the case: tests/java_db_run runs it on rows.
+  r.outcome.files.push_back({"frame.java", out.str()});
   EmitCapture& capture = *f.run.capture();
   const size_t files = capture.files.size();
   std::set<int64_t> tables;

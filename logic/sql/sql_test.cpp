@@ -8,6 +8,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "logic/core/host_interface.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
 #include "logic/sql/cursors.h"
@@ -138,7 +139,7 @@ const SelectCase kSelects[] = {
      "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[[1, -('CustId')]]", false,
      "SELECT CustId, CustName  FROM CUSTOMER (NOLOCK) WHERE (CustName LIKE (rtrim(?) + '%')) ORDER BY "
      "CustId DESC  ",
-     "t('&Name',23) ", "", "ok", "-text + text"},
+     "t('&Name',23) ", "", "ok", "ok"},
     {"sqlserver table updated at the level", "12", "", "proc", "s", "many", "[[1, 'CustName']]", "[[1]]",
      "[]", "[]", "[]", true, "SELECT CustName  FROM CUSTOMER (UPDLOCK)    ", "", "", "ok", "ok"},
     {"two tables aliased, joined by a where item, on oracle", "7", "", "proc", "b", "many",
@@ -150,7 +151,7 @@ const SelectCase kSelects[] = {
     {"informix LIKE pads with trim TRAILING", "11", "", "proc", "b", "many", "[[1, 'CustId']]", "[[1]]",
      "[]", "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE (CustName LIKE (trim( TRAILING FROM ?) || '%'))   ",
-     "t('&Name',23) ", "", "-trim( TRAILING FROM", "ok"},
+     "t('&Name',23) ", "", "ok", "ok"},
     {"db2 LIKE with CONCAT and FOR FETCH ONLY", "5", "", "proc", "ro", "many", "[[1, 'CustId']]", "[[1]]",
      "[]", "[c([t('CustName', 2), t('.LIKE.', 10), t('&Name', 23)], [])]", "[]", false,
      "SELECT CustId  FROM CUSTOMER WHERE (CustName LIKE (rtrim(?) CONCAT '%'))   FOR FETCH ONLY",
@@ -289,6 +290,57 @@ TEST(SelectText, StrictTranslationFailsWhereLenientDrops) {
   EXPECT_EQ(conds_to_sql(f.run, tl, conds).size(), 1u);
   EXPECT_FALSE(conds_to_sql_strict(f.run, tl, conds));
   EXPECT_TRUE(conds_to_sql_strict(f.run, tl, {conds[0]}));
+}
+
+// A condition on a long text (vchar) column is never left out of a
+// statement in silence, on any database: the statement holds it, or the
+// generation says it cannot (and the navigation tests it in its loop).
+// null( of such a column is always written: its NULL or its empty text,
+// and on the judges' databases it keeps exactly those rows (Oracle's form
+// reads its own empty text as NULL, which they do not).
+TEST(SelectText, LongTextConditionsAreNeverDropped) {
+  const char* const dtasrcs[] = {"1", "3", "4", "5", "6", "7", "11", "12"};
+  const std::string null_of = "c([t('null(', 1), t('CustNote', 2), t(')', 4)], [])";
+  const std::string conds[] = {
+      null_of,
+      "c([t('CustNote', 2), t('=', 10), t('\\'x\\'', 3)], [])",
+      "c([t('CustNote', 2), t('>=', 10), t('&Name', 23)], [])",
+      "c([t('CustNote', 2), t('.LIKE.', 10), t('&Name', 23)], [])",
+      "c([t('CustNote', 2), t('=', 10), t('nullvalue(', 1), t('CustNote', 2), t(')', 4)], [])",
+  };
+  for (const char* dtasrc : dtasrcs) {
+    for (const std::string& cond : conds) {
+      SCOPED_TRACE(std::string(dtasrc) + " " + cond);
+      Fixture f(dtasrc);
+      std::vector<std::string> errors;
+      dialog_senders().show_error = [&](std::string_view e) { errors.emplace_back(e); };
+      TableList tl = make_table_list(f.run, {t("[1]")});
+      const auto sql = conds_to_sql(f.run, tl, {t(cond)});
+      reset_dialog_senders();
+      if (sql.empty()) {
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_NE(cond, null_of) << "null( of a long text is always written";
+      } else {
+        ASSERT_EQ(sql.size(), 1u);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_NE(sql[0].text.find("CustNote"), std::string::npos) << sql[0].text;
+      }
+      if (cond != null_of || sql.empty() || std::string(dtasrc) == "7") continue;
+      // NULL, '', 'x': null( keeps the NULL and, but on Informix, whose
+      // long text has no empty value of its own, the empty text.
+      const std::vector<std::string> script = {
+          "CREATE TABLE CUSTOMER (CustId NUMERIC(6,0), CustNote VARCHAR(200))",
+          "INSERT INTO CUSTOMER VALUES (1, NULL), (2, ''), (3, 'x')"};
+      const std::string query = "SELECT CustId FROM CUSTOMER WHERE " + sql[0].text + " ORDER BY CustId";
+      const std::vector<std::string> rows =
+          std::string(dtasrc) == "11" ? std::vector<std::string>{"1"} : std::vector<std::string>{"1", "2"};
+      for (const auto& r : {sqlcheck::sqlite_script(script, query), sqlcheck::postgres_script(script, query)}) {
+        EXPECT_EQ(r.setup_error, "");
+        EXPECT_EQ(r.errors, std::vector<std::string>({"", ""}));
+        EXPECT_EQ(r.rows, rows) << query;
+      }
+    }
+  }
 }
 
 TEST(SelectText, EmptyValues) {
@@ -732,6 +784,30 @@ TEST(SqlCheck, Rewrites) {
   EXPECT_EQ(sqlcheck::rewrite_for_postgres("EXEC sp_rename 'INVLINE', 'ORDLINE'"),
             "ALTER TABLE INVLINE RENAME TO ORDLINE");
   EXPECT_EQ(sqlcheck::rewrite_for_sqlite("DROP INDEX NOTE.INOTE3"), "DROP INDEX INOTE3");
+  // A LIKE pattern padded as SQL Server and Informix pad it.
+  EXPECT_EQ(sqlcheck::rewrite_for_postgres("SELECT a FROM t WHERE b LIKE (rtrim(?) + '%')"),
+            "SELECT a FROM t WHERE b LIKE (rtrim($1) || '%')");
+  EXPECT_EQ(sqlcheck::rewrite_for_sqlite("SELECT a FROM t WHERE b LIKE (trim( TRAILING FROM ?) || '%')"),
+            "SELECT a FROM t WHERE b LIKE (rtrim(?) || '%')");
+  // Outer joins of other dialects become LEFT JOINs; their links come
+  // first in WHERE, the outer table's alias first.
+  struct Outer {
+    const char* sql;
+    const char* left;
+  } outer[] = {
+      {"SELECT a FROM A T1, B T2 WHERE T2.k (+) = T1.k ORDER BY T1.a",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k ORDER BY T1.a"},
+      {"SELECT a FROM A T1, B T2 WHERE T2.k (+) = T1.k AND (T1.n >= ?)",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k WHERE (T1.n >= $1)"},
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T2.k = T1.k ORDER BY T1.a",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k ORDER BY T1.a"},
+      {"SELECT a FROM A T1, OUTER (B T2, OUTER C T3) WHERE T2.k = T1.k AND T3.j = T2.j AND T1.n = ?",
+       "SELECT a FROM A T1 LEFT JOIN B T2 ON T2.k = T1.k LEFT JOIN C T3 ON T3.j = T2.j WHERE T1.n = $1"},
+      // A condition that is no link of the outer table stays as it is.
+      {"SELECT a FROM A T1, OUTER B T2 WHERE T1.k = T2.k", "SELECT a FROM A T1, OUTER B T2 WHERE T1.k = T2.k"},
+      {"SELECT a FROM A T1, B T2 WHERE T1.k (+) = T2.k", "SELECT a FROM A T1, B T2 WHERE T1.k (+) = T2.k"},
+  };
+  for (const Outer& o : outer) EXPECT_EQ(sqlcheck::rewrite_for_postgres(o.sql), o.left) << o.sql;
   // FOR UPDATE OF a column the table lacks is an error for both.
   EXPECT_NE(sqlcheck::sqlite_verdict(kSchema, "SELECT CustId FROM CUSTOMER FOR UPDATE OF Nope"), "");
 }

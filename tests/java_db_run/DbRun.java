@@ -66,6 +66,7 @@ public final class DbRun {
     String[] form;  // the words of a transaction form's statement (form, press, line, holds)
     String[] other;  // {dialect or "all", statement}: the other user's statement
     int cancelAtPage;  // the page at whose start the user cancels a report (0: never)
+    boolean levels;  // a golden case's level body framed as a class: args NAME=VALUE, outs by field name
   }
   static final class Query {
     String sql;
@@ -179,6 +180,14 @@ public final class DbRun {
           run = new Run();
           String[] f = rest.split("\\s+");
           run.program = f[0];
+          for (int i = 1; i < f.length; i++) run.args.add(f[i]);
+          c.runs.add(run);
+        }
+        case "levels" -> {
+          run = new Run();
+          String[] f = rest.split("\\s+");
+          run.program = f[0];
+          run.levels = true;
           for (int i = 1; i < f.length; i++) run.args.add(f[i]);
           c.runs.add(run);
         }
@@ -427,6 +436,10 @@ public final class DbRun {
       TableAccess.run(r, loader, problems);
       return;
     }
+    if (r.levels) {
+      runLevels(r, loader, problems);
+      return;
+    }
     Class<?> cls = Class.forName(r.program, true, loader);
     Constructor<?> make = cls.getConstructor(int.class, com.quenora.ModelContext.class);
     Object program = make.newInstance(-1, new com.quenora.ModelContext(cls));
@@ -474,11 +487,95 @@ public final class DbRun {
       problems.add(r.program + ": logged " + show(logged) + ", expected " + show(r.log));
     }
     for (String[] o : r.outs) {
-      String got = holderText(holders[Integer.parseInt(o[0]) - 1]);
+      boolean field = !o[0].matches("\\d+");
+      String got = field ? fieldText(program, o[0]) : holderText(holders[Integer.parseInt(o[0]) - 1]);
       if (!got.equals(o[1])) {
-        problems.add(r.program + ": parameter " + o[0] + " is " + show(got) + ", expected " + show(o[1]));
+        problems.add(r.program + ": " + (field ? "field " : "parameter ") + o[0] + " is " + show(got) + ", expected "
+            + show(o[1]));
       }
     }
+  }
+
+  // A golden case's level body, framed as a procedure class whose fields
+  // are the variables the levels declared and whose levels() holds the
+  // body: made as the program's initialisation makes what it declares (the
+  // texts empty, the dates the empty date, each cursor and data object
+  // new), the fields named set, the body run, and the fields named by the
+  // out lines compared.
+  static void runLevels(Run r, ClassLoader loader, List<String> problems) throws Exception {
+    Class<?> cls = Class.forName(r.program, true, loader);
+    Constructor<?> make = cls.getDeclaredConstructor();
+    make.setAccessible(true);
+    com.quenora.QNProcedure program = (com.quenora.QNProcedure) make.newInstance();
+    program.context = new com.quenora.ModelContext(cls);
+    program.remoteHandle = -1;
+    for (java.lang.reflect.Field f : cls.getDeclaredFields()) {
+      f.setAccessible(true);
+      Class<?> t = f.getType();
+      if (t.isPrimitive() || f.get(program) != null) continue;
+      if (t == String.class) {
+        f.set(program, "");
+      } else if (t == java.util.Date.class) {
+        f.set(program, com.quenora.QNutil.nullDate());
+      } else {
+        // A cursor takes the context and handle; a data object, read-write, too.
+        Object made = null;
+        for (Constructor<?> k : t.getDeclaredConstructors()) {
+          Class<?>[] p = k.getParameterTypes();
+          if (p.length < 2 || p[0] != com.quenora.ModelContext.class || p[1] != int.class) continue;
+          k.setAccessible(true);
+          if (p.length == 2) made = k.newInstance(program.context, -1);
+          else if (p.length == 3 && p[2] == boolean.class) made = k.newInstance(program.context, -1, false);
+        }
+        if (made == null) throw new IllegalArgumentException(r.program + ": field " + f.getName() + " of " + t + " cannot be made");
+        f.set(program, made);
+      }
+    }
+    for (String a : r.args) {
+      int eq = a.indexOf('=');
+      java.lang.reflect.Field f = cls.getDeclaredField(a.substring(0, eq));
+      f.setAccessible(true);
+      String text = a.substring(eq + 1);
+      Class<?> t = f.getType();
+      if (t == int.class) f.setInt(program, Integer.parseInt(text));
+      else if (t == long.class) f.setLong(program, Long.parseLong(text));
+      else if (t == short.class) f.setShort(program, Short.parseShort(text));
+      else if (t == double.class) f.setDouble(program, Double.parseDouble(text));
+      else if (t == String.class) f.set(program, text);
+      else if (t == java.util.Date.class) {
+        Object date = holder("date:" + text);
+        f.set(program, date.getClass().getMethod("getValue").invoke(date));
+      } else throw new IllegalArgumentException(r.program + ": field " + f.getName() + " of type " + t + " cannot be set");
+    }
+    Method levels = cls.getDeclaredMethod("levels");
+    levels.setAccessible(true);
+    com.quenora.db.driver.QNDBForwardSupplier.open.clear();
+    try {
+      levels.invoke(program);
+    } catch (java.lang.reflect.InvocationTargetException e) {
+      problems.add(r.program + " stopped: " + describe(e.getCause()));
+      return;
+    }
+    if (!com.quenora.db.driver.QNDBForwardSupplier.open.isEmpty()) {
+      problems.add(r.program + ": left the cursors " + com.quenora.db.driver.QNDBForwardSupplier.open.values() + " open");
+    }
+    for (String[] o : r.outs) {
+      String got = fieldText(program, o[0]);
+      if (!got.equals(o[1])) problems.add(r.program + ": field " + o[0] + " is " + show(got) + ", expected " + show(o[1]));
+    }
+  }
+
+  // A variable of a program after its run: the field of its class, written
+  // as an out line writes a parameter.
+  static String fieldText(Object program, String name) throws Exception {
+    java.lang.reflect.Field f = program.getClass().getDeclaredField(name);
+    f.setAccessible(true);
+    Object v = f.get(program);
+    if (v instanceof java.util.Date d) {
+      return com.quenora.QNutil.isNull(d) ? "" : new java.text.SimpleDateFormat("yyyy-MM-dd").format(d);
+    }
+    if (v instanceof Double d) return number(d.toString());
+    return String.valueOf(v);
   }
 
   static String show(String s) { return "\"" + s + "\""; }

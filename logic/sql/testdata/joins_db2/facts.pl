@@ -24,3 +24,10 @@ v_i(r, i, r1, [custid]).
 v_i(r, o, r1, [custname]).
 a_i(c1, 1, c, 0, x, [t(custname, 2), t('>=', 10), t('&Name', 23)]).
 v_i(c, i, c1, [custname]).
+/* The level's group counts the invoices it is given (&Count) and adds up
+   their numbers (&Ids), so that a run shows which rows the join yields. */
+attri_i('&Count', ['&Count', int, 6, 0, 'ZZZZZ9']).
+attri_i('&Ids', ['&Ids', int, 8, 0, 'ZZZZZZZ9']).
+b_group_i(1, 1, cmd, 0, 0, 0).
+b_line_i(1, 1, 1, cmd, 0, [t(a, 107), t('&Count', 23), t('=', 10), t('&Count', 23), t('+', 5), t('1', 3)]).
+b_line_i(2, 1, 1, cmd, 0, [t(a, 107), t('&Ids', 23), t('=', 10), t('&Ids', 23), t('+', 5), t(invid, 2)]).

@@ -1,5 +1,7 @@
 protected int Ainvid ;
 protected int Acustid ;
+protected int Count ;
+protected int Ids ;
 protected String Acustname ;
 protected String Name ;
 protected java.util.Date Ainvdate ;
@@ -32,6 +34,8 @@ while (!P00052.eof())
       Acustname = dbocustomer.getCustname();
       if ( ( QNutil.strcmp(Acustname, Name) >= 0 ) )
       {
+         Count = Count+1 ;
+         Ids = Ids+Ainvid ;
       }
    }
    P00053.close() ;

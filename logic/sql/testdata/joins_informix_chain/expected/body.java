@@ -1,6 +1,8 @@
 protected short Aregid ;
 protected int Ainvid ;
 protected int Acustid ;
+protected int Count ;
+protected int Ids ;
 protected String Acustname ;
 protected String Aregname ;
 protected dbcINVOICE dboinvoice ;
@@ -36,6 +38,8 @@ while (!P00052.eof())
       Aregid = dbocustomer.getRegid();
       P00055.fetchFirst(dboregion, Aregid);
       Aregname = dboregion.getRegname();
+      Count = Count+1 ;
+      Ids = Ids+Ainvid ;
    }
    P00053.close() ;
    /* Check if program is canceled. */
