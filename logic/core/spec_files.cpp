@@ -140,9 +140,11 @@ void clear_spec_facts(Run& run) {
       {"stmt_cursor_i", 2},   {"user_subs_read_i", 1},  {"user_sub_i", 1}};
   for (const auto& [name, arity] : kStatements) facts.abolish(name, arity);
   // So do the marks of its subroutines that navigate and of its reads.
-  static constexpr std::pair<const char*, uint32_t> kMarks[] = {
-      {"sub_navigates_read_i", 0}, {"sub_navigates_i", 1},    {"sub_cursors_i", 1},
-      {"joined_read_i", 1},        {"read_found_block_i", 1}};
+  static constexpr std::pair<const char*, uint32_t> kMarks[] = {{"sub_navigates_read_i", 0},
+                                                                {"sub_navigates_i", 1},
+                                                                {"sub_cursors_i", 1},
+                                                                {"joined_read_i", 1},
+                                                                {"read_found_block_i", 1}};
   for (const auto& [name, arity] : kMarks) facts.abolish(name, arity);
   // So do the tables a reorganisation object lists, their new names and
   // the superordinate tables found for them.

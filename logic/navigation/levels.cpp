@@ -285,7 +285,8 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   }
   gen_lock_read(run, o.table, level, own);
   for (const Term& r : joined_reads) {
-    if (!run.facts().exists(fact("joined_read_i", {r.arg(1)}))) run.facts().assertz(fact("joined_read_i", {r.arg(1)}));
+    if (!run.facts().exists(fact("joined_read_i", {r.arg(1)})))
+      run.facts().assertz(fact("joined_read_i", {r.arg(1)}));
     Term loads = Term::nil();
     for (const Term& v : run.facts().findall(fact("v_i", {r.arg(3), atom("o"), r.arg(1), var()}))) {
       loads = append(loads, v.arg(4));
