@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/config_qn.h"
@@ -838,9 +839,52 @@ DialogSenders default_dialog_senders() {
   return s;
 }
 
+// The lookups of the knowledge base that a generation asks again and again
+// with the same numbers (a statement's columns, a cursor's parameters, each
+// assignment's attribute): two numbers in, the rest out. Their answers stay
+// the same for the whole run, so each is read from the base once. A failure
+// is not kept: it says so each time.
+bool kb_lookup(HostPredicate fn) {
+  return fn == p_i_attri_name || fn == p_i_attri_type || fn == p_i_tblname || fn == p_i_all_atrisr;
+}
+
+struct KbAnswers {
+  struct Key {
+    size_t index;
+    int64_t a, b;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<int64_t>()(k.a * 1000003 + k.b) ^ (k.index * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  std::unordered_map<Key, std::vector<Term>, KeyHash> answers;
+};
+
+bool remembered_call(Run& run, size_t index, std::span<Term> args) {
+  const HostPredicate fn = kHostPredicates[index].fn;
+  const bool asks =
+      args.size() > 2 && args[0].is_int() && args[1].is_int() &&
+      std::all_of(args.begin() + 2, args.end(), [](const Term& t) { return t.is_var(); });
+  if (!asks) return fn(run, args);
+  std::shared_ptr<void>& slot = run.kb_answers();
+  if (!slot) slot = std::make_shared<KbAnswers>();
+  auto& memo = static_cast<KbAnswers*>(slot.get())->answers;
+  const KbAnswers::Key key{index, args[0].as_int(), args[1].as_int()};
+  if (auto it = memo.find(key); it != memo.end()) {
+    std::copy(it->second.begin(), it->second.end(), args.begin() + 2);
+    return true;
+  }
+  if (!fn(run, args)) return false;
+  memo.emplace(key, std::vector<Term>(args.begin() + 2, args.end()));
+  return true;
+}
+
 // Calls the table's entry at index, or the run's replacement of it.
 bool call_index(Run& run, size_t index, std::span<Term> args) {
   if (const HostTable::Fn* r = run.host().replacement(index)) return (*r)(run, args);
+  if (kb_lookup(kHostPredicates[index].fn)) return remembered_call(run, index, args);
   return kHostPredicates[index].fn(run, args);
 }
 

@@ -140,6 +140,10 @@ class Run {
   // The form items of lit_i/4 by context and item (logic/javaui/form_controls.cpp
   // owns its type); a cache as dim_index is.
   std::shared_ptr<void>& form_item_index() const { return form_item_index_; }
+  // The knowledge base's answers to its lookups by number (an attribute's
+  // name and type, a table's name and attributes), which do not change
+  // during a run (logic/core/host_interface.cpp owns its type).
+  std::shared_ptr<void>& kb_answers() { return kb_answers_; }
 
  private:
   engine::Engine& engine_;
@@ -149,6 +153,7 @@ class Run {
   std::shared_ptr<void> recorded_vars_;
   mutable std::shared_ptr<void> dim_index_;
   mutable std::shared_ptr<void> form_item_index_;
+  std::shared_ptr<void> kb_answers_;
 };
 
 }  // namespace qn::logic

@@ -74,13 +74,17 @@ const CtrlPropRow kRows[] = {
     {"Borderwidth", "int", 4, "0"},
 };
 
+std::optional<std::string> ctlname_of(const Term& props);
+
 // The first property list of each (context, item) pair of lit_i/4, the
-// item also as a subfile column s(Item, _); rebuilt when lit_i/4 changes.
-// A lookup per control method made a form of many controls quadratic.
+// item also as a subfile column s(Item, _), and the entries of each control
+// name in fact order; rebuilt when lit_i/4 changes. A lookup per control
+// method made a form of many controls quadratic.
 struct FormItemIndex {
   uint64_t stamp = 0;
   bool built = false;
   std::unordered_map<Term, Term> props;
+  std::unordered_map<std::string, std::vector<Term>> by_ctlname;
 };
 
 const FormItemIndex& form_item_index(Run& run) {
@@ -99,6 +103,7 @@ const FormItemIndex& form_item_index(Run& run) {
       if (it.is_compound() && it.functor() == "s" && it.arity() == 2)
         idx.props.try_emplace(fact("k", {c, it.arg(1)}), f.arg(4));
     }
+    if (auto cn = ctlname_of(f.arg(4))) idx.by_ctlname[*cn].push_back(f);
   }
   idx.stamp = stamp;
   idx.built = true;
@@ -408,9 +413,10 @@ std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term
     if (item_props(run, item, context)) return "label";
     const std::string n = text_of(name);
     std::optional<std::string> found;
-    for (const Term& f : run.facts().findall(fact("lit_i", {var(), var(), var(), var()}))) {
-      auto cn = ctlname_of(f.arg(4));
-      if (!cn || *cn != n) continue;
+    const FormItemIndex& idx = form_item_index(run);
+    static const std::vector<Term> kNone;
+    const auto named = idx.by_ctlname.find(n);
+    for (const Term& f : named == idx.by_ctlname.end() ? kNone : named->second) {
       const Term& it = f.arg(3);
       if (f.arg(2) == context && it.is_compound() && it.functor() == "s" && it.arity() == 1)
         return "subfile";
