@@ -43,7 +43,7 @@ std::string errh_routine_name(Run& run, const std::string& name);
 // gen_errh_methods/0: the routines QNCSERH names, one method each. The
 // runtime calls the routine QNCSERH holds, without arguments, when a
 // statement fails with an error its status does not cover (after it set
-// the program's Qn_err and Qn_errmsg); the routine runs the handler's
+// the program's Qn_err and Qn_emsg); the routine runs the handler's
 // subroutine, which reads Qn_ope and Qn_etb to tell what failed. A handler
 // without a subroutine of its name in the program gets no method: the
 // runtime then reports the error with the handler it could not find.

@@ -451,7 +451,12 @@ public final class DbRun {
     }
     for (String[] o : r.outs) {
       String got = holderText(holders[Integer.parseInt(o[0]) - 1]);
-      if (!got.equals(o[1])) {
+      // "~TEXT": a database's message, whose wording differs between the
+      // databases, holds TEXT (in any case).
+      boolean fits = o[1].startsWith("~")
+          ? got.toLowerCase(java.util.Locale.ROOT).contains(o[1].substring(1).toLowerCase(java.util.Locale.ROOT))
+          : got.equals(o[1]);
+      if (!fits) {
         problems.add(r.program + ": parameter " + o[0] + " is " + show(got) + ", expected " + show(o[1]));
       }
     }
