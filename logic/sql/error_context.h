@@ -22,6 +22,8 @@ inline constexpr int64_t kSubStartCmd = 143;
 std::optional<std::string> default_errh(Run& run);
 // has_errh_cmd/0.
 bool has_errh_cmd(Run& run);
+// The program has an error handler: a default one or a handler command.
+bool has_error_handler(Run& run);
 // set_oper_ctx/1 (Operation): Qnoper = Operation when the program has an
 // error handler, else nothing. The variable is recorded for declaration.
 bool set_oper_ctx(Run& run, const engine::Term& operation);

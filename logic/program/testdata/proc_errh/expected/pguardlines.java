@@ -244,6 +244,7 @@ final class dP00253 extends QNDBUpdateSupplier
       supplierName = "dP00253" ;
       cursorId = "P00253" ;
       SQL = "UPDATE PRODUCT SET ProdDsc = ? WHERE ProdId = ?" ;
+      duplicateIsError = true ;
    }
 
    public void executeUpd(String P1, int P2)
@@ -374,6 +375,7 @@ final class dP00256 extends QNDBUpdateSupplier
       supplierName = "dP00256" ;
       cursorId = "P00256" ;
       SQL = "INSERT INTO HISTLINE (HInvId, HLine, HQty) SELECT InvId, LineNo, Qty FROM INVLINE WHERE (InvId = ?)" ;
+      duplicateIsError = true ;
    }
 
    public void executeUpd(int P1)
