@@ -22,6 +22,7 @@
 #include "logic/java/remote_calls.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/nav_names.h"
+#include "logic/sql/error_context.h"
 #include "logic/sql/select_text.h"
 #include "logic/sql/sql_statements.h"
 #include "platform/cp1252.h"
@@ -901,6 +902,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     out.pieces({"supplierName =", supplier, ";"});
     out.pieces({"cursorId =", id, ";"});
     out.pieces({"SQL =", sql, ";"});
+    if (in.duplicate_is_error) out.pieces({"duplicateIsError = true ;"});
     method_end(out);
     method_header(out, "public void executeUpd(" + param_list(in.params) + ")");
     if (in.new_source) {
@@ -1053,6 +1055,12 @@ bool gen_embedded_cursor_classes(Run& run) {
     }
     for (const Term& t : items[4].list_items()) in.params.push_back(cursor_param(run, model, t, columns));
     const bool update = in.kind == "upd" || in.kind == "ins" || in.kind == "dlt" || in.kind == "UDK";
+    // Under an error handler, a duplicate key the program does not test
+    // after the statement would otherwise pass unseen: the statement
+    // changes nothing and the program goes on as if it had.
+    in.duplicate_is_error = (in.kind == "upd" || in.kind == "ins" || in.kind == "UDK") &&
+                            has_error_handler(run) &&
+                            !facts.exists(fact("status_tested_i", {str(in.name)}));
     if (in.kind != "call" && (in.data_class.empty() || in.data_object.empty())) {
       trace_msg(run, {"Cursor class without a table:", in.name});
       ok = false;

@@ -96,6 +96,9 @@ struct CursorClassInput {
   std::vector<CursorParam> columns;
   bool read_only = true;
   bool read_buffer = false;
+  // Update cursors: a duplicate key of the statement is an error for the
+  // program's error handler, since the program does not test it.
+  bool duplicate_is_error = false;
 };
 
 // gen_cursor_class/11: the class appended to the program's source (declared

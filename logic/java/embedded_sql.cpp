@@ -185,6 +185,11 @@ std::string gen_sql_stmt_call(Run& run, std::string_view cursor, std::string_vie
   return equal ? call : "!" + call;
 }
 
+void mark_status_tested(Run& run, std::string_view cursor) {
+  const engine::Term mark = fact("status_tested_i", {str(cursor)});
+  if (!run.facts().exists(mark)) run.facts().assertz(mark);
+}
+
 bool select_one_cursor(Run& run, std::string_view cursor) {
   Out out(run);
   out.pieces({std::string(cursor) + ".readNext();"});

@@ -51,6 +51,11 @@ bool gen_sql_cursor_stmt(Run& run, const engine::Term& level, std::string_view c
 std::string gen_sql_stmt_call(Run& run, std::string_view cursor, std::string_view kind,
                               const engine::Term& table, std::string_view test, std::string_view op);
 
+// The program tests the status of the statement of Cursor after running it
+// (status_tested_i/1): a duplicate key of that statement is the program's
+// to handle, never its error handler's.
+void mark_status_tested(Run& run, std::string_view cursor);
+
 // select_one_cursor/3: Cursor.readNext();
 bool select_one_cursor(Run& run, std::string_view cursor);
 

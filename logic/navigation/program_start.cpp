@@ -87,6 +87,7 @@ void clear_pgm_facts(Run& run) {
            {"open_i", 1},
            {"endpgm_i", 0},
            {"embsql_cursor_i", 2},
+           {"status_tested_i", 1},
            {"fld_to_dcl_i", 3},
            {"subfile_elements_i", 2},
            {"in_event_i", 1},

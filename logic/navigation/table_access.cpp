@@ -12,6 +12,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
+#include "logic/java/embedded_sql.h"
 #include "logic/java/message_calls.h"
 #include "logic/navigation/aux_vars.h"
 #include "logic/navigation/commit_points.h"
@@ -456,6 +457,7 @@ std::string duplicate_cond(Run& run, const Term& table) {
                             : 0;
   // A statement run through its cursor has its status there.
   if (auto c = run.facts().first(fact("stmt_cursor_i", {table, var()}))) {
+    mark_status_tested(run, text_of(c->arg(2)));
     return text_of(c->arg(2)) + ".duplicated()";
   }
   return table_obj(run, model, table).value_or("NoTblObjErr") + ".duplicated()";

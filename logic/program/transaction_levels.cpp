@@ -188,6 +188,7 @@ bool checked_write(Run& run, const Term& table, const std::function<bool()>& wri
   if (!write()) return false;
   auto c = run.facts().first(fact("stmt_cursor_i", {table, var()}));
   if (!c) return true;
+  mark_status_tested(run, text_of(c->arg(2)));
   const std::string failed = gen_sql_stmt_call(run, text_of(c->arg(2)), "s", table, "0", "!=");
   return Out(run).pieces({"if (" + failed + ")"}).open("{").ok() && set(run, "AnyError", "1") &&
          close(run);

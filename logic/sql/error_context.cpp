@@ -18,8 +18,6 @@ using engine::Term;
 
 namespace {
 
-bool has_errh(Run& run) { return default_errh(run).has_value() || has_errh_cmd(run); }
-
 std::string unquoted(std::string text) {
   if (text.size() >= 2 && (text.front() == '\'' || text.front() == '"') &&
       text.back() == text.front()) {
@@ -68,6 +66,8 @@ std::optional<std::string> default_errh(Run& run) {
       });
 }
 
+bool has_error_handler(Run& run) { return default_errh(run).has_value() || has_errh_cmd(run); }
+
 bool has_errh_cmd(Run& run) {
   return *run.facts().derived<bool>("b_line_i", 6, "has_errh_cmd", [](const std::vector<Term>& lines) {
     for (const Term& f : lines) {
@@ -83,13 +83,13 @@ bool has_errh_cmd(Run& run) {
 }
 
 bool set_oper_ctx(Run& run, const Term& operation) {
-  if (!has_errh(run)) return true;
+  if (!has_error_handler(run)) return true;
   record_var_decl(run, atom("Qnoper"), atom("Qn_ope"), "s");
   return gen_set_oper(run, operation);
 }
 
 bool set_errtbl_ctx(Run& run, const Term& tables) {
-  if (!has_errh(run)) return true;
+  if (!has_error_handler(run)) return true;
   const auto list = tables.list_items();
   if (list.empty()) return true;
   // A table entry may carry its cardinality: [Table, many].
@@ -112,7 +112,7 @@ std::string errh_cmd_name(const Term& tokens) {
 std::string errh_routine_name(Run& run, const std::string& name) { return routine_of(run, name); }
 
 bool gen_errh_methods(Run& run) {
-  if (!has_errh(run)) return true;
+  if (!has_error_handler(run)) return true;
   // The handlers: the default one, then those the commands name.
   std::vector<std::string> handlers;
   if (auto d = default_errh(run)) handlers.push_back(*d);

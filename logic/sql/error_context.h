@@ -22,6 +22,8 @@ inline constexpr int64_t kSubStartCmd = 143;
 std::optional<std::string> default_errh(Run& run);
 // has_errh_cmd/0.
 bool has_errh_cmd(Run& run);
+// The program has an error handler: a default one or a handler command.
+bool has_error_handler(Run& run);
 // set_oper_ctx/1 (Operation): Qnoper = Operation when the program has an
 // error handler, else nothing. The variable is recorded for declaration.
 bool set_oper_ctx(Run& run, const engine::Term& operation);
@@ -43,7 +45,7 @@ std::string errh_routine_name(Run& run, const std::string& name);
 // gen_errh_methods/0: the routines QNCSERH names, one method each. The
 // runtime calls the routine QNCSERH holds, without arguments, when a
 // statement fails with an error its status does not cover (after it set
-// the program's Qn_err and Qn_errmsg); the routine runs the handler's
+// the program's Qn_err and Qn_emsg); the routine runs the handler's
 // subroutine, which reads Qn_ope and Qn_etb to tell what failed. A handler
 // without a subroutine of its name in the program gets no method: the
 // runtime then reports the error with the handler it could not find.

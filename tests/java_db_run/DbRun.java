@@ -489,7 +489,12 @@ public final class DbRun {
     for (String[] o : r.outs) {
       boolean field = !o[0].matches("\\d+");
       String got = field ? fieldText(program, o[0]) : holderText(holders[Integer.parseInt(o[0]) - 1]);
-      if (!got.equals(o[1])) {
+      // "~TEXT": a database's message, whose wording differs between the
+      // databases, holds TEXT (in any case).
+      boolean fits = o[1].startsWith("~")
+          ? got.toLowerCase(java.util.Locale.ROOT).contains(o[1].substring(1).toLowerCase(java.util.Locale.ROOT))
+          : got.equals(o[1]);
+      if (!fits) {
         problems.add(r.program + ": " + (field ? "field " : "parameter ") + o[0] + " is " + show(got) + ", expected "
             + show(o[1]));
       }

@@ -15,7 +15,8 @@
 //     Hit...) its events set must be exactly the ones the run file lists;
 //   - setNoAccept, called with every control after a variable is given a
 //     value, leaves only the listed control in the listed state;
-//   - a subfile's load sets exactly the listed markers;
+//   - a subfile's load sets exactly the listed markers and, finished or
+//     stopped, leaves no read cursor open;
 //   - menuActionPerformed with each listed action returns true and sets
 //     exactly its markers; with an unknown action false and none.
 //
@@ -27,6 +28,8 @@
 //   event DISPATCH CONTROL|* [LEFTCLICK|DBLCLICK|RIGHTCLICK|F1..F12|ENTER] MARKER
 //   noaccept CONTROL VARIABLE=VALUE enabled|disabled
 //   load SUBFILE [MARKER...]
+//   stop SUBFILE N   (the loads listed after it stop after N lines, as when
+//                   the panel is closed while its subfile loads)
 //   rows CURSOR ROW...   (the cursor, by its id, fetches these rows, each
 //                   its columns' texts joined by ",", in its SELECT's order)
 //   loaded SUBFILE GETTERS ROW...   (after the subfile's load its lines are
@@ -112,7 +115,7 @@ public final class WorkPanelRun {
         case "shows" -> shows.put(w[1], w[2]);
         case "event" -> events.add(w);
         case "noaccept" -> noAccepts.add(w);
-        case "load" -> loads.add(w);
+        case "load", "stop" -> loads.add(w);
         case "rows" -> {
           List<String[]> rows = new ArrayList<>();
           for (int i = 2; i < w.length; i++) rows.add(w[i].split(",", -1));
@@ -237,20 +240,35 @@ public final class WorkPanelRun {
 
   // Each listed subfile's load: its markers and no other.
   private void load() throws Exception {
+    Map<String, Integer> stops = new HashMap<>();
     for (String[] l : loads) {
       Object sub = controls.get(l[1]);
       if (!(sub instanceof QNSubfile)) {
         check.fail("no subfile " + l[1]);
         continue;
       }
+      if (l[0].equals("stop")) {
+        stops.put(l[1], Integer.parseInt(l[2]));
+        ((QNSubfile) sub).stopLoadAfter(stops.get(l[1]));
+        continue;
+      }
       for (Field f : markers) f.set(panel, Values.cleared(f.getType()));
+      QNDBForwardSupplier.open.clear();
       ((QNSubfile) sub).load();
+      check.equal(new TreeSet<String>(), new TreeSet<>(QNDBForwardSupplier.open.values()),
+                  l[1] + ".load() leaves open the cursors");
       Set<String> hit = new TreeSet<>();
       for (Field f : markers) {
         if (!Values.cleared(f.getType()).equals(f.get(panel))) hit.add(f.getName());
       }
       check.equal(new TreeSet<>(Arrays.asList(l).subList(2, l.length)), hit, l[1] + ".load()");
-      if (loaded.containsKey(l[1])) lines((QNSubfile) sub, loaded.get(l[1]));
+      if (stops.containsKey(l[1])) {
+        int n = 0;
+        for (Enumeration<?> en = ((QNSubfile) sub).elements(); en.hasMoreElements(); en.nextElement()) n++;
+        check.equal(stops.get(l[1]), n, l[1] + " lines after its stopped load");
+      } else if (loaded.containsKey(l[1])) {
+        lines((QNSubfile) sub, loaded.get(l[1]));
+      }
     }
   }
 

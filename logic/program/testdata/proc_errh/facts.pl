@@ -2,8 +2,8 @@
    handler commands, one naming ErrProc, one resetting. Its SQL statements
    are of every kind: a navigation that updates PRODUCT (Declare, Update),
    an optimised DELETE (Delete), an optimised group (Fetch) and an optimised
-   copy (Insert). DbErr hands the failed operation and the error's status
-   back through the parameters &Op and &Code. */
+   copy (Insert). DbErr hands the failed operation, the error's status and
+   the database's message back through the parameters &Op, &Code and &Msg. */
 spec_i([proc, 25, 'Lines under an error handler', 'GuardLines', 0, 0]).
 level_i(1, [4]).
 level_i(2, [3]).
@@ -46,6 +46,7 @@ attri_i('&Total', ['&Total', int, 9, 0, 'ZZZZZZZZ9']).
 attri_i('&Op', ['&Op', char, 20, 0, '']).
 attri_i('&Tbl', ['&Tbl', char, 20, 0, '']).
 attri_i('&Code', ['&Code', int, 3, 0, 'ZZ9']).
+attri_i('&Msg', ['&Msg', char, 200, 0, '']).
 b_line_i(1, 1, 0, cmd, 0, [t(errh, 160), t('\'ErrProc\'', 3)]).
 b_line_i(2, 1, 0, cmd, 0, [t(a, 107), t(proddsc, 2), t('=', 10), t('\'none\'', 3)]).
 b_line_i(3, 1, 0, cmd, 0, [t(errh, 160)]).
@@ -70,8 +71,9 @@ b_line_i(21, 0, 0, cmd, 0, [t(endsub, 144)]).
 b_line_i(22, 0, 0, cmd, 0, [t(sub, 143), t('\'DbErr\'', 3)]).
 b_line_i(23, 0, 0, cmd, 0, [t(a, 107), t('&Op', 23), t('=', 10), t('Qnoper', 23)]).
 b_line_i(24, 0, 0, cmd, 0, [t(a, 107), t('&Code', 23), t('=', 10), t('Err', 23)]).
-b_line_i(25, 0, 0, cmd, 0, [t(endsub, 144)]).
-rule_i(0, parm(['&InvId', '&Total', '&Op', '&Code'], [])).
+b_line_i(25, 0, 0, cmd, 0, [t(a, 107), t('&Msg', 23), t('=', 10), t('Errmsg', 23)]).
+b_line_i(26, 0, 0, cmd, 0, [t(endsub, 144)]).
+rule_i(0, parm(['&InvId', '&Total', '&Op', '&Code', '&Msg'], [])).
 rule_i(0, prop('DTASRC', "7")).
 rule_i(0, prop('OPTIMIZE_COPY', "a")).
 rule_i(1, rule([a(30, ['DbErr'])], 0, 0, 0)).

@@ -34,10 +34,17 @@ public class QNSubfile implements IFocusableControl {
     lines.clear();
     try {
       if (producer != null) producer.runLoad();
-    } catch (QNLoadInterruptException e) {
-      // an interrupted load keeps the lines read so far
+    } catch (QNLoadInterruptException | LoadStopped e) {
+      // An interrupted load keeps the lines read so far; the cursors it
+      // left open are the producer's to close.
+      if (producer != null) producer.closeCursors();
     }
   }
+  // A run may stop the next loads after so many lines (0: never), as when
+  // the panel is closed while its subfile loads.
+  private int stopAfter;
+  public void stopLoadAfter(int lines) { stopAfter = lines; }
+  private static final class LoadStopped extends RuntimeException {}
   public void refreshKeep() {}
   // The routine of the form that a click on a line runs (Link, a text).
   private String link = "";
@@ -47,7 +54,10 @@ public class QNSubfile implements IFocusableControl {
   // command of the Load event.
   public void startLoad() { lines.clear(); }
   public void endLoad() {}
-  public void addElement(QNSubfileElement element) { lines.add(element); }
+  public void addElement(QNSubfileElement element) {
+    lines.add(element);
+    if (stopAfter > 0 && lines.size() >= stopAfter) throw new LoadStopped();
+  }
   public void loadCommand() {}
   // The lines, all or the selected ones, and one by its index.
   public java.util.Enumeration elements() { return java.util.Collections.enumeration(lines); }

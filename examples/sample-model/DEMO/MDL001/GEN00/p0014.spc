@@ -6,6 +6,7 @@ level_i(2, []).
 struct_i(1, 0, [invid, lineno], []).
 break_i(1, nvg, 0, 0, 0).
 break_i(2, rpt, 0, 0, 0).
+upd_i(1, 3, d, [[], [], [], [], []]).
 lwi_i(1, [[t(invid, 2), t('=', 10), t('&InvId', 23)]]).
 b_group_i(1, 0, lit, 0, 0, 0).
 b_group_i(2, 0, lit, 0, 0, 0).

@@ -67,6 +67,7 @@ public final class pclearinv extends QNProcedure
       aP0.setValue( this.InvId);
       aP1.setValue( this.CustId);
       aP2.setValue( this.Total);
+      Application.commit(context, remoteHandle, "DEFAULT");
       if (!isRemote) exitApplication();
    }
 

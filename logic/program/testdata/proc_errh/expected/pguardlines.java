@@ -30,15 +30,17 @@ public final class pguardlines extends QNProcedure
    public void execute( QNInt aP0 ,
                         QNInt aP1 ,
                         QNString aP2 ,
-                        QNShort aP3 )
+                        QNShort aP3 ,
+                        QNString aP4 )
    {
-      execute_int(aP0, aP1, aP2, aP3);
+      execute_int(aP0, aP1, aP2, aP3, aP4);
    }
 
    private void execute_int( QNInt aP0 ,
                              QNInt aP1 ,
                              QNString aP2 ,
-                             QNShort aP3 )
+                             QNShort aP3 ,
+                             QNString aP4 )
    {
       this.InvId = aP0.getValue();
       this.aP0 = aP0 ;
@@ -48,6 +50,8 @@ public final class pguardlines extends QNProcedure
       this.aP2 = aP2 ;
       this.Code = aP3.getValue();
       this.aP3 = aP3 ;
+      this.Msg = aP4.getValue();
+      this.aP4 = aP4 ;
       initialize();
       /* Quenora formulas */
       /* Output device settings */
@@ -116,6 +120,7 @@ public final class pguardlines extends QNProcedure
       /* 'DbErr'Routine */
       Op = Qn_ope ;
       Code = Qn_err ;
+      Msg = Qn_emsg ;
    }
 
    protected void cleanup( )
@@ -124,6 +129,7 @@ public final class pguardlines extends QNProcedure
       aP1.setValue( this.Total);
       aP2.setValue( this.Op);
       aP3.setValue( this.Code);
+      aP4.setValue( this.Msg);
       if (!isRemote) exitApplication();
    }
 
@@ -146,6 +152,7 @@ public final class pguardlines extends QNProcedure
       nUserReturn = 0 ;
       Tbl = "" ;
       Qn_err = 0 ;
+      Qn_emsg = "" ;
       /* Quenora formulas. */
    }
 
@@ -157,16 +164,19 @@ public final class pguardlines extends QNProcedure
    protected int Aprodid ;
    protected int cqty ;
    protected String Op ;
+   protected String Msg ;
    protected String Qn_ope ;
    protected String Qn_etb ;
    protected String Aproddsc ;
    protected String QNCSERH ;
    protected String Tbl ;
+   protected String Qn_emsg ;
    protected boolean isRemote = false ;
    protected QNInt aP0 ;
    protected QNInt aP1 ;
    protected QNString aP2 ;
    protected QNShort aP3 ;
+   protected QNString aP4 ;
    protected dbcPRODUCT dboproduct ;
    protected fP00252 P00252 ;
    protected dP00253 P00253 ;
@@ -234,6 +244,7 @@ final class dP00253 extends QNDBUpdateSupplier
       supplierName = "dP00253" ;
       cursorId = "P00253" ;
       SQL = "UPDATE PRODUCT SET ProdDsc = ? WHERE ProdId = ?" ;
+      duplicateIsError = true ;
    }
 
    public void executeUpd(String P1, int P2)
@@ -364,6 +375,7 @@ final class dP00256 extends QNDBUpdateSupplier
       supplierName = "dP00256" ;
       cursorId = "P00256" ;
       SQL = "INSERT INTO HISTLINE (HInvId, HLine, HQty) SELECT InvId, LineNo, Qty FROM INVLINE WHERE (InvId = ?)" ;
+      duplicateIsError = true ;
    }
 
    public void executeUpd(int P1)

@@ -16,7 +16,8 @@ public class Application {
   // A database error no status of the statement covers. The newest running
   // program of the context whose error handler is set (its String field
   // QNCSERH names a method without parameters) handles it, after its fields
-  // Qn_err and Qn_errmsg (when it has them) took the error; without a
+  // Qn_err and Qn_emsg (the standard variables Err and Errmsg, when it has
+  // them) took the status and the database's message; without a
   // handler the program stops with a DatabaseError.
   public static void QNLocalException(ModelContext context, int remoteHandle, String where,
                                       java.sql.SQLException e) {
@@ -26,7 +27,7 @@ public class Application {
         String handler = stringField(program, "QNCSERH");
         if (handler == null || handler.isEmpty()) continue;
         setField(program, "Qn_err", Connections.status(e));
-        setField(program, "Qn_errmsg", String.valueOf(e.getMessage()));
+        setField(program, "Qn_emsg", String.valueOf(e.getMessage()));
         try {
           java.lang.reflect.Method m = findMethod(program.getClass(), handler);
           m.setAccessible(true);

@@ -15,6 +15,8 @@ public class QNDBForwardSupplier extends QNDBSupplier {
   // The scripted rows by cursor id: each row its columns' texts, in the
   // order of the cursor's SELECT.
   public static final java.util.Map<String, java.util.List<String[]>> rows = new java.util.HashMap<>();
+  // The cursors executed and not closed since (by their cursor ids).
+  public static final java.util.Map<QNDBForwardSupplier, String> open = new java.util.IdentityHashMap<>();
   private int nextRow;
   protected String cursorId;
   protected String supplierName;
@@ -32,7 +34,10 @@ public class QNDBForwardSupplier extends QNDBSupplier {
     super(context, remoteHandle);
   }
   public void prepare() throws java.sql.SQLException { stmt.values.clear(); }
-  public void execute() throws java.sql.SQLException { nextRow = 0; }
+  public void execute() throws java.sql.SQLException {
+    nextRow = 0;
+    open.put(this, cursorId);
+  }
   // Generated programs advance their cursors outside any try block.
   public void readNext() {
     java.util.List<String[]> script = rows.get(cursorId);
@@ -53,7 +58,7 @@ public class QNDBForwardSupplier extends QNDBSupplier {
     }
     return true;
   }
-  public void close() {}
+  public void close() { open.remove(this); }
   public void setParameters() throws java.sql.SQLException {}
   public QNRemoteSupplier getRemoteSupplier() { return new QNRemoteSupplier(); }
   public void getFieldsStream(QNResultSet rslt) throws java.sql.SQLException {}

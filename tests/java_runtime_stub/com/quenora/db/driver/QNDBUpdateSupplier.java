@@ -15,6 +15,9 @@ public class QNDBUpdateSupplier extends QNDBSupplier {
   protected QNPreparedStatement stmt = new QNPreparedStatement();
   protected QNParameterUnpacker qnu = new QNParameterUnpacker();
   protected QNParameterPacker qnp = new QNParameterPacker();
+  // A duplicate key of the statement is an error (the program does not
+  // test it): it goes to the error handler like any other error.
+  protected boolean duplicateIsError;
 
   public QNDBUpdateSupplier(ModelContext context, int remoteHandle) {
     super(context, remoteHandle);

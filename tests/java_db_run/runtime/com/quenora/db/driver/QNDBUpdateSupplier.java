@@ -10,7 +10,8 @@ import java.sql.SQLException;
 // An update, insert or delete statement of a program. It runs inside a
 // savepoint: a duplicate key, a locked row or a missing parent row ends it
 // with that status (duplicated(), locked(), 500) and the transaction goes
-// on; a statement that changes no row ends with the status of no row.
+// on; a statement that changes no row ends with the status of no row. A
+// duplicate of a statement marked duplicateIsError is thrown as well.
 // Any other error is thrown to the generated catch.
 public class QNDBUpdateSupplier extends QNDBSupplier {
   protected String dataSourceName;
@@ -20,6 +21,9 @@ public class QNDBUpdateSupplier extends QNDBSupplier {
   protected QNPreparedStatement stmt = new QNPreparedStatement();
   protected QNParameterUnpacker qnu = new QNParameterUnpacker();
   protected QNParameterPacker qnp = new QNParameterPacker();
+  // A duplicate key of the statement is an error (the program does not
+  // test it): it goes to the generated catch, and so to the error handler.
+  protected boolean duplicateIsError;
 
   public QNDBUpdateSupplier(ModelContext context, int remoteHandle) {
     super(context, remoteHandle);
@@ -34,7 +38,7 @@ public class QNDBUpdateSupplier extends QNDBSupplier {
     } catch (SQLException e) {
       Connections.undo(sp);
       status = Connections.status(e);
-      if (status != Connections.DUPLICATE && status != Connections.LOCKED
+      if ((status != Connections.DUPLICATE || duplicateIsError) && status != Connections.LOCKED
           && status != Connections.BAD_FOREIGN_KEY) {
         throw e;
       }
