@@ -30,6 +30,7 @@
 #include "logic/program/transaction_logic.h"
 #include "logic/program/transaction_seams.h"
 #include "logic/program/trn_code.h"
+#include "logic/sql/error_context.h"
 #include "logic/sql/pseudo_checks.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/dependencies.h"
@@ -334,6 +335,9 @@ bool single_class(Run& run, int64_t model, const Term& name, const std::vector<T
   pgm_header_comment(run, cls, "/*", "", "*/");
   bool ok = gen_imports(run, "trn") && common_part(run, name, parms, cls, model) &&
             client_part(run, name, parms, cls) && server_part(run);
+  // The routines the error handler's variable names, next to the
+  // subroutines they run (a split transaction's classes write none).
+  ok = ok && gen_errh_methods(run);
   if (!ok) return close_output(run) && false;
   return gen_trn_program_end(run);
 }

@@ -35,6 +35,7 @@
 #include "logic/program/program_frame.h"
 #include "logic/program/return_on_click.h"
 #include "logic/program/subfile_commands.h"
+#include "logic/sql/error_context.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
 #include "logic/web/page_scripts.h"
@@ -826,6 +827,8 @@ bool gen_workpanel_class(Run& run, int64_t model, int64_t number, const Term& sp
   }
   ok = ok && gen_refresh_array(run);
   ok = ok && gen_do_ask(run);
+  // The routines the error handler's variable names.
+  ok = ok && gen_errh_methods(run);
   if (!ok) return close_output(run) && false;
   return gen_program_end(run) && gen_subfile_classes(run, model);
 }
