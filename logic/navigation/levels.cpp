@@ -13,6 +13,7 @@
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/core/levels.h"
 #include "logic/core/lists.h"
 #include "logic/core/messages.h"
@@ -194,6 +195,7 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
     own = subtract(s->arg(3), s->arg(4));
   }
+  own = union_(own, break_chain_atts(run, level, table));
   for (const Term& a : own.list_items()) req.columns.push_back(Term::list({table, a}));
   // Each joined read's columns are the attributes it loads, from its table.
   for (const Term& r : j.reads) {
@@ -423,6 +425,46 @@ Term bottom_nvg_level(Run& run, const Term& level, const Term& table) {
     l = *c;
   }
   return l;
+}
+
+Term break_chain_atts(Run& run, const Term& level, const Term& table) {
+  Term atts = Term::nil();
+  Term l = level;
+  for (size_t guard = 0; guard < 10000; ++guard) {
+    auto c = same_table_break_child(run, l, table);
+    if (!c) break;
+    l = *c;
+    if (auto s = run.facts().first(fact("struct_i", {l, var(), var(), var()}))) {
+      atts = union_(atts, subtract(s->arg(3), s->arg(4)));
+    }
+  }
+  return atts;
+}
+
+std::vector<std::string> break_group_conds(Run& run, const Term& level, const Term& table) {
+  std::vector<std::string> conds;
+  auto parent = same_table_break_parent(run, level, table);
+  if (!parent) return conds;
+  const int64_t model = model_number(run);
+  auto obj = base_table_obj(run, model, table);
+  if (!obj) return conds;
+  for (const Term& o : level_element(run, top_nvg_level(run, level, table), 3).list_items()) {
+    const Term att = o.is_int() && o.as_int() < 0 ? num(-o.as_int()) : o;
+    auto getter = attribute_getter_name(run, model, att);
+    auto held = get_att_var(run, att);
+    if (!getter || !held) continue;
+    const std::string row = *obj + "." + *getter + "()";
+    std::string type = "int";
+    if (auto a = run.facts().first(fact("attri_i", {att, var()}))) {
+      const auto d = a->arg(2).list_items();
+      if (d.size() > 3 && d[2].is_int() && d[3].is_int()) {
+        type = java_type_name(d[1], d[2].as_int(), d[3].as_int());
+      }
+    }
+    // A primitive compares by value; a text or a date by its contents.
+    conds.push_back(wrapper_class(type) ? row + " == " + *held : row + ".equals(" + *held + ")");
+  }
+  return conds;
 }
 
 std::string brk_flag_var(Run& run, const Term& level, const Term& table) {

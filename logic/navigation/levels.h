@@ -31,6 +31,15 @@ std::vector<engine::Term> clauses_by_arg(Run& run, const char* name, uint32_t ar
 // break chain (break levels of kind nvg on the same base table).
 engine::Term top_nvg_level(Run& run, const engine::Term& level, const engine::Term& table);
 engine::Term bottom_nvg_level(Run& run, const engine::Term& level, const engine::Term& table);
+// The attributes the levels below Level in its same-table chain read from
+// its rows: the chain's one SELECT has to carry them.
+engine::Term break_chain_atts(Run& run, const engine::Term& level, const engine::Term& table);
+// The end-of-group test of a break level on its parent's rows: the row
+// just fetched still has the group's values of the chain's order
+// attributes (those its top level read into their variables). Empty for
+// a level that is not such a break.
+std::vector<std::string> break_group_conds(Run& run, const engine::Term& level,
+                                           const engine::Term& table);
 // brk_flag_var/3: the chain's flag, BRK + the top level, declared once.
 std::string brk_flag_var(Run& run, const engine::Term& level, const engine::Term& table);
 // gen_brk_flag_set/3: Flag = Value, only for a level of a chain that has

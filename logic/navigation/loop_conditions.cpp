@@ -44,6 +44,11 @@ bool gen_nav_loop_cond(Run& run, const Term& kind, const Term& table, const Term
                        const Term& extra, bool with_where) {
   if (kind != "many" && kind != "fst" && kind != "opt") return true;
   std::vector<std::string> conds{found_cond(run, table, level)};
+  // A break level on its parent's rows ends its group where the row's
+  // order values change, not at the cursor's end.
+  if (kind == "many") {
+    for (std::string& c : break_group_conds(run, level, table)) conds.push_back(std::move(c));
+  }
   if (kind != "opt") {
     for (const Term& list : {level_element(run, level, 7), extra}) {
       for (const Term& w : list.list_items()) {

@@ -71,6 +71,7 @@ std::vector<Term> level_columns(Run& run, const Term& table, const Term& level, 
   if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
     list = subtract(s->arg(3), s->arg(4));
   }
+  list = union_(list, break_chain_atts(run, level, table));
   std::vector<Term> cols;
   for (const Term& a : list.list_items()) cols.push_back(Term::list({table, a}));
   return cols;

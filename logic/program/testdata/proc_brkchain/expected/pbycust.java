@@ -54,7 +54,7 @@ public final class pbycust extends QNProcedure
          Acustid = dboinvoice.getCustid();
          Custs = Custs+1 ;
          Sum = 0 ;
-         while (!P00462.eof())
+         while (!P00462.eof() && dboinvoice.getCustid() == Acustid)
          {
             BRK1A1 = false;
             Ainvid = dboinvoice.getInvid();
@@ -124,7 +124,7 @@ final class fP00462 extends QNDBForwardSupplier
       readOnly = false ;
       cursorId = "P00462" ;
       supplierName = "fP00462" ;
-      SQL = "SELECT CustId  FROM INVOICE  ORDER BY CustId  " ;
+      SQL = "SELECT CustId, InvId  FROM INVOICE  ORDER BY CustId  " ;
       readBuffer = 16384;
    }
 
@@ -141,6 +141,7 @@ final class fP00462 extends QNDBForwardSupplier
    public void getFields(QNResultSet rslt) throws SQLException
    {
       dboinvoice.setCustid(rslt.getInt(1));
+      dboinvoice.setInvid(rslt.getInt(2));
    }
 
    public void getFieldsStream(QNResultSet rslt) throws SQLException
