@@ -14,6 +14,11 @@ import java.sql.SQLException;
 // SQLite keeps an open reader). Rows the statement cannot lock set the
 // status locked; no further row, eof. The cursors opened and not yet
 // closed are kept in `open`: a program that ends leaves none.
+// A cursor that a statement of its program updates or deletes through
+// (WHERE CURRENT OF its cursor id) is, on PostgreSQL, a SQL cursor of that
+// name declared in the transaction and fetched a row at a time, so the
+// statement changes the row the program holds. It ends with the
+// transaction: a fetch after a commit or rollback is an error.
 public class QNDBForwardSupplier extends QNDBSupplier {
   public static final java.util.Map<QNDBForwardSupplier, String> open = new java.util.IdentityHashMap<>();
   // Scripted rows by cursor id, kept for the runs without a database.
@@ -29,6 +34,8 @@ public class QNDBForwardSupplier extends QNDBSupplier {
   protected byte[] bytes;
   protected boolean eof = true;
   private ResultSet rs;
+  // Opened as a declared SQL cursor named cursorId.
+  private boolean declared;
 
   public QNDBForwardSupplier() {}
   public QNDBForwardSupplier(ModelContext context, int remoteHandle) {
@@ -36,12 +43,15 @@ public class QNDBForwardSupplier extends QNDBSupplier {
   }
   public void prepare() throws SQLException {
     close();
-    stmt.open(SQL, false);
+    declared = Connections.dialect.equals("postgresql")
+        && QNDBUpdateSupplier.positionedOn(context, cursorId);
+    stmt.open(declared ? "DECLARE " + cursorId + " CURSOR FOR " + SQL : SQL, false);
   }
   public void execute() throws SQLException {
     java.sql.Savepoint sp = Connections.savepoint();
     try {
-      rs = stmt.statement().executeQuery();
+      if (declared) stmt.statement().execute();
+      else rs = stmt.statement().executeQuery();
       open.put(this, supplierName);
       Connections.release(sp);
       status = 0;
@@ -55,10 +65,10 @@ public class QNDBForwardSupplier extends QNDBSupplier {
   // Generated programs advance their cursors outside any try block.
   public void readNext() {
     try {
-      if (rs != null && rs.next()) {
+      if (declared ? fetchDeclared() : rs != null && rs.next()) {
         eof = false;
         status = 0;
-        getFields(new QNResultSet(rs));
+        if (!declared) getFields(new QNResultSet(rs));
         return;
       }
     } catch (SQLException e) {
@@ -67,15 +77,47 @@ public class QNDBForwardSupplier extends QNDBSupplier {
     eof = true;
     if (status != Connections.LOCKED) status = Connections.NO_ROW;
   }
+  // The next row of a declared cursor into the data object: one row a
+  // fetch, so that the cursor stands on the row the program holds. A row
+  // locked by another transaction ends the cursor with the status locked.
+  private boolean fetchDeclared() throws SQLException {
+    if (!open.containsKey(this)) return false;
+    java.sql.Savepoint sp = Connections.savepoint();
+    try (java.sql.Statement fetch = Connections.connection.createStatement();
+         ResultSet row = fetch.executeQuery("FETCH NEXT FROM " + cursorId)) {
+      boolean found = row.next();
+      if (found) getFields(new QNResultSet(row));
+      Connections.release(sp);
+      return found;
+    } catch (SQLException e) {
+      Connections.undo(sp);
+      status = Connections.status(e);
+      if (status != Connections.LOCKED) throw e;
+      return false;
+    }
+  }
   public boolean eof() { return eof; }
   public void close() {
     try {
       if (rs != null) rs.close();
+      if (declared && open.containsKey(this)) closeDeclared();
       open.remove(this);
       rs = null;
       stmt.close();
     } catch (SQLException e) {
       com.quenora.Application.QNLocalException(context, remoteHandle, supplierName + ".close", e);
+    }
+  }
+  // A declared cursor that the transaction's end has closed already is
+  // left as it is.
+  private void closeDeclared() throws SQLException {
+    java.sql.Savepoint sp = Connections.savepoint();
+    try (java.sql.Statement st = Connections.connection.createStatement()) {
+      st.execute("CLOSE " + cursorId);
+      Connections.release(sp);
+    } catch (SQLException e) {
+      Connections.undo(sp);
+      if (!"34000".equals(e.getSQLState())) throw e;
     }
   }
   public void setParameters() throws SQLException {}

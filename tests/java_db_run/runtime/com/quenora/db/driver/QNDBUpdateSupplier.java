@@ -27,6 +27,32 @@ public class QNDBUpdateSupplier extends QNDBSupplier {
 
   public QNDBUpdateSupplier(ModelContext context, int remoteHandle) {
     super(context, remoteHandle);
+    made.put(this, Boolean.TRUE);
+  }
+
+  // The statements made and still reachable (a program makes them all
+  // before it opens its first cursor): a read cursor that a statement of
+  // its program names (UPDATE or DELETE ... WHERE CURRENT OF the cursor's
+  // id) is opened on PostgreSQL as a SQL cursor of that name
+  // (QNDBForwardSupplier).
+  private static final java.util.Map<QNDBUpdateSupplier, Boolean> made =
+      java.util.Collections.synchronizedMap(new java.util.WeakHashMap<>());
+
+  // Whether a statement of the context's programs updates or deletes the
+  // row the cursor named so stands on.
+  static boolean positionedOn(ModelContext context, String cursor) {
+    if (cursor == null || cursor.isEmpty()) return false;
+    java.util.regex.Pattern names = java.util.regex.Pattern.compile(
+        "\\bWHERE\\s+CURRENT\\s+OF\\s+" + java.util.regex.Pattern.quote(cursor) + "\\b",
+        java.util.regex.Pattern.CASE_INSENSITIVE);
+    synchronized (made) {
+      for (QNDBUpdateSupplier s : made.keySet()) {
+        if (s != null && s.context == context && s.SQL != null && names.matcher(s.SQL).find()) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
   public void prepare() throws SQLException { stmt.open(SQL, false); }
   public void execute() throws SQLException {
