@@ -179,18 +179,11 @@ public final class DbRun {
           int s = rest.indexOf(' ');
           c.knownFailing.put(s < 0 ? rest : rest.substring(0, s), s < 0 ? "" : rest.substring(s + 1).strip());
         }
-        case "run" -> {
+        case "run", "http" -> {
           run = new Run();
           String[] f = rest.split("\\s+");
           run.program = f[0];
-          for (int i = 1; i < f.length; i++) run.args.add(f[i]);
-          c.runs.add(run);
-        }
-        case "http" -> {
-          run = new Run();
-          String[] f = rest.split("\\s+");
-          run.program = f[0];
-          run.http = true;
+          run.http = word.equals("http");
           for (int i = 1; i < f.length; i++) run.args.add(f[i]);
           c.runs.add(run);
         }
