@@ -187,6 +187,10 @@ bool gen_http_web_execute(Run& run) {
   ok = ok && emit_method_end(run);
   ok = ok && emit_method_header(run, "webExecute", "public ", "void", {}, "");
   Out out(run);
+  // Every request starts from the variables' start values (one instance
+  // answers every request), and the xml writer exists before it is pointed
+  // at the response; execute_int, run after, must not make it again.
+  out.pieces({"initialize();"});
   if (declares_xml(run)) {
     out.open("try {");
     out.pieces({"xml.setWriter(res.getWriter());"});

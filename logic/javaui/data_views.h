@@ -28,8 +28,9 @@ std::optional<std::string> dv_spec_dir(Run& run);
 void load_data_views(Run& run, int64_t model);
 
 // gen_http_web_execute/0: the initContext method, then "public void
-// webExecute()": when the program declares the XML writer xml, the writer is
-// pointed at the HTTP response first; then "execute_int();".
+// webExecute()": "initialize();" (each request starts from the start
+// values), then, when the program declares the XML writer xml, the writer is
+// pointed at the HTTP response; then "execute_int();".
 bool gen_http_web_execute(Run& run);
 
 }  // namespace qn::logic

@@ -110,6 +110,12 @@ bool exec_line(Run& run, const std::string& line) {
   return gen_db_command(run, "qnexecimm", {line});
 }
 
+// The DROP before a CREATE lets a missing procedure pass: the first run of
+// the creation, on a database that has none yet, must go on to create it.
+bool drop_line(Run& run, const std::string& name) {
+  return gen_exec_imm_lines(run, {"DROP PROCEDURE " + name}, "FNF");
+}
+
 // odbc_call_i/3 for the first AS/400 call of a procedure with arguments.
 void record_odbc_call(Run& run, const std::string& upper, const std::vector<Term>& parameters) {
   const std::string program = cur_pgm_name(run);
@@ -255,7 +261,7 @@ bool crt_stored_procs(Run& run) {
     const auto d = f.arg(3).list_items();
     if (!(f.arg(2) == "storedprocedure") || d.size() < 5 || !(d[0] == "as400")) continue;
     const std::string n = text_of(f.arg(1));
-    if (!exec_line(run, "DROP PROCEDURE " + n)) return false;
+    if (!drop_line(run, n)) return false;
     const auto modes = d[2].list_items();
     const auto types = d[3].list_items();
     if (modes.size() != types.size()) {
@@ -280,10 +286,9 @@ bool crt_stored_procs(Run& run) {
     const std::string n = text_of(f.arg(2));
     const std::string types = text_of(f.arg(3));
     const std::string parms = types.empty() ? "" : " (" + types + ")";
-    if (!exec_line(run, "DROP PROCEDURE " + n) ||
-        !exec_line(run, "CREATE PROCEDURE " + n + parms + " EXTERNAL NAME " +
-                            sp_names(run, atom(n)).qualified + " LANGUAGE " +
-                            odbc_language(run, n) + " GENERAL")) {
+    if (!drop_line(run, n) || !exec_line(run, "CREATE PROCEDURE " + n + parms + " EXTERNAL NAME " +
+                                                  sp_names(run, atom(n)).qualified + " LANGUAGE " +
+                                                  odbc_language(run, n) + " GENERAL")) {
       return false;
     }
   }

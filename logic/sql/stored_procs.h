@@ -25,8 +25,9 @@ bool is_stored_proc(Run& run, const engine::Term& name);
 // odbc_call_i/3 fact exists.
 bool uses_stored_procs(Run& run);
 // crt_stored_procs/0: DROP PROCEDURE and CREATE PROCEDURE of every AS/400
-// stored procedure, each a qnexecimm line: the declared ones first, then
-// those of odbc_call_i/3. A declared procedure whose modes and types differ
+// stored procedure, each a qnexecimm line (the DROP lets a missing
+// procedure pass, "FNF"): the declared ones first, then those of
+// odbc_call_i/3. A declared procedure whose modes and types differ
 // in count gets, in place of its CREATE, the comment
 // "// Stored procedure N: m modes, t types".
 bool crt_stored_procs(Run& run);

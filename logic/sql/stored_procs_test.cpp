@@ -21,11 +21,15 @@ Lines operator+(Lines a, const Lines& b) {
 }
 
 // The immediate execution of statements on the AS/400.
+// Each DROP lets a missing procedure pass (FNF): the creation's first run
+// finds none.
 Lines exec(std::initializer_list<std::string> statements) {
   Lines out;
   for (const std::string& sql : statements) {
+    const bool drop = sql.rfind("DROP PROCEDURE ", 0) == 0;
     out.push_back("cmdBuffer = \"" + sql + "\";");
-    out.push_back("ExecuteDirectSQL.execute(context, remoteHandle, \"as400\", cmdBuffer) ;");
+    out.push_back("ExecuteDirectSQL.execute(context, remoteHandle, \"as400\", cmdBuffer" +
+                  std::string(drop ? ", \"FNF\"" : "") + ") ;");
   }
   return out;
 }

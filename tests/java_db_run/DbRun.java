@@ -67,6 +67,9 @@ public final class DbRun {
     String[] other;  // {dialect or "all", statement}: the other user's statement
     int cancelAtPage;  // the page at whose start the user cancels a report (0: never)
     boolean levels;  // a golden case's level body framed as a class: args NAME=VALUE, outs by field name
+    boolean http;  // an HTTP procedure's request: args the request's parameters
+    String answer;  // the text an HTTP procedure wrote to the response; null: not checked
+    String exits;  // the program ends the process with this status on purpose; null: it returns
   }
   static final class Query {
     String sql;
@@ -176,12 +179,21 @@ public final class DbRun {
           int s = rest.indexOf(' ');
           c.knownFailing.put(s < 0 ? rest : rest.substring(0, s), s < 0 ? "" : rest.substring(s + 1).strip());
         }
-        case "run" -> {
+        case "run", "http" -> {
           run = new Run();
           String[] f = rest.split("\\s+");
           run.program = f[0];
+          run.http = word.equals("http");
           for (int i = 1; i < f.length; i++) run.args.add(f[i]);
           c.runs.add(run);
+        }
+        case "answer" -> {
+          if (run == null || !run.http) throw new IOException(file + ":" + n + ": answer without http");
+          run.answer = rest;
+        }
+        case "exits" -> {
+          if (run == null || run.program == null) throw new IOException(file + ":" + n + ": exits without run");
+          run.exits = rest;
         }
         case "levels" -> {
           run = new Run();
@@ -276,6 +288,7 @@ public final class DbRun {
       }
       conn.setAutoCommit(false);
       com.quenora.QNReorganization.log.clear();
+      served.clear();
       try {
         for (Run r : c.runs) {
           if (r.form != null) session.form(r.form);
@@ -441,13 +454,29 @@ public final class DbRun {
       return;
     }
     Class<?> cls = Class.forName(r.program, true, loader);
-    Constructor<?> make = cls.getConstructor(int.class, com.quenora.ModelContext.class);
-    Object program = make.newInstance(-1, new com.quenora.ModelContext(cls));
-    Object[] holders = new Object[r.args.size()];
-    for (int i = 0; i < holders.length; i++) holders[i] = holder(r.args.get(i));
+    Object program;
+    Object[] holders;
     Method execute = null;
-    for (Method m : cls.getMethods()) {
-      if (m.getName().equals("execute") && m.getParameterCount() == holders.length) execute = m;
+    if (r.http) {
+      // One instance answers every request of the case, made as a servlet
+      // container makes it (without parameters); a request passes its
+      // parameters as texts.
+      program = served.get(cls);
+      if (program == null) served.put(cls, program = cls.getConstructor().newInstance());
+      holders = new Object[] {r.args.toArray(new String[0])};
+      execute = com.quenora.webpanels.QNWebProcedure.class.getMethod("serve", String[].class);
+    } else {
+      // A class that runs only on its own (the stored procedures' creation)
+      // makes its context itself.
+      boolean own = java.util.Arrays.stream(cls.getConstructors())
+          .noneMatch(k -> k.getParameterCount() == 2 && k.getParameterTypes()[1] == com.quenora.ModelContext.class);
+      program = own ? cls.getConstructor(int.class).newInstance(-1)
+                    : cls.getConstructor(int.class, com.quenora.ModelContext.class).newInstance(-1, new com.quenora.ModelContext(cls));
+      holders = new Object[r.args.size()];
+      for (int i = 0; i < holders.length; i++) holders[i] = holder(r.args.get(i));
+      for (Method m : cls.getMethods()) {
+        if (m.getName().equals("execute") && m.getParameterCount() == holders.length) execute = m;
+      }
     }
     if (execute == null) {
       problems.add(r.program + ": no execute of " + holders.length + " parameters");
@@ -458,8 +487,17 @@ public final class DbRun {
     com.quenora.QNReorganization.log.clear();
     com.quenora.db.driver.QNDBForwardSupplier.open.clear();
     com.quenora.reports.QNPrinter.cancelAtPage = r.cancelAtPage;
+    Object answered = null;
+    final Object made = program;
+    final Object[] passed = holders;
+    final Method entry = execute;
     try {
-      execute.invoke(program, holders);
+      if (r.exits != null) {
+        String status = String.valueOf(Exits.run(() -> entry.invoke(made, passed)));
+        if (!status.equals(r.exits)) problems.add(r.program + ": exit status " + show(status) + ", expected " + show(r.exits));
+      } else {
+        answered = execute.invoke(program, holders);
+      }
       if (r.stops != null) problems.add(r.program + " ended; expected to stop: " + show(r.stops));
     } catch (java.lang.reflect.InvocationTargetException e) {
       String why = describe(e.getCause());
@@ -477,6 +515,9 @@ public final class DbRun {
     String shown = String.join("|", com.quenora.QNutil.messages);
     if (r.messages != null && !shown.equals(r.messages)) {
       problems.add(r.program + ": showed the messages " + show(shown) + ", expected " + show(r.messages));
+    }
+    if (r.answer != null && !String.valueOf(answered).equals(r.answer)) {
+      problems.add(r.program + ": answered " + show(String.valueOf(answered)) + ", expected " + show(r.answer));
     }
     String drawn = String.join("|", com.quenora.reports.QNPrinter.printed);
     if (r.printed != null && !drawn.equals(r.printed)) {
@@ -584,6 +625,45 @@ public final class DbRun {
   }
 
   static String show(String s) { return "\"" + s + "\""; }
+
+  // The HTTP procedures of the case that have answered a request: one
+  // instance each, as a servlet container keeps one.
+  static final java.util.Map<Class<?>, Object> served = new java.util.HashMap<>();
+
+  // A program that ends the process on purpose (System.exit, a program run
+  // on its own): while it runs the exit is refused, which ends the run
+  // there, and its status is answered (null when it returned instead).
+  @SuppressWarnings("removal")
+  static final class Exits extends SecurityManager {
+    static final class Exit extends SecurityException {
+      final int status;
+      Exit(int status) {
+        super("exit " + status);
+        this.status = status;
+      }
+    }
+    interface Body {
+      void run() throws Exception;
+    }
+    @Override public void checkExit(int status) { throw new Exit(status); }
+    @Override public void checkPermission(java.security.Permission p) {}
+    @Override public void checkPermission(java.security.Permission p, Object context) {}
+    static Integer run(Body body) throws Exception {
+      SecurityManager before = System.getSecurityManager();
+      System.setSecurityManager(new Exits());
+      try {
+        body.run();
+        return null;
+      } catch (java.lang.reflect.InvocationTargetException e) {
+        if (e.getCause() instanceof Exit x) return x.status;
+        throw e;
+      } catch (Exit x) {
+        return x.status;
+      } finally {
+        System.setSecurityManager(before);
+      }
+    }
+  }
 
   // A value of a query as the run file writes it: NULL, a number without
   // trailing zeros, a text without trailing blanks.

@@ -25,11 +25,11 @@ public final class crtjdbccalls extends QNProcedure
    public void execute( )
    {
       cmdBuffer = "DROP PROCEDURE SP1";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE PROCEDURE SP1 (IN CHAR(5) , OUT DECIMAL(9,2)) EXTERNAL NAME LIB/SP1X LANGUAGE RPG GENERAL";
       ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
       cmdBuffer = "DROP PROCEDURE PROC1";
-      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
+      ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer, "FNF") ;
       cmdBuffer = "CREATE PROCEDURE PROC1 (INOUT CHAR(10)) EXTERNAL NAME PROC1 LANGUAGE RPG GENERAL";
       ExecuteDirectSQL.execute(context, remoteHandle, "qedbase", cmdBuffer) ;
       Application.commit(context, remoteHandle, "qedbase") ;

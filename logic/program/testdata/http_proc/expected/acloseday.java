@@ -56,6 +56,7 @@ public final class acloseday extends QNWebProcedure
 
    public void webExecute( )
    {
+      initialize();
       try {
          xml.setWriter(res.getWriter());
       } catch (java.io.IOException e) {

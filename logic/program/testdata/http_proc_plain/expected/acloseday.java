@@ -56,6 +56,7 @@ public final class acloseday extends QNWebProcedure
 
    public void webExecute( )
    {
+      initialize();
       execute_int();
    }
 

@@ -44,7 +44,7 @@ public final class Connections {
         || m.contains("sqlite_busy") || m.contains("sqlite_locked")) {
       return LOCKED;
     }
-    if (state.equals("42P01") || state.equals("42704") || state.equals("3F000") || m.contains("no such table")
+    if (state.equals("42P01") || state.equals("42704") || state.equals("42883") || state.equals("3F000") || m.contains("no such table")
         || m.contains("no such index") || m.contains("no such view")) {
       return NOT_FOUND;
     }
