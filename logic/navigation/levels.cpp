@@ -64,6 +64,10 @@ int64_t model_number(const Run& run) {
 
 bool is_zero(const Term& t) { return t.is_int() && t.as_int() == 0; }
 
+// The attribute of a level's order entry: a negative entry orders
+// descending by the attribute of that number.
+Term order_attribute(const Term& o) { return o.is_int() && o.as_int() < 0 ? num(-o.as_int()) : o; }
+
 // The parent of a break level of kind nvg on the same base table.
 std::optional<Term> same_table_break_parent(const Run& run, const Term& level, const Term& table) {
   auto b = run.facts().first(fact("break_i", {level, atom("nvg"), var(), var(), var()}));
@@ -185,7 +189,7 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
   for (const Term& c : row_conds(level_element(run, level, 7))) candidates.push_back(c);
   set_level_residual(run, level, split_sql_conds(run, req.tables, candidates, req.conds));
   if (req.cardinality != "one") {
-    for (const Term& o : level_element(run, level, 3).list_items()) {
+    for (const Term& o : break_chain_order(run, level, table)) {
       req.order.push_back(Term::list({table, o.is_int() && o.as_int() < 0
                                                  ? fact("-", {num(-o.as_int())})
                                                  : o}));
@@ -441,28 +445,64 @@ Term break_chain_atts(Run& run, const Term& level, const Term& table) {
   return atts;
 }
 
+std::vector<Term> break_chain_order(Run& run, const Term& level, const Term& table) {
+  std::vector<Term> order;
+  std::vector<Term> seen;
+  const auto add = [&](const Term& l) {
+    for (const Term& o : level_element(run, l, 3).list_items()) {
+      const Term att = order_attribute(o);
+      if (std::find(seen.begin(), seen.end(), att) != seen.end()) continue;
+      seen.push_back(att);
+      order.push_back(o);
+    }
+  };
+  add(level);
+  Term l = level;
+  for (size_t guard = 0; guard < 10000; ++guard) {
+    auto c = same_table_break_child(run, l, table);
+    if (!c) break;
+    l = *c;
+    add(l);
+  }
+  return order;
+}
+
 std::vector<std::string> break_group_conds(Run& run, const Term& level, const Term& table) {
   std::vector<std::string> conds;
-  auto parent = same_table_break_parent(run, level, table);
-  if (!parent) return conds;
+  // The levels above this one in its chain, from the top down: each holds
+  // its group's values of its own order in their variables.
+  std::vector<Term> above;
+  Term l = level;
+  for (size_t guard = 0; guard < 10000; ++guard) {
+    auto p = same_table_break_parent(run, l, table);
+    if (!p) break;
+    l = *p;
+    above.insert(above.begin(), l);
+  }
+  if (above.empty()) return conds;
   const int64_t model = model_number(run);
   auto obj = base_table_obj(run, model, table);
   if (!obj) return conds;
-  for (const Term& o : level_element(run, top_nvg_level(run, level, table), 3).list_items()) {
-    const Term att = o.is_int() && o.as_int() < 0 ? num(-o.as_int()) : o;
-    auto getter = attribute_getter_name(run, model, att);
-    auto held = get_att_var(run, att);
-    if (!getter || !held) continue;
-    const std::string row = *obj + "." + *getter + "()";
-    std::string type = "int";
-    if (auto a = run.facts().first(fact("attri_i", {att, var()}))) {
-      const auto d = a->arg(2).list_items();
-      if (d.size() > 3 && d[2].is_int() && d[3].is_int()) {
-        type = java_type_name(d[1], d[2].as_int(), d[3].as_int());
+  std::vector<Term> seen;
+  for (const Term& a : above) {
+    for (const Term& o : level_element(run, a, 3).list_items()) {
+      const Term att = order_attribute(o);
+      if (std::find(seen.begin(), seen.end(), att) != seen.end()) continue;
+      seen.push_back(att);
+      auto getter = attribute_getter_name(run, model, att);
+      auto held = get_att_var(run, att);
+      if (!getter || !held) continue;
+      const std::string row = *obj + "." + *getter + "()";
+      std::string type = "int";
+      if (auto f = run.facts().first(fact("attri_i", {att, var()}))) {
+        const auto d = f->arg(2).list_items();
+        if (d.size() > 3 && d[2].is_int() && d[3].is_int()) {
+          type = java_type_name(d[1], d[2].as_int(), d[3].as_int());
+        }
       }
+      // A primitive compares by value; a text or a date by its contents.
+      conds.push_back(wrapper_class(type) ? row + " == " + *held : row + ".equals(" + *held + ")");
     }
-    // A primitive compares by value; a text or a date by its contents.
-    conds.push_back(wrapper_class(type) ? row + " == " + *held : row + ".equals(" + *held + ")");
   }
   return conds;
 }

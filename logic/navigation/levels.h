@@ -34,10 +34,15 @@ engine::Term bottom_nvg_level(Run& run, const engine::Term& level, const engine:
 // The attributes the levels below Level in its same-table chain read from
 // its rows: the chain's one SELECT has to carry them.
 engine::Term break_chain_atts(Run& run, const engine::Term& level, const engine::Term& table);
+// The order of the SELECT that Level opens: its own order, then that of
+// each level below it in its same-table chain (each attribute once), so
+// that the rows of every group of the chain come together.
+std::vector<engine::Term> break_chain_order(Run& run, const engine::Term& level,
+                                            const engine::Term& table);
 // The end-of-group test of a break level on its parent's rows: the row
-// just fetched still has the group's values of the chain's order
-// attributes (those its top level read into their variables). Empty for
-// a level that is not such a break.
+// just fetched still has the group's values of the order attributes of
+// every level above it in the chain (each level read its own into their
+// variables). Empty for a level that is not such a break.
 std::vector<std::string> break_group_conds(Run& run, const engine::Term& level,
                                            const engine::Term& table);
 // brk_flag_var/3: the chain's flag, BRK + the top level, declared once.

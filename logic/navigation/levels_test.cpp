@@ -128,6 +128,24 @@ TEST(Navigation, BreakChain) {
   EXPECT_EQ(g.lines(), (Lines{"/* Check if program is canceled. */", "BRK021 = true;", "}"}));
 }
 
+// A chain of three levels on INVOICE orders its one SELECT by each level's
+// order in turn, an attribute once (the first entry kept, a descending one
+// too); a level of another table below ends the chain.
+TEST(Navigation, BreakChainOrder) {
+  Fixture f(kProc +
+                "level_i(1, [invoice, [invoice], [-3], 0, 0, 0, [], 0, 0, []]). "
+                "level_i(2, [invoice, [invoice], [3, invdate], 0, 0, 0, [], 0, 0, []]). "
+                "level_i(3, [invoice, [invoice], [invid], 0, 0, 0, [], 0, 0, []]). "
+                "level_i(4, [invline, [invline], [lineno], 0, 0, 0, [], 0, 0, []]). "
+                "break_i(2, nvg, 1, 0, 0). break_i(3, nvg, 2, 0, 0). break_i(4, nvg, 3, 0, 0). ",
+            {});
+  EXPECT_EQ(break_chain_order(f.run, t("1"), t("invoice")),
+            (std::vector<Term>{t("-3"), t("invdate"), t("invid")}));
+  EXPECT_EQ(break_chain_order(f.run, t("2"), t("invoice")),
+            (std::vector<Term>{t("3"), t("invdate"), t("invid")}));
+  EXPECT_EQ(break_chain_order(f.run, t("4"), t("invline")), (std::vector<Term>{t("lineno")}));
+}
+
 // A level whose read of another table is joined: one SELECT over both
 // tables with the read's key.
 TEST(Navigation, JoinedLevel) {

@@ -308,7 +308,7 @@ bool gen_level_select(Run& run, const Term& kind, const Term& table, const Term&
     }
   }
   if (req.cardinality != "one") {
-    for (const Term& o : level_element(run, level, 3).list_items()) {
+    for (const Term& o : break_chain_order(run, level, table)) {
       // A negative entry orders descending.
       if (o.is_int() && o.as_int() < 0) {
         req.order.push_back(Term::list({table, fact("-", {num(-o.as_int())})}));

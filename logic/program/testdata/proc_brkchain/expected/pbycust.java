@@ -124,7 +124,7 @@ final class fP00462 extends QNDBForwardSupplier
       readOnly = false ;
       cursorId = "P00462" ;
       supplierName = "fP00462" ;
-      SQL = "SELECT CustId, InvId  FROM INVOICE  ORDER BY CustId  " ;
+      SQL = "SELECT CustId, InvId  FROM INVOICE  ORDER BY CustId, InvId  " ;
       readBuffer = 16384;
    }
 
