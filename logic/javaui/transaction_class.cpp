@@ -336,7 +336,7 @@ bool single_class(Run& run, int64_t model, const Term& name, const std::vector<T
   bool ok = gen_imports(run, "trn") && common_part(run, name, parms, cls, model) &&
             client_part(run, name, parms, cls) && server_part(run);
   // The routines the error handler's variable names, next to the
-  // subroutines they run (a split transaction's classes write none).
+  // subroutines they run.
   ok = ok && gen_errh_methods(run);
   if (!ok) return close_output(run) && false;
   return gen_trn_program_end(run);
@@ -351,6 +351,9 @@ bool split_classes(Run& run, int64_t model, const Term& name, const std::vector<
     pgm_header_comment(run, cls, "/*", "", "*/");
     ok = gen_imports(run, "trn") && common_part(run, name, parms, cls, model) &&
          client_part(run, name, parms, cls);
+    // The client reads the key's record at its start: a database error
+    // there is handled by the client's own handler routines.
+    ok = ok && gen_errh_subroutines(run, num(2)) && gen_errh_methods(run);
     const std::string server = cls + "_server";
     ok = ok && method(run, "protected IRemoteProcedureWrapper getRemote()", [](Out& o) {
            o.pieces({"return remote;"});
@@ -372,6 +375,10 @@ bool split_classes(Run& run, int64_t model, const Term& name, const std::vector<
   if (sok) {
     pgm_header_comment(run, server, "/*", "", "*/");
     sok = gen_imports(run, "trn") && common_part(run, name, parms, server, model) && server_part(run);
+    // The server runs the statements, so a database error is handled there:
+    // it writes the subroutines the error handlers run (its class holds no
+    // other subroutine of the level) and the routines QNCSERH names.
+    sok = sok && gen_errh_subroutines(run, num(2)) && gen_errh_methods(run);
     sok = sok ? trn_server_program_end(run) : (close_output(run) && false);
   }
   facts.abolish("trn_server_side_i", 0);

@@ -1,15 +1,18 @@
 #include "logic/sql/error_context.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "logic/core/java_naming.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/class_frame.h"
 #include "logic/java/variables.h"
 #include "logic/navigation/old_values.h"
 #include "logic/toolbox/declarations.h"
+#include "logic/toolbox/pending.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -111,33 +114,104 @@ std::string errh_cmd_name(const Term& tokens) {
 
 std::string errh_routine_name(Run& run, const std::string& name) { return routine_of(run, name); }
 
-bool gen_errh_methods(Run& run) {
-  if (!has_error_handler(run)) return true;
-  // The handlers: the default one, then those the commands name.
-  std::vector<std::string> handlers;
-  if (auto d = default_errh(run)) handlers.push_back(*d);
-  // The subroutines of the program by their upper-cased names, with the
-  // token that names each (its method is named from it, as its header is).
+namespace {
+
+// The command code of a line's tokens (its first token's type), -1 for none.
+int64_t line_code(const std::vector<Term>& tokens) {
+  if (tokens.empty() || !tokens[0].is_compound() || tokens[0].args().size() < 2 ||
+      !tokens[0].arg(2).is_int()) {
+    return -1;
+  }
+  return tokens[0].arg(2).as_int();
+}
+
+// The upper-cased name a subroutine's header or call line gives (its second
+// token), "" when it names none.
+std::string named_sub(const std::vector<Term>& tokens) {
+  if (tokens.size() < 2 || !tokens[1].is_compound() || tokens[1].args().empty()) return "";
+  return platform::upper_1252(unquoted(text_of(tokens[1].arg(1))));
+}
+
+// The handlers of the program: the default one, then those the commands
+// name; and its subroutines by their upper-cased names, with the token that
+// names each (its method is named from it, as its header is).
+struct Handlers {
+  std::vector<std::string> names;
   std::map<std::string, Term> subs;
+};
+
+Handlers program_handlers(Run& run) {
+  Handlers h;
+  if (auto d = default_errh(run)) h.names.push_back(*d);
   for (const Term& f : run.facts().clauses("b_line_i", 6)) {
     if (!(f.arg(4) == "cmd")) continue;
     const auto tokens = f.arg(6).list_items();
-    if (tokens.empty() || !tokens[0].is_compound() || tokens[0].args().size() < 2 ||
-        !tokens[0].arg(2).is_int()) {
-      continue;
-    }
-    const int64_t code = tokens[0].arg(2).as_int();
+    const int64_t code = line_code(tokens);
     if (code == kErrhCmd) {
       if (std::string n = errh_cmd_name(f.arg(6)); !n.empty())
-        handlers.push_back(platform::upper_1252(n));
-    } else if (code == kSubStartCmd && tokens.size() >= 2 && tokens[1].is_compound() &&
-               tokens[1].args().size() >= 1) {
-      subs.emplace(platform::upper_1252(unquoted(text_of(tokens[1].arg(1)))), tokens[1].arg(1));
+        h.names.push_back(platform::upper_1252(n));
+    } else if (code == kSubStartCmd && !named_sub(tokens).empty()) {
+      h.subs.emplace(named_sub(tokens), tokens[1].arg(1));
     }
   }
+  return h;
+}
+
+}  // namespace
+
+bool gen_errh_subroutines(Run& run, const Term& level) {
+  if (!has_error_handler(run)) return true;
+  // The level's command lines in order, and the lines each subroutine
+  // spans (its header to its end line).
+  std::vector<std::pair<int64_t, std::vector<Term>>> lines;
+  for (const Term& f : run.facts().clauses("b_line_i", 6)) {
+    if (f.arg(1).is_int() && f.arg(2) == level && f.arg(4) == "cmd")
+      lines.emplace_back(f.arg(1).as_int(), f.arg(6).list_items());
+  }
+  std::sort(lines.begin(), lines.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::map<std::string, std::pair<size_t, size_t>> spans;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (line_code(lines[i].second) != kSubStartCmd) continue;
+    size_t end = i + 1;
+    while (end < lines.size() && line_code(lines[end].second) != kSubEndCmd) ++end;
+    if (end < lines.size()) spans.emplace(named_sub(lines[i].second), std::make_pair(i, end));
+  }
+  // The handlers' subroutines and those they call, each once.
+  std::set<std::string> chosen;
+  std::vector<std::string> todo = program_handlers(run).names;
+  while (!todo.empty()) {
+    const std::string name = todo.back();
+    todo.pop_back();
+    const auto span = spans.find(name);
+    if (span == spans.end() || !chosen.insert(name).second) continue;
+    for (size_t i = span->second.first; i <= span->second.second; ++i) {
+      if (line_code(lines[i].second) == kDoSubCmd) todo.push_back(named_sub(lines[i].second));
+    }
+  }
+  std::set<int64_t> keep;
+  for (const std::string& name : chosen) {
+    const auto [first, last] = spans.at(name);
+    for (size_t i = first; i <= last; ++i) keep.insert(lines[i].first);
+  }
+  if (keep.empty()) return true;
+  bool ok = true;
+  for (const Term& g : run.facts().clauses("b_group_i", 6)) {
+    if (!(g.arg(1) == level)) continue;
+    ok = gen_block_cmds(run, level, g.arg(2), g.arg(3), Term::nil(), Term::nil(), Term::nil(),
+                        Term::nil(), [&](int64_t n) { return keep.count(n) > 0; }) &&
+         ok;
+  }
+  return ok;
+}
+
+bool gen_errh_methods(Run& run) {
+  if (!has_error_handler(run)) return true;
+  const Handlers program = program_handlers(run);
+  const std::map<std::string, Term>& subs = program.subs;
   Out out(run);
   std::set<std::string> written;
-  for (const std::string& h : handlers) {
+  for (const std::string& h : program.names) {
     const auto sub = subs.find(h);
     if (sub == subs.end()) continue;
     const std::string routine = routine_of(run, h);

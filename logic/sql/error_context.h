@@ -17,6 +17,8 @@ namespace qn::logic {
 
 inline constexpr int64_t kErrhCmd = 160;
 inline constexpr int64_t kSubStartCmd = 143;
+inline constexpr int64_t kSubEndCmd = 144;
+inline constexpr int64_t kDoSubCmd = 145;
 
 // default_errh/1: the default handler's name, upper-cased.
 std::optional<std::string> default_errh(Run& run);
@@ -50,5 +52,10 @@ std::string errh_routine_name(Run& run, const std::string& name);
 // without a subroutine of its name in the program gets no method: the
 // runtime then reports the error with the handler it could not find.
 bool gen_errh_methods(Run& run);
+// gen_errh_subroutines(Level): the subroutines among Level's command lines
+// that the error handlers run, and those they call, each written from its
+// lines. A split transaction's server runs the statements but writes no
+// other subroutine of the level: it writes these, then gen_errh_methods.
+bool gen_errh_subroutines(Run& run, const engine::Term& level);
 
 }  // namespace qn::logic

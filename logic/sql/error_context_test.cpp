@@ -115,6 +115,29 @@ TEST(ErrorContext, HandlerRoutinesRunTheirSubroutines) {
   }
 }
 
+// A class that writes no other subroutine of the level (a split
+// transaction's) writes those the handlers run and those they call, once
+// each, and no other.
+TEST(ErrorContext, HandlerSubroutinesComeWithThoseTheyCall) {
+  Fixture f(
+      "spec_i([trn, 6, 'Customers', 'Customer', 0, 0]). "
+      "rule_i(1, rule([a(30, ['DbErr'])], x, y, z)). "
+      "b_group_i(2, 1, cmd, 0, 0, 0). "
+      "b_line_i(1, 2, 1, cmd, 0, [t(sub, 143), t('\\'Other\\'', 3)]). "
+      "b_line_i(2, 2, 1, cmd, 0, [t(endsub, 144)]). "
+      "b_line_i(3, 2, 1, cmd, 0, [t(sub, 143), t('\\'DbErr\\'', 3)]). "
+      "b_line_i(4, 2, 1, cmd, 0, [t(do, 145), t('\\'Log\\'', 3)]). "
+      "b_line_i(5, 2, 1, cmd, 0, [t(do, 145), t('\\'Log\\'', 3)]). "
+      "b_line_i(6, 2, 1, cmd, 0, [t(endsub, 144)]). "
+      "b_line_i(7, 2, 1, cmd, 0, [t(sub, 143), t('\\'Log\\'', 3)]). "
+      "b_line_i(8, 2, 1, cmd, 0, [t(endsub, 144)]).");
+  ASSERT_TRUE(gen_errh_subroutines(f.run, num(2)));
+  EXPECT_EQ(f.lines(), (Lines{"protected void S11()", "{", "   /* 'DbErr'Routine */",
+                              "   /* Execute user subroutine: S12 */", "   S12();",
+                              "   /* Execute user subroutine: S12 */", "   S12();", "}", "",
+                              "protected void S12()", "{", "   /* 'Log'Routine */", "}", ""}));
+}
+
 // The lines of a program with a handler, in a method of a class that
 // declares the three variables, compile.
 TEST(ErrorContext, LinesCompile) {

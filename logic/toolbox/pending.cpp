@@ -94,6 +94,13 @@ bool gen_event_cmd_call(Run& run, const engine::Term& event, const engine::Term&
 bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
                     const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                     const engine::Term& c3, const engine::Term& c4) {
+  return gen_block_cmds(run, level, group, kind, sel, c2, c3, c4, [](int64_t) { return true; });
+}
+
+bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
+                    const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
+                    const engine::Term& c3, const engine::Term& c4,
+                    const std::function<bool(int64_t)>& keep) {
   // A group that prints is a print block; any other is its command lines,
   // in order.
   const auto lines = clauses_by_arg(run, "b_line_i", 6, 2, level);
@@ -108,6 +115,7 @@ bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& gro
   bool ok = true;
   for (const engine::Term& l : lines) {
     if (!(l.arg(3) == group) || l.arg(4) != "cmd") continue;
+    if (l.arg(1).is_int() && !keep(l.arg(1).as_int())) continue;
     facts.abolish("cmd_line_at_i", 1);
     facts.assertz(fact("cmd_line_at_i", {l.arg(1)}));
     // Panels and transactions know the statements about their subfiles.

@@ -3,6 +3,7 @@
 // and break groups, the web parameters' reads.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/term.h"
@@ -32,6 +33,12 @@ bool gen_event_cmd_call(Run& run, const engine::Term& event, const engine::Term&
 bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
                     const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
                     const engine::Term& c3, const engine::Term& c4);
+// The same, writing only the command lines whose number keep accepts (a
+// program part that writes some of a group's subroutines).
+bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& group,
+                    const engine::Term& kind, const engine::Term& sel, const engine::Term& c2,
+                    const engine::Term& c3, const engine::Term& c4,
+                    const std::function<bool(int64_t)>& keep);
 // gen_print_block/10 (Level, Group, Kind, SelAtts, C2, C3, C4): a line group
 // of a procedure or report (or a web panel's or menu bar's group with print
 // lines): a page or foot group sets its flag where it stands, any other

@@ -7,7 +7,8 @@
 // Statements (the words of one run-file line):
 //   press BUTTON [times=N] FIELD=VALUE... [msg=TEXT] [status=TEXT]
 //         [end=commit|rollback|-] [wrote=CURSOR,...|-]
-//       the form's fields given the values, the button pressed N times
+//       the form's fields given the values, the button pressed N times (on
+//       a split's server, which has no buttons, the routine BUTTON run)
 //       (each confirmation answered yes): then the messages shown are msg
 //       ("-": none), the status line shows status, the last database
 //       command was end and the statements of wrote went through, in order
@@ -17,8 +18,9 @@
 //       marked deleted
 //   line SUBFILE new CLASS FIELD=VALUE...
 //       a line of the element class added, as the user types one in
-//   holds FIELD=VALUE...
-//       the form's fields hold the values
+//   holds FIELD=VALUE... FIELD~TEXT...
+//       the form's fields hold the values; a field's text holds TEXT, in
+//       any case
 // Other keys of a press (fail=...) are the recorder's (prepare()).
 import java.lang.reflect.Method;
 import java.util.LinkedHashMap;
@@ -85,12 +87,18 @@ final class TransactionForm {
       }
     }
     com.quenora.QNutil.Confirmed = true;
-    Object button = Check.get(form, w[1]);
+    // A button of the form is dispatched; a split's server has no buttons:
+    // there BUTTON names the routine its client's round trip runs (btn_enter).
+    boolean control = Check.field(form.getClass(), w[1]) != null;
+    Object button = control ? Check.get(form, w[1]) : null;
     for (int n = 0; n < times; n++) {
-      check.call(form, "actionEventDispatch", new Class<?>[] {Object.class}, button);
+      if (control) check.call(form, "actionEventDispatch", new Class<?>[] {Object.class}, button);
+      else check.call(form, w[1], new Class<?>[0]);
     }
     Map<String, String> seen = new LinkedHashMap<>(recorder.seen());
-    seen.put("status", orNone((String) Check.get(form, "msgStatus")));
+    // A work panel has no status line.
+    if (Check.field(form.getClass(), "msgStatus") != null)
+      seen.put("status", orNone((String) Check.get(form, "msgStatus")));
     for (Map.Entry<String, String> e : expect.entrySet()) {
       if (!seen.containsKey(e.getKey())) {
         check.fail(e.getKey() + " after " + after + ": not recorded by this runtime");
@@ -133,16 +141,28 @@ final class TransactionForm {
     }
   }
 
-  // Each FIELD=VALUE from the index on: the form's field holds the value.
+  // Each FIELD=VALUE from the index on: the form's field holds the value;
+  // FIELD~TEXT: the field's text holds TEXT, in any case (a database's
+  // message, worded differently by each database).
   void holds(String[] w, int from, String after) {
     for (int i = from; i < w.length; i++) {
-      String[] fv = w[i].split("=", 2);
+      int eq = w[i].indexOf('=');
+      int tilde = w[i].indexOf('~');
+      boolean part = tilde >= 0 && (eq < 0 || tilde < eq);
+      String[] fv = w[i].split(part ? "~" : "=", 2);
       java.lang.reflect.Field f = Check.field(form.getClass(), fv[0]);
-      if (f == null) {
+      if (f == null || fv.length < 2) {
         check.fail("no field " + fv[0]);
         continue;
       }
-      check.equal(Values.parse(f.getType(), fv[1]), Check.get(form, fv[0]), fv[0] + " after " + after);
+      Object value = Check.get(form, fv[0]);
+      if (part) {
+        String text = String.valueOf(value).toLowerCase(java.util.Locale.ROOT);
+        if (!text.contains(fv[1].toLowerCase(java.util.Locale.ROOT)))
+          check.fail(fv[0] + " after " + after + ": \"" + value + "\" does not hold \"" + fv[1] + "\"");
+        continue;
+      }
+      check.equal(Values.parse(f.getType(), fv[1]), value, fv[0] + " after " + after);
     }
   }
 }

@@ -22,11 +22,16 @@ lit_i(6, 1, button('Cancel'), [rect(300,250,379,274)]).
 b_line_i(3, 0, 0, cmd, 0, [t('', 146), t([t('Products', 3), t('Click', 0)], 0)]).
 b_line_i(4, 0, 0, cmd, 0, [t('', 147)]).
 /* The default error handler DbErr (rule a(30)): the subroutine keeps the
-   status and the operation of the failed statement in &ErrCode and &ErrOp. */
+   status, the operation and the table of the failed statement and the
+   database's message in &ErrCode, &ErrOp, &ErrTbl and &ErrMsg. */
 attri_i('&ErrCode', ['&ErrCode', int, 3, 0, 'ZZ9']).
 attri_i('&ErrOp', ['&ErrOp', char, 20, 0, '']).
+attri_i('&ErrTbl', ['&ErrTbl', char, 20, 0, '']).
+attri_i('&ErrMsg', ['&ErrMsg', char, 200, 0, '']).
 b_line_i(5, 0, 0, cmd, 0, [t(sub, 143), t('\'DbErr\'', 3)]).
 b_line_i(6, 0, 0, cmd, 0, [t(a, 107), t('&ErrCode', 23), t('=', 10), t('Err', 23)]).
 b_line_i(7, 0, 0, cmd, 0, [t(a, 107), t('&ErrOp', 23), t('=', 10), t('Qnoper', 23)]).
-b_line_i(8, 0, 0, cmd, 0, [t(endsub, 144)]).
+b_line_i(8, 0, 0, cmd, 0, [t(a, 107), t('&ErrTbl', 23), t('=', 10), t('Qnerrtbl', 23)]).
+b_line_i(9, 0, 0, cmd, 0, [t(a, 107), t('&ErrMsg', 23), t('=', 10), t('Errmsg', 23)]).
+b_line_i(10, 0, 0, cmd, 0, [t(endsub, 144)]).
 rule_i(1, rule([a(30, ['DbErr'])], 0, 0, 0)).

@@ -713,6 +713,8 @@ public final class tcustomer extends QNTransaction
       /* 'DbErr'Routine */
       ErrCode = Qn_err ;
       ErrOp = Qn_ope ;
+      ErrTbl = Qn_etb ;
+      ErrMsg = Qn_emsg ;
    }
 
    /* Server side code */
@@ -965,6 +967,9 @@ public final class tcustomer extends QNTransaction
       ErrCode = 0 ;
       Qn_err = 0 ;
       ErrOp = "" ;
+      ErrTbl = "" ;
+      ErrMsg = "" ;
+      Qn_emsg = "" ;
       T000610 = new fT000610(context, remoteHandle) ;
       T000611 = new fT000611(context, remoteHandle) ;
       QNCSERH = "U12062" ;
@@ -991,6 +996,9 @@ public final class tcustomer extends QNTransaction
    protected String Qn_ope ;
    protected String Qn_etb ;
    protected String ErrOp ;
+   protected String ErrTbl ;
+   protected String ErrMsg ;
+   protected String Qn_emsg ;
    protected String QNCSERH ;
    protected boolean Qn_longc ;
    protected dbcCUSTOMER dbocustomer ;

@@ -195,6 +195,8 @@ public final class wbrowse extends QNWorkpanel
       /* 'DbErr'Routine */
       ErrCode = Qn_err ;
       ErrOp = Qn_ope ;
+      ErrTbl = Qn_etb ;
+      ErrMsg = Qn_emsg ;
    }
 
    protected void screen() {
@@ -324,6 +326,9 @@ public final class wbrowse extends QNWorkpanel
       ErrCode = 0 ;
       Qn_err = 0 ;
       ErrOp = "" ;
+      ErrTbl = "" ;
+      ErrMsg = "" ;
+      Qn_emsg = "" ;
       subw0100008 = new subW0100008();
       QNCSERH = "U14V082" ;
       /* Quenora formulas. */
@@ -336,6 +341,9 @@ public final class wbrowse extends QNWorkpanel
    protected String Qn_etb ;
    protected String Aproddsc ;
    protected String ErrOp ;
+   protected String ErrTbl ;
+   protected String ErrMsg ;
+   protected String Qn_emsg ;
    protected String QNCSERH ;
    protected dbcPRODUCT dboproduct ;
    protected fW00082 W00082 ;

@@ -116,6 +116,14 @@ public class Application {
                                                                      : Application.class.getClassLoader();
       Class<?> c = Class.forName(program.trim().toLowerCase(java.util.Locale.ROOT), true, loader);
       Object p = c.getConstructor(int.class).newInstance(remoteHandle);
+      // A split transaction's client holds its server's entry from its
+      // start; the runs drive the server's routines themselves and never
+      // make the round trip through it.
+      if (p instanceof QNServerTransaction) {
+        return parms -> {
+          throw new UnsupportedOperationException("the round trip to " + program + " is not run here");
+        };
+      }
       if (!(p instanceof IRemoteProcedureWrapper w)) {
         throw new IllegalStateException(program + " has no remote entry");
       }
