@@ -281,7 +281,7 @@ namespace {
 // The bytes of the code page that are letters, and so may stand in a Java
 // identifier: the accented Latin letters, ƒ, Š, Œ, Ž, š, œ, ž, Ÿ, ª, µ, º.
 bool letter_1252(unsigned char c) {
-  if (c < 0x80) return std::isalpha(c) != 0;
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   switch (c) {
     case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
     case 0xAA: case 0xB5: case 0xBA:
@@ -292,6 +292,10 @@ bool letter_1252(unsigned char c) {
 }
 
 bool java_keyword(std::string_view name) {
+  // Every keyword is "_" or 2 to 12 lower-case letters: most names are
+  // told apart by their first letter or their length alone.
+  if (name.empty() || name.size() > 12) return false;
+  if (name.front() != '_' && (name.front() < 'a' || name.front() > 'z')) return false;
   static constexpr std::string_view kKeywords[] = {
       "_",          "abstract",  "assert",     "boolean",   "break",     "byte",
       "case",       "catch",     "char",       "class",     "const",     "continue",
@@ -317,7 +321,7 @@ std::string java_identifier(std::string_view name) {
   if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front()))) out += '_';
   for (char ch : name) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    if (letter_1252(c) || std::isdigit(c) || ch == '_' || ch == '$') {
+    if (letter_1252(c) || (c >= '0' && c <= '9') || ch == '_' || ch == '$') {
       out += ch;
     } else {
       out += '$';

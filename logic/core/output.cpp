@@ -46,8 +46,9 @@ bool Output::open() {
 void Output::note_generation_error(std::string_view finished) {
   std::string_view what;
   // The mark heads the line's words, so model text that merely holds the
-  // words (a title, a message) is no error.
-  if (bare(finished).starts_with(kErrorMark)) {
+  // words (a title, a message) is no error. Most lines hold no mark at all:
+  // one search tells them before their words are looked at.
+  if (finished.find(kErrorMark) != finished.npos && bare(finished).starts_with(kErrorMark)) {
     what = bare(bare(finished).substr(kErrorMark.size()));
     // "Generation error:" alone heads a block: the next line with words says
     // what the error is.

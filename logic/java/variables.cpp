@@ -206,8 +206,10 @@ std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term
 }
 
 std::optional<std::string> auxname(Run& run, const Term& att) {
-  if (auto p = run.facts().first(fact("p_auxname", {att, var()}))) return text_of(p->arg(2));
-  if (auto is = run.facts().first(fact("is_i", {att, Term::cons(var(), var())}))) {
+  // Asked for every variable reference: the names are interned once.
+  static const engine::Atom kAux("p_auxname"), kIs("is_i");
+  if (auto p = run.facts().first(Term::compound(kAux, {att, var()}))) return text_of(p->arg(2));
+  if (auto is = run.facts().first(Term::compound(kIs, {att, Term::cons(var(), var())}))) {
     return translate_var_token(run, is->arg(2).head());
   }
   return std::nullopt;

@@ -412,15 +412,44 @@ bool java_assign_stmt(Run& run, const OptType& target_type, const Term& target,
 
 }  // namespace
 
+namespace {
+
+// Work panels and transactions, outside a transaction's server side: the
+// controls show what is assigned to their variables.
+bool shows_controls(Run& run) {
+  const std::string pkind = pgm_kind(run);
+  return (pkind == "scr" || pkind == "trn") && !server_side(run);
+}
+
+bool control_show(Run& run, bool panel, const Term& target, int64_t kind, const std::string& ref) {
+  // Outside Load and the initialisation, and not on a transaction's server
+  // side: an array is refreshed, a control showing the variable takes its
+  // value.
+  static const engine::Atom kLoad("in_event_load"), kInit("initializing_i");
+  if (!panel || run.facts().exists(Term::compound(kLoad, {})) ||
+      run.facts().exists(Term::compound(kInit, {}))) {
+    return true;
+  }
+  Out out(run);
+  if (var_dim(run, target))
+    out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
+  const Term tok = fact("t", {target, num(kind)});
+  if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {
+    out.pieces({control_java_name(run, Term(), *type, tok) + ".setValue(" + ref + ");"});
+  }
+  return out.ok();
+}
+
+}  // namespace
+
 bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
                      const std::string& ref, const JavaText& value, int64_t kind) {
   const bool setter = !ref.empty() && ref.back() == '(';
   // 1. Web objects: a runtime property setter.
-  if (web_object(run) && kind == kTokNested && setter) {
+  if (kind == kTokNested && setter && web_object(run)) {
     return Out(run).pieces({ref, value_text(target_type, value), ");"}).ok();
   }
-  const std::string pkind = pgm_kind(run);
-  const bool panel = (pkind == "scr" || pkind == "trn") && !server_side(run);
+  const bool panel = shows_controls(run);
   // 3. A bits attribute shown by a bitmap.
   if (panel && kind != kTokNested && target_type && target_type->type == "bits") {
     const Term tok = fact("t", {target, num(kind)});
@@ -432,34 +461,21 @@ bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
     }
   }
   // 4, 5. A date target takes the date part of a date-time.
-  JavaText v = value;
-  if (target_type && target_type->type == "date" && value.type && value.type->type == "dtime") {
+  const bool date_part =
+      target_type && target_type->type == "date" && value.type && value.type->type == "dtime";
+  if (date_part) {
     const char* fn = value.type->decimals > 0 ? "QNutil.resetDate(" : "QNutil.resetTime(";
-    v = JavaText{{fn + join_pieces(value.pieces) + ")"}, target_type};
+    const JavaText v{{fn + join_pieces(value.pieces) + ")"}, target_type};
+    if (!java_assign_stmt(run, target_type, target, ref, v, kind)) return false;
+  } else if (!java_assign_stmt(run, target_type, target, ref, value, kind)) {
+    return false;
   }
-  if (!java_assign_stmt(run, target_type, target, ref, v, kind)) return false;
   // 2. Work panels and transactions: the controls show the new value.
-  return kind == kTokNested || gen_control_show(run, target, kind, ref);
+  return kind == kTokNested || control_show(run, panel, target, kind, ref);
 }
 
 bool gen_control_show(Run& run, const Term& target, int64_t kind, const std::string& ref) {
-  // Outside Load and the initialisation, and not on a transaction's server
-  // side: an array is refreshed, a control showing the variable takes its
-  // value.
-  const std::string pkind = pgm_kind(run);
-  const bool panel = (pkind == "scr" || pkind == "trn") && !server_side(run);
-  if (!panel || run.facts().exists(fact("in_event_load", {})) ||
-      run.facts().exists(fact("initializing_i", {}))) {
-    return true;
-  }
-  Out out(run);
-  if (var_dim(run, target))
-    out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
-  const Term tok = fact("t", {target, num(kind)});
-  if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {
-    out.pieces({control_java_name(run, Term(), *type, tok) + ".setValue(" + ref + ");"});
-  }
-  return out.ok();
+  return control_show(run, shows_controls(run), target, kind, ref);
 }
 
 std::string raise_event_ref(Run& run, std::string_view ident) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "logic/core/attributes.h"
 #include "logic/core/options.h"
@@ -85,6 +86,9 @@ struct FormItemIndex {
   bool built = false;
   std::unordered_map<Term, Term> props;
   std::unordered_map<std::string, std::vector<Term>> by_ctlname;
+  // The names of the variables shown by a control, t(Name, 23) alone or as
+  // a subfile column: most variables a program assigns are on no control.
+  std::unordered_set<std::string> variables;
 };
 
 const FormItemIndex& form_item_index(Run& run) {
@@ -104,6 +108,10 @@ const FormItemIndex& form_item_index(Run& run) {
         idx.props.try_emplace(fact("k", {c, it.arg(1)}), f.arg(4));
     }
     if (auto cn = ctlname_of(f.arg(4))) idx.by_ctlname[*cn].push_back(f);
+    const Term& shown = it.is_compound() && it.functor() == "s" && it.arity() == 2 ? it.arg(1) : it;
+    if (shown.is_compound() && shown.functor() == "t" && shown.arity() == 2 &&
+        shown.arg(2) == num(kTokVariable))
+      idx.variables.insert(text_of(shown.arg(1)));
   }
   idx.stamp = stamp;
   idx.built = true;
@@ -397,6 +405,10 @@ std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term
   const int64_t kind = item.arg(2).is_int() ? item.arg(2).as_int() : -1;
   if (kind == kTokVariable) {
     const std::string bare = strip_ampersand(text_of(name));
+    const auto& shown = form_item_index(run).variables;
+    if (!name.has_vars() && !shown.contains(text_of(name)) && !shown.contains(bare) &&
+        !shown.contains("&" + bare))
+      return std::nullopt;
     for (const Term& n : {name, Term::atom(bare), Term::atom("&" + bare)}) {
       if (auto props = item_props(run, fact("t", {n, num(kTokVariable)}), context)) {
         if (auto t = var_type(run, n); t && t->type == "bits") return "bitmap";

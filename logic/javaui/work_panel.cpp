@@ -78,23 +78,24 @@ std::vector<FormItem> pages_of(Run& run, const Term& tabcontrol) {
 
 // A key attribute of the first level (the third element of its level
 // list).
-bool first_level_key(Run& run, const Term& att) {
+// The keys of the form's first level (the level of the lowest number), read
+// once for all the controls that are ordered.
+std::vector<Term> first_level_keys(Run& run) {
   std::optional<Term> first;
   for (const Term& l : run.facts().clauses("level_i", 2)) {
     if (l.arg(1).is_int() && (!first || l.arg(1).as_int() < first->arg(1).as_int())) first = l;
   }
-  if (!first) return false;
+  if (!first) return {};
   const auto items = first->arg(2).list_items();
-  if (items.size() < 3) return false;
-  for (const Term& k : items[2].list_items()) {
-    if (k == att) return true;
-  }
-  return false;
+  if (items.size() < 3) return {};
+  return items[2].list_items();
 }
 
-int tab_class(Run& run, const FormItem& f) {
+int tab_class(Run& run, const FormItem& f, const std::vector<Term>& first_keys) {
   const std::string kind = form_item_kind(run, f).value_or("");
-  if (attvar_item(f.item) && f.item.arg(2) == num(2) && first_level_key(run, f.item.arg(1))) return 0;
+  if (attvar_item(f.item) && f.item.arg(2) == num(2) &&
+      std::find(first_keys.begin(), first_keys.end(), f.item.arg(1)) != first_keys.end())
+    return 0;
   if (attvar_item(f.item)) {
     const bool variable = f.item.arg(2) == num(23);
     return variable && kind == "bitmap" ? 4 : 1;
@@ -105,7 +106,8 @@ int tab_class(Run& run, const FormItem& f) {
   return 4;
 }
 
-std::tuple<int, int64_t, int64_t> tab_key(Run& run, const FormItem& f) {
+std::tuple<int, int64_t, int64_t> tab_key(Run& run, const FormItem& f,
+                                          const std::vector<Term>& first_keys) {
   auto r = rect4(run, f.props);
   int64_t top = r[1], left = r[0];
   // A control on the K-th page of a tab control sits below the pages
@@ -121,14 +123,16 @@ std::tuple<int, int64_t, int64_t> tab_key(Run& run, const FormItem& f) {
     left += pr[0];
     top += pr[1] + k * pr[3];
   }
-  return {tab_class(run, f), top, left};
+  return {tab_class(run, f, first_keys), top, left};
 }
 
 std::string field_of(Run& run, const FormItem& f) { return form_item_field(run, f); }
 
 std::string level_of_window(Run& run, const FormItem& w) { (void)run; return text_of(w.container); }
 
-bool focusable(Run& run, const FormItem& f) { return tab_class(run, f) <= 2; }
+bool focusable(Run& run, const FormItem& f, const std::vector<Term>& first_keys) {
+  return tab_class(run, f, first_keys) <= 2;
+}
 
 // A variable's program reference, declared with its type.
 std::string variable_ref(Run& run, const Term& name) {
@@ -178,12 +182,13 @@ bool has_parms(Run& run) { return !get_pgm_parms(run).list_items().empty(); }
 
 std::vector<FormItem> sorted_controls(Run& run, const Term& container, bool attvar_only) {
   std::vector<std::pair<std::tuple<int, int64_t, int64_t>, FormItem>> keyed;
+  const std::vector<Term> first_keys = first_level_keys(run);
   for (const FormItem& f : form_items(run)) {
     if (!(f.container == container) || f.item == "window" || f.item == "tabpage" ||
         column_item(f.item))
       continue;
     if (attvar_only && !attvar_item(f.item)) continue;
-    keyed.emplace_back(tab_key(run, f), f);
+    keyed.emplace_back(tab_key(run, f, first_keys), f);
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -192,17 +197,25 @@ std::vector<FormItem> sorted_controls(Run& run, const Term& container, bool attv
   return out;
 }
 
-std::vector<FormItem> window_tab_order(Run& run, const Term& level) {
-  std::vector<FormItem> out;
+namespace {
+
+void add_tab_order(Run& run, const Term& level, const std::vector<Term>& first_keys,
+                   std::vector<FormItem>& out) {
   for (const FormItem& f : sorted_controls(run, level, false)) {
     if (f.item == "tabcontrol") {
-      for (const FormItem& p : pages_of(run, f.number)) {
-        for (const FormItem& c : window_tab_order(run, p.number)) out.push_back(c);
-      }
+      for (const FormItem& p : pages_of(run, f.number))
+        add_tab_order(run, p.number, first_keys, out);
       continue;
     }
-    if (focusable(run, f)) out.push_back(f);
+    if (focusable(run, f, first_keys)) out.push_back(f);
   }
+}
+
+}  // namespace
+
+std::vector<FormItem> window_tab_order(Run& run, const Term& level) {
+  std::vector<FormItem> out;
+  add_tab_order(run, level, first_level_keys(run), out);
   return out;
 }
 

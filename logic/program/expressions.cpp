@@ -1266,10 +1266,8 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
     return gen_control_set(run, target_type, target, ref,
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
-  run.facts().asserta(fact("in_assignment_i", {str(ref), type_term(target_type)}));
   auto x = plain_value(run, tokens);
   if (!x) x = translate_toks(run, tokens.list_items(), ctx);
-  run.facts().retract_all(fact("in_assignment_i", {var(), var()}));
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
                                    {"================"},

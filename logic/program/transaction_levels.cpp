@@ -10,7 +10,9 @@
 // does not depend on the mode (SANOMOD_). The reads of other tables (r) are
 // the displayed record's actions (LD).
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
@@ -64,8 +66,45 @@ bool for_mode(const Term& a, std::string_view mode) {
   return false;
 }
 
+// A level's actions in order, worked out once for the level's routines:
+// each routine picks its own from them, and ordering reads the inputs and
+// outputs of every action of the program. The order is kept while the
+// actions, their inputs and outputs and the formulas computed again after
+// a read stay as they were; ordering also leaves the computed formulas in
+// for_calc/1, which a kept order puts back as the ordering left them.
+struct LevelOrder {
+  Term level;
+  uint64_t stamps[3] = {0, 0, 0};
+  std::vector<Term> actions;
+  std::vector<Term> for_calc;
+};
+
+// The order kept while trn_level_routines writes a transaction's levels.
+thread_local std::optional<LevelOrder>* g_level_order = nullptr;
+
+std::array<uint64_t, 3> order_stamps(Run& run) {
+  const auto& facts = run.facts();
+  return {facts.stamp("a_i", 6), facts.stamp("v_i", 4), facts.stamp("ca_i", 2)};
+}
+
 std::vector<Term> ordered_actions(Run& run, const Term& level) {
-  return order_all_actions(run, level, {}, false).actions;
+  static const engine::Atom kForCalc("for_calc");
+  auto& facts = run.facts();
+  std::optional<LevelOrder>* kept = g_level_order;
+  const auto stamps = order_stamps(run);
+  if (kept && *kept && (*kept)->level == level &&
+      std::equal(stamps.begin(), stamps.end(), (*kept)->stamps)) {
+    facts.abolish("for_calc", 1);
+    for (const Term& id : (*kept)->for_calc) facts.assertz(Term::compound(kForCalc, {id}));
+    return (*kept)->actions;
+  }
+  std::vector<Term> actions = order_all_actions(run, level, {}, false).actions;
+  if (kept) {
+    LevelOrder order{level, {stamps[0], stamps[1], stamps[2]}, actions, {}};
+    for (const Term& f : facts.clauses("for_calc", 1)) order.for_calc.push_back(f.arg(1));
+    *kept = std::move(order);
+  }
+  return actions;
 }
 
 bool write_actions(Run& run, const Term& level, const std::vector<Term>& actions) {
@@ -635,6 +674,11 @@ bool trn_level_routines(Run& run, const Term& first) {
   bool ok = true;
   std::vector<Term> levels = trn_levels(run);
   if (!levels.empty() && !(levels.front() == first)) levels.insert(levels.begin(), first);
+  std::optional<LevelOrder> kept;
+  g_level_order = &kept;
+  struct Reset {
+    ~Reset() { g_level_order = nullptr; }
+  } reset;
   for (const Term& level : levels) {
     run.facts().asserta(fact("sql_level_i", {level}));
     ok = level_routines(run, level) && ok;
