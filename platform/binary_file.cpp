@@ -361,7 +361,6 @@ class Committer {
     }
   }
 
-
   std::mutex mutex_;
   std::condition_variable work_;     // a job was queued
   std::condition_variable room_;     // the queue has room

@@ -203,7 +203,7 @@ TEST_F(AtomicFile, CommitterKeepsItsFailures) {
   std::string text;
   ASSERT_TRUE(read_whole_file((dir_ / "c.java").string(), text));
   EXPECT_EQ(text, "kept\n");
-  EXPECT_EQ(names(), 3u);  // the target, the folder and c.java, no temporary
+  EXPECT_EQ(names(), 3u);                // the target, the folder and c.java, no temporary
   EXPECT_TRUE(sync_deferred_folders());  // a failed file fails no folder
 }
 

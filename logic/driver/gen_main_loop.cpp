@@ -258,8 +258,8 @@ bool gen_main(Run& run, int64_t first, int64_t model) {
   keep_spec_files_of_lost_files(run);
   // The run's summary counts the objects generated.
   run.facts().abolish("objects_generated_i", 1);
-  run.facts().assertz(Term::compound(
-      "objects_generated_i", {Term::integer(count_pred(run, "spec_file_done_i", 3))}));
+  run.facts().assertz(Term::compound("objects_generated_i",
+                                     {Term::integer(count_pred(run, "spec_file_done_i", 3))}));
   // No specification file goes before its object's state is on disk.
   if (save_state(run, model)) {
     delete_done_spec_files(run);
