@@ -151,6 +151,9 @@ bool Generation::Generate(int16_t first, int16_t model) {
     } catch (...) {
       host::ShowGenerationError(kGeneralException);
     }
+    // Every file closed is in place before the run answers, and one that
+    // could not be put there is told.
+    host::source_writer().settle();
     // The object loop leaves the number of objects it generated.
     for (const engine::Term& n : engine_.facts().clauses("objects_generated_i", 1)) {
       if (n.arg(1).is_int()) objects_generated_ = static_cast<int>(n.arg(1).as_int());

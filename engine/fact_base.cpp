@@ -68,25 +68,30 @@ class GroundMatch {
   }
 
  private:
+  // A variable met and the part of the clause it took. Left uninitialised
+  // until used: a match is tried for every candidate clause.
+  struct Bound {
+    uint32_t var;
+    const Term* value;
+  };
+
   bool bind(uint32_t var, const Term& value) {
     for (size_t i = 0; i < n_; ++i) {
-      if (at(i).first == var) return *at(i).second == value;
+      if (at(i).var == var) return *at(i).value == value;
     }
     if (n_ < kInline) {
       inline_[n_] = {var, &value};
     } else {
-      more_.emplace_back(var, &value);
+      more_.push_back({var, &value});
     }
     ++n_;
     return true;
   }
-  std::pair<uint32_t, const Term*>& at(size_t i) {
-    return i < kInline ? inline_[i] : more_[i - kInline];
-  }
+  Bound& at(size_t i) { return i < kInline ? inline_[i] : more_[i - kInline]; }
 
   static constexpr size_t kInline = 8;
-  std::pair<uint32_t, const Term*> inline_[kInline];
-  std::vector<std::pair<uint32_t, const Term*>> more_;
+  Bound inline_[kInline];
+  std::vector<Bound> more_;
   size_t n_ = 0;
 };
 
@@ -251,13 +256,28 @@ class Index {
     Bucket bucket;
   };
 
+  // Atoms and integers, the common first arguments, are hashed and
+  // compared here without a call; the hashes need only agree within the
+  // index.
   static size_t hash_of(const Term& first) {
-    if (!first.is_compound()) return first.hash();
-    return Term::atom(first.functor()).hash() ^ (first.arity() * 0x9e3779b97f4a7c15ull);
+    switch (first.kind()) {
+      case Term::Kind::Atom:
+        return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
+      case Term::Kind::Int:
+        return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
+      case Term::Kind::Compound:
+        return (first.functor().id() * 0x9e3779b97f4a7c15ull) ^
+               (first.arity() * 0xc4ceb9fe1a85ec53ull);
+      default:
+        return first.hash();
+    }
   }
   static bool same_key(const Slot& s, const Term& first) {
     if (first.is_compound()) return s.arity == first.arity() && s.key.as_atom() == first.functor();
-    return s.arity == 0 && s.key == first;
+    if (s.arity != 0 || s.key.kind() != first.kind()) return false;
+    if (first.is_atom()) return s.key.as_atom() == first.as_atom();
+    if (first.is_int()) return s.key.as_int() == first.as_int();
+    return s.key == first;
   }
   size_t mask() const { return slots_.size() - 1; }
   size_t home(size_t h) const {

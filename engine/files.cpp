@@ -137,6 +137,7 @@ bool TextStream::open(Engine& engine, std::string_view path, Mode mode) {
   file_.clear();
   path_.assign(path);
   const std::string p = platform::map_path(path);
+  platform::await_commit(p);
   file_.open(p, m);
   if (!file_.is_open()) return report(engine, path, errno);
   if (mode != Mode::Read) platform::note_created(p);

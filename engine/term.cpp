@@ -140,16 +140,10 @@ void keep(void* block, void* replaced) {
   v.push_back(block);
 }
 
-void* pool_alloc(size_t bytes) {
-  size_t c = (bytes + kGrain - 1) / kGrain;
-  if (c >= kClasses) return ::operator new(bytes);
+// A block cut from the thread's chunk, when its class has none free. Kept
+// apart, so that the common paths save and restore no registers for it.
+[[gnu::noinline]] void* pool_carve(size_t c) {
   Pool& p = t_pool;
-  FreeStack& f = p.free[c];
-  if (f.top > 0) {
-    void* b = f.items[--f.top];
-    if (f.top >= kPrefetchAhead) __builtin_prefetch(f.items[f.top - kPrefetchAhead], 1);
-    return b;
-  }
   size_t size = c * kGrain;
   if (p.left < size) {
     p.chunk = static_cast<char*>(::operator new(kChunkBytes));
@@ -162,22 +156,37 @@ void* pool_alloc(size_t bytes) {
   return r;
 }
 
-void pool_free(void* mem, size_t bytes) {
+inline void* pool_alloc(size_t bytes) {
+  size_t c = (bytes + kGrain - 1) / kGrain;
+  if (c >= kClasses) return ::operator new(bytes);
+  FreeStack& f = t_pool.free[c];
+  if (f.top > 0) {
+    void* b = f.items[--f.top];
+    if (f.top >= kPrefetchAhead) __builtin_prefetch(f.items[f.top - kPrefetchAhead], 1);
+    return b;
+  }
+  return pool_carve(c);
+}
+
+// Doubles the free stack of a class that is full.
+[[gnu::noinline]] void grow_free_stack(FreeStack& f) {
+  size_t cap = f.cap ? f.cap * 2 : 1024;
+  auto** items = static_cast<void**>(::operator new(cap * sizeof(void*)));
+  if (f.top) std::memcpy(items, f.items, f.top * sizeof(void*));
+  keep(items, f.items);
+  ::operator delete(f.items);
+  f.items = items;
+  f.cap = cap;
+}
+
+inline void pool_free(void* mem, size_t bytes) {
   size_t c = (bytes + kGrain - 1) / kGrain;
   if (c >= kClasses) {
     ::operator delete(mem);
     return;
   }
   FreeStack& f = t_pool.free[c];
-  if (f.top == f.cap) {
-    size_t cap = f.cap ? f.cap * 2 : 1024;
-    auto** items = static_cast<void**>(::operator new(cap * sizeof(void*)));
-    if (f.top) std::memcpy(items, f.items, f.top * sizeof(void*));
-    keep(items, f.items);
-    ::operator delete(f.items);
-    f.items = items;
-    f.cap = cap;
-  }
+  if (f.top == f.cap) grow_free_stack(f);
   f.items[f.top++] = mem;
 }
 

@@ -331,15 +331,14 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   // starts clean, so one full disk does not silently fail every later file.
   // One left open without a failure is put in place, as its close would.
   if (file_) {
-    if (error_ == 0 && flush_buffer() && file_->commit()) {
+    if (error_ == 0 && flush_buffer() && commit_file()) {
       written_paths_.insert(open_path_);
-      if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_))
-        platform::note_removed(replaced_variant_);
     } else {
       file_->abandon();
     }
     file_.reset();
   }
+  report_commit_failures();
   buffer_.clear();
   error_ = 0;
   close_failed_ = false;
@@ -392,25 +391,31 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
     error_ = 1;
     return false;
   }
-  // The renames of a run's many files are made durable folder by folder
-  // before anything written or removed after them (see AtomicFileWriter),
-  // not one by one.
-  file->defer_folder_sync();
+  // A run's many files are made durable and renamed into place by the
+  // committer while the rules go on, their folders synced once before
+  // anything written or removed after them (see AtomicFileWriter). A file
+  // that replaces a name of another case is put in place here: the other
+  // name goes only once it is.
+  if (replaced_variant_.empty()) file->defer_folder_sync();
   file_ = std::move(file);
   open_path_ = path_;
   buffer_.reserve(kBufferSize + 4096);
   return true;
 }
 
-void SourceWriter::report_write_error(int error) {
+void SourceWriter::show_write_error(const std::string& path, int error) {
   // The message names the file and the cause: on a full disk every later
   // file fails too, and the user needs to know which files are not whole.
   if (host_.show_error) {
     std::string text = MessageText(kWriteErrorMsg);
-    text += "\nFile: " + platform::shown_path(path_);
+    text += "\nFile: " + platform::shown_path(path);
     if (error != 0) text += std::string("\nCause: ") + std::strerror(error);
     host_.show_error(text);
   }
+}
+
+void SourceWriter::report_write_error(int error) {
+  show_write_error(path_, error);
   error_ = 1;
 }
 
@@ -450,11 +455,9 @@ bool SourceWriter::close_output_file() {
     if (ok) {
       // An error the system reports only when the file is made durable or
       // renamed into place still gets its one box.
-      if (!file_->commit()) {
+      if (!commit_file()) {
         report_write_error(file_->error());
         ok = false;
-      } else if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_)) {
-        platform::note_removed(replaced_variant_);
       }
     } else {
       file_->abandon();
@@ -462,10 +465,43 @@ bool SourceWriter::close_output_file() {
     file_.reset();
     if (ok) written_paths_.insert(open_path_);
   }
+  report_commit_failures();
   buffer_.clear();
   line_count_ = 0;
   error_ = 0;
   close_failed_ = !ok;
+  return ok;
+}
+
+bool SourceWriter::commit_file() {
+  if (!file_->commit()) return false;
+  if (file_->ticket() != 0) handed_over_.emplace(file_->ticket(), open_path_);
+  if (!replaced_variant_.empty() && platform::remove_file(replaced_variant_))
+    platform::note_removed(replaced_variant_);
+  return true;
+}
+
+bool SourceWriter::report_commit_failures() {
+  bool ok = true;
+  for (const platform::CommitFailure& f : platform::take_commit_failures()) {
+    const auto handed = handed_over_.find(f.ticket);
+    if (handed == handed_over_.end()) continue;  // another writer's
+    ok = false;
+    lost_since_settled_ = true;
+    // The file keeps what it held before: it is no file this run wrote.
+    written_paths_.erase(handed->second);
+    show_write_error(handed->second, f.error);
+    handed_over_.erase(handed);
+  }
+  return ok;
+}
+
+bool SourceWriter::settle() {
+  platform::await_commits();
+  report_commit_failures();
+  handed_over_.clear();  // every other one is in place
+  const bool ok = !lost_since_settled_;
+  lost_since_settled_ = false;
   return ok;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "host/term_value.h"
@@ -117,6 +118,14 @@ class SourceWriter final : public LineSink {
   int files_written() const { return static_cast<int>(written_paths_.size()); }
   void reset_files_written() { written_paths_.clear(); }
 
+  // Waits until every file this writer handed to the committer (see
+  // platform::AtomicFileWriter) is in place or failed, and reports each
+  // that failed (message 62018 with its path and the cause); such a file no
+  // longer counts as written. Files that failed are also reported, without
+  // waiting, at the next open or close. False when one failed since the
+  // last settle.
+  bool settle();
+
   bool is_open() const { return file_ != nullptr; }
   bool error_state() const { return error_ != 0; }
   uint16_t line_count() const { return line_count_; }
@@ -139,8 +148,19 @@ class SourceWriter final : public LineSink {
   std::unordered_set<std::string> written_paths_;
   std::string buffer_;  // lines not yet written to the file
 
+  // The files handed to the committer and not yet known in place, by the
+  // committer's number: their paths as the rules named them.
+  std::unordered_map<uint64_t, std::string> handed_over_;
+  bool lost_since_settled_ = false;
+
   bool flush_buffer();
+  // Message 62018 for the file at path, with the cause.
+  void show_write_error(const std::string& path, int error);
   void report_write_error(int error);
+  // Puts the open file in place (or hands it over); false when that failed.
+  bool commit_file();
+  // Reports the handed-over files that failed; false when one did.
+  bool report_commit_failures();
 };
 
 // The process's writer.

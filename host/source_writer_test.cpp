@@ -1,6 +1,7 @@
 #include "host/source_writer.h"
 
 #include "host/error_log.h"
+#include "platform/binary_file.h"
 #include "platform/full_disk_test.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,15 @@ class WriterTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  size_t names() const {
+    platform::await_commits();
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  // What the writer closed is in place once the committer is done: the
+  // count of a folder's names and a read by the stream alike wait for it.
   static std::string read(const std::string& p) {
+    platform::await_commits();
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -192,7 +201,7 @@ TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
     EXPECT_EQ(rec_.errors.size(), 1u);
     // The former file was never touched, and nothing else is left beside it.
     EXPECT_EQ(read(target), "former\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    EXPECT_EQ(names(), 2u);
   }
 }
 
@@ -214,8 +223,35 @@ TEST_F(WriterTest, FormerFileStaysUntilTheNewOneIsWhole) {
       w_.abandon_output_file();
     }
     EXPECT_EQ(read(target), closed ? "new\n" : "former\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(names(), 1u);
   }
+}
+
+// A file is put in place after its close has answered; one that then fails
+// (here its name became a folder in between) is told once, with its name
+// and the cause, keeps what stood at its name, and counts as no file
+// written. The files around it go in place.
+TEST_F(WriterTest, FileFailedAfterItsCloseIsToldOnce) {
+  w_.reset_files_written();
+  const std::string blocked = path("blocked.java");
+  for (const std::string& target : {path("before.java"), blocked, path("after.java")}) {
+    w_.set_output_path(target);
+    ASSERT_TRUE(w_.open_output_file());
+    EXPECT_TRUE(w_.output_lines(V{{"new"}}.node));
+    if (target == blocked) fs::create_directories(blocked + "/inside");
+    EXPECT_TRUE(w_.close_output_file());
+  }
+  EXPECT_FALSE(w_.settle());
+  ASSERT_EQ(rec_.errors.size(), 1u);
+  EXPECT_EQ(rec_.errors[0], std::string(MessageText(SourceWriter::kWriteErrorMsg)) +
+                                "\nFile: " + blocked + "\nCause: " + std::strerror(EISDIR));
+  EXPECT_TRUE(fs::is_directory(blocked + "/inside"));
+  EXPECT_EQ(read(path("before.java")), "new\n");
+  EXPECT_EQ(read(path("after.java")), "new\n");
+  EXPECT_EQ(w_.files_written(), 2);
+  EXPECT_EQ(names(), 3u);  // no temporary left
+  EXPECT_TRUE(w_.settle());
+  EXPECT_EQ(rec_.errors.size(), 1u);
 }
 
 // The file takes the name the rules give it: an earlier file whose name

@@ -6,13 +6,19 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/folder_index.h"
 
 namespace qn::platform {
@@ -39,6 +45,8 @@ void BinaryFileWriter::fail() {
 
 bool BinaryFileWriter::create(std::string_view path) {
   close();
+  // A file handed to the committer under that name would replace this one.
+  await_commit(path);
   error_ = 0;
   errno = 0;
   fd_ = open_path(path, O_WRONLY | O_CREAT | O_TRUNC);
@@ -102,6 +110,18 @@ bool BinaryFileWriter::close() {
   return ok_;
 }
 
+int BinaryFileWriter::release() {
+  if (fd_ < 0) return -1;
+  flush();
+  if (!ok_) {
+    close();
+    return -1;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
 namespace {
 
 FileFailure failure_of(int error) {
@@ -124,6 +144,7 @@ BinaryFileReader::~BinaryFileReader() {
 }
 
 bool BinaryFileReader::open(std::string_view path) {
+  await_commit(path);
   if (fd_ >= 0) ::close(fd_);
   failure_ = FileFailure::kNone;
   errno = 0;
@@ -185,9 +206,14 @@ bool sync_folder(const std::string& folder) {
 std::mutex g_deferred_mutex;
 std::vector<std::string> g_deferred_folders;
 
-void defer_folder(std::string folder) {
+// What is left to make durable is done when the process exits normally.
+void sync_at_exit() {
   static const bool at_exit = [] { return std::atexit([] { sync_deferred_folders(); }) == 0; }();
   (void)at_exit;
+}
+
+void defer_folder(std::string folder) {
+  sync_at_exit();
   std::lock_guard lock(g_deferred_mutex);
   // Files come folder by folder: the last one noted is the likely match.
   for (auto it = g_deferred_folders.rbegin(); it != g_deferred_folders.rend(); ++it) {
@@ -196,9 +222,183 @@ void defer_folder(std::string folder) {
   g_deferred_folders.push_back(std::move(folder));
 }
 
+// The committer: one thread that makes handed-over files durable and
+// renames them in place, in the order handed over, so that the thread
+// writing them never waits for the disk.
+class Committer {
+ public:
+  // A temporary written whole, still open: what is left of its commit.
+  struct Job {
+    uint64_t ticket = 0;
+    int fd = -1;
+    bool data_only = false;  // fdatasync: a new file's inode holds nothing worth a write
+    bool existed = false;    // the target was there before
+    std::string temp;
+    std::string path;
+  };
+
+  // Makes the job's file durable, closes it and renames it into place, its
+  // folder left to sync; the system's error number of a failure (the
+  // temporary then removed, and a new file no longer noted), else 0.
+  static int finish(const Job& job) {
+    auto error_now = [] { return errno != 0 ? errno : EIO; };
+    int error = 0;
+    if ((job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0) error = error_now();
+    if (::close(job.fd) != 0 && errno != EINTR && error == 0) error = error_now();
+    if (error == 0 && ::rename(job.temp.c_str(), job.path.c_str()) != 0) error = error_now();
+    if (error != 0) {
+      ::unlink(job.temp.c_str());
+      if (!job.existed) note_removed(job.path);
+      return error;
+    }
+    defer_folder(split_folder(job.path).first);
+    return 0;
+  }
+
+  // Gives the job its number and queues it; false (the job untouched) when
+  // no thread can be started, and the caller commits the file itself.
+  bool hand_over(Job& job) {
+    std::unique_lock lock(mutex_);
+    if (!started_ && !start()) return false;
+    // Each job holds a descriptor: a writer far ahead of the disk waits.
+    room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+    job.ticket = ++handed_;
+    ++pending_names_[name_key(job.path)];
+    pending_.store(handed_ - done_, std::memory_order_release);
+    queue_.push_back(std::move(job));
+    work_.notify_one();
+    return true;
+  }
+
+  uint64_t handed() {
+    std::lock_guard lock(mutex_);
+    return handed_;
+  }
+
+  void await_all() {
+    if (!any_pending()) return;
+    std::unique_lock lock(mutex_);
+    const uint64_t until = handed_;
+    done_cv_.wait(lock, [&] { return done_ >= until; });
+  }
+
+  void await_below(uint64_t to) {
+    if (!any_pending()) return;
+    std::unique_lock lock(mutex_);
+    done_cv_.wait(lock, [&] { return done_ + 1 >= to; });
+  }
+
+  void await_name(std::string_view path) {
+    if (!any_pending()) return;
+    std::unique_lock lock(mutex_);
+    const std::string key = name_key(path);
+    done_cv_.wait(lock, [&] { return pending_names_.find(key) == pending_names_.end(); });
+  }
+
+  std::vector<CommitFailure> take_failures() {
+    std::lock_guard lock(mutex_);
+    std::vector<CommitFailure> out(failures_.begin() + static_cast<std::ptrdiff_t>(taken_),
+                                   failures_.end());
+    taken_ = failures_.size();
+    return out;
+  }
+
+  bool failed_between(uint64_t from, uint64_t to) {
+    await_below(to);
+    std::lock_guard lock(mutex_);
+    for (const CommitFailure& f : failures_) {
+      if (f.ticket >= from && f.ticket < to) return true;
+    }
+    return false;
+  }
+
+ private:
+  // Jobs are waiting, and this process runs the thread: a child forked
+  // from it has none, and must not wait for one (at its exit, say).
+  bool any_pending() const {
+    return pending_.load(std::memory_order_acquire) != 0 &&
+           owner_.load(std::memory_order_acquire) == ::getpid();
+  }
+
+  static constexpr size_t kMaxQueued = 64;
+
+  // A file name as the folder index matches it: its case ignored.
+  static std::string name_key(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    std::string key(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    for (char& c : key) c = static_cast<char>(to_upper_1252(static_cast<unsigned char>(c)));
+    return key;
+  }
+
+  bool start() {
+    try {
+      std::thread([this] { run(); }).detach();
+    } catch (const std::system_error&) {
+      return false;
+    }
+    started_ = true;
+    owner_.store(::getpid(), std::memory_order_release);
+    sync_at_exit();
+    return true;
+  }
+
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      work_.wait(lock, [this] { return !queue_.empty(); });
+      Job& job = queue_.front();
+      lock.unlock();
+      const int error = finish(job);
+      lock.lock();
+      if (error != 0) failures_.push_back({job.ticket, job.path, error});
+      const auto name = pending_names_.find(name_key(job.path));
+      if (--name->second == 0) pending_names_.erase(name);
+      queue_.pop_front();
+      ++done_;
+      pending_.store(handed_ - done_, std::memory_order_release);
+      room_.notify_one();
+      done_cv_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable work_;     // a job was queued
+  std::condition_variable room_;     // the queue has room
+  std::condition_variable done_cv_;  // a job is done
+  std::deque<Job> queue_;            // front: the job being finished
+  std::unordered_map<std::string, int> pending_names_;
+  std::atomic<uint64_t> pending_{0};  // jobs handed and not done
+  uint64_t handed_ = 0;
+  uint64_t done_ = 0;
+  std::vector<CommitFailure> failures_;  // in ticket order
+  size_t taken_ = 0;
+  bool started_ = false;
+  std::atomic<pid_t> owner_{0};
+};
+
+// Lives for the whole process: its thread may still finish a job while
+// static objects are destroyed.
+Committer& committer() {
+  static Committer* c = new Committer();
+  return *c;
+}
+
 }  // namespace
 
+uint64_t deferred_commits() { return committer().handed(); }
+
+void await_commits() { committer().await_all(); }
+
+void await_commit(std::string_view path) { committer().await_name(path); }
+
+std::vector<CommitFailure> take_commit_failures() { return committer().take_failures(); }
+
+bool deferred_commits_failed(uint64_t from, uint64_t to) {
+  return committer().failed_between(from, to);
+}
+
 bool sync_deferred_folders() {
+  committer().await_all();
   std::vector<std::string> folders;
   {
     std::lock_guard lock(g_deferred_mutex);
@@ -257,8 +457,34 @@ void AtomicFileWriter::write(const void* data, size_t size) {
 
 bool AtomicFileWriter::commit() {
   if (temp_.empty()) return false;
+  ticket_ = 0;
+  if (defer_folder_sync_) {
+    // The last bytes go out here, so a full disk fails this commit; the
+    // sync and the rename are the committer's.
+    Committer::Job job;
+    job.fd = file_.release();
+    if (job.fd < 0) {
+      abandon();
+      return false;
+    }
+    job.data_only = !existed_;
+    job.existed = existed_;
+    job.temp = std::move(temp_);
+    job.path = path_;
+    temp_.clear();
+    // Noted before the rename: the program sees the file in place from its
+    // commit on (await_commit covers what is asked of the disk).
+    if (!existed_) note_created(path_);
+    if (committer().hand_over(job)) {
+      ticket_ = job.ticket;
+      return true;
+    }
+    // No thread to hand it to: the file is finished here.
+    error_ = Committer::finish(job);
+    return error_ == 0;
+  }
   // Renames left to sync go first, so this one is never durable before them.
-  if (!defer_folder_sync_ && !sync_deferred_folders()) {
+  if (!sync_deferred_folders()) {
     error_ = errno;
     abandon();
     return false;
@@ -270,20 +496,17 @@ bool AtomicFileWriter::commit() {
     abandon();
     return false;
   }
-  const bool existed = existed_;
   if (::rename(temp_.c_str(), path_.c_str()) != 0) {
     error_ = errno;
     abandon();
     return false;
   }
   temp_.clear();
-  if (defer_folder_sync_) {
-    defer_folder(split_folder(path_).first);
-  } else if (!sync_folder(split_folder(path_).first)) {
+  if (!sync_folder(split_folder(path_).first)) {
     error_ = errno != 0 ? errno : EIO;
     return false;
   }
-  if (!existed) note_created(path_);
+  if (!existed_) note_created(path_);
   return true;
 }
 

@@ -32,6 +32,9 @@ class BinaryFileWriter {
   bool sync(bool data_only = false);
   // Flushes and closes; false when any write or the close failed.
   bool close();
+  // Flushes and hands over the open file, which the writer no longer owns
+  // or closes; -1 (the file closed) when that or an earlier write failed.
+  int release();
   bool ok() const { return ok_; }
   // The system's error number of the first failure, 0 without one.
   int error() const { return error_; }
@@ -85,15 +88,22 @@ class BinaryFileReader {
 // moment leaves the former file or the new one, at worst with a stray
 // temporary beside it. A new target is noted in the run's folder index.
 //
-// A run that writes many files may defer the durability of their renames
-// (defer_folder_sync()): each folder is then synced once, by
-// sync_deferred_folders(), instead of once per file. The bytes are still
-// durable before the rename, so a power loss meanwhile leaves each such
-// file whole, its former content or the new one (a new one perhaps
-// absent), never a part. Every other commit, and every file removed
-// through remove_file(), first syncs the deferred folders: a state file
-// or an input removed never becomes durable before the outputs written
-// ahead of it.
+// A run that writes many files may defer their durability
+// (defer_folder_sync()): commit() then writes the last bytes out and hands
+// the file to the process's committer, a thread that makes each such file
+// durable and renames it in place, in the order committed, while the run
+// goes on; each folder is synced once, by sync_deferred_folders(). The
+// bytes are durable before their rename, so a power loss meanwhile leaves
+// each such file whole, its former content or the new one (a new one
+// perhaps absent), never a part. Every other commit, and every file
+// removed through remove_file(), first waits for the committer and syncs
+// the deferred folders: a state file or an input removed never becomes
+// durable before the outputs written ahead of it. The program sees a
+// handed-over file as in place at once: the folder index names it, and the
+// file built-ins that read, list or write a name (await_commit) wait for a
+// pending file of that name. A failure of the committer (a sync or rename
+// refused) is kept for take_commit_failures(), with the file's path and its
+// commit's number.
 class AtomicFileWriter {
  public:
   // Provided, not defaulted: make_unique would otherwise zero the 64 KiB
@@ -109,28 +119,64 @@ class AtomicFileWriter {
   bool create(std::string_view path);
   void write(const void* data, size_t size);
   void write(std::string_view text) { write(text.data(), text.size()); }
-  // Leaves the rename's durability to sync_deferred_folders().
+  // Leaves the file's durability and rename to the committer.
   void defer_folder_sync() { defer_folder_sync_ = true; }
-  // Puts the new content in place; false when any step failed.
+  // Puts the new content in place, or hands it to the committer; false
+  // when any step done here failed.
   bool commit();
   // Drops the new content; the target is left as it was.
   void abandon();
   // The system's error number of the first failure, 0 without one.
   int error() const { return error_ != 0 ? error_ : file_.error(); }
+  // The number the committer gave the last commit handed to it (see
+  // deferred_commits()); 0 when commit() put the file in place itself.
+  uint64_t ticket() const { return ticket_; }
 
  private:
   BinaryFileWriter file_;
   std::string path_;
   std::string temp_;
   int error_ = 0;
+  uint64_t ticket_ = 0;
   bool existed_ = false;  // the target was there when the new content started
   bool defer_folder_sync_ = false;
 };
 
-// Makes durable the renames whose folders commit() left to sync (each
-// folder once); false, with errno set, when a folder could not be synced.
-// Also done when the process exits normally.
+// Waits for the committer, then makes durable the renames whose folders
+// commit() left to sync (each folder once); false, with errno set, when a
+// folder could not be synced. Also done when the process exits normally.
+// A file the committer failed to put in place is no failure here: see
+// take_commit_failures().
 bool sync_deferred_folders();
+
+// Commits handed to the committer so far; the next one is numbered one
+// more (the first is 1).
+uint64_t deferred_commits();
+
+// Waits until every commit handed to the committer is done.
+void await_commits();
+
+// Waits until no commit of a file named as `path`'s last part (its case
+// ignored) is pending: what the program reads, lists or writes under that
+// name is then the file it committed. Without such a commit it costs one
+// load.
+void await_commit(std::string_view path);
+
+// A file the committer could not put in place: its temporary is gone and
+// the target holds its former content.
+struct CommitFailure {
+  uint64_t ticket = 0;
+  std::string path;
+  int error = 0;
+};
+
+// The failures of the committer not taken yet, in commit order (without
+// waiting).
+std::vector<CommitFailure> take_commit_failures();
+
+// Waits for the commits numbered below `to`; whether any numbered from
+// `from` on failed.
+bool deferred_commits_failed(uint64_t from, uint64_t to);
 
 // Replaces the file at `path` by `bytes` through an AtomicFileWriter. On
 // failure, error (when given) says what failed and why, with the path.

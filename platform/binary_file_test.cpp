@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/find_files.h"
 #include "platform/full_disk_test.h"
 
 namespace qn::platform {
@@ -113,9 +114,10 @@ TEST_F(AtomicFile, FailedWriteKeepsTheFormerFile) {
   EXPECT_EQ(names(), 1u);
 }
 
-// A commit that leaves its folder's sync for later still puts the file in
-// place at once; the next ordinary commit syncs that folder first, and a
-// folder removed meanwhile has nothing left to sync, so it fails nothing.
+// A commit that leaves its sync for later shows the file in place at once
+// to the program's reads; the next ordinary commit syncs that folder first,
+// and a folder removed meanwhile has nothing left to sync, so it fails
+// nothing.
 TEST_F(AtomicFile, DeferredFolderSyncPutsTheFileInPlaceAtOnce) {
   const fs::path sub = dir_ / "sub";
   fs::create_directories(sub);
@@ -125,9 +127,8 @@ TEST_F(AtomicFile, DeferredFolderSyncPutsTheFileInPlaceAtOnce) {
     ASSERT_TRUE(w.create((sub / name).string()));
     w.write(name);
     ASSERT_TRUE(w.commit());
-    std::ifstream in(sub / name);
     std::string text;
-    in >> text;
+    EXPECT_TRUE(read_whole_file((sub / name).string(), text));
     EXPECT_EQ(text, name);
   }
   EXPECT_TRUE(write_file_atomically(target_, "state\n"));
@@ -138,10 +139,72 @@ TEST_F(AtomicFile, DeferredFolderSyncPutsTheFileInPlaceAtOnce) {
   w.defer_folder_sync();
   ASSERT_TRUE(w.create((sub / "c.java").string()));
   ASSERT_TRUE(w.commit());
+  await_commits();
   fs::remove_all(sub);
   std::string error;
   EXPECT_TRUE(write_file_atomically(target_, "after\n", &error)) << error;
   EXPECT_EQ(content(), "after\n");
+}
+
+// Deferred commits go to the committer, which puts them in place in the
+// order committed: the last content of a name wins, a read of a name waits
+// for its pending file, and each commit has its number.
+TEST_F(AtomicFile, CommitterPutsFilesInPlaceInOrder) {
+  const uint64_t before = deferred_commits();
+  const std::string path = (dir_ / "a.java").string();
+  for (int i = 1; i <= 50; ++i) {
+    AtomicFileWriter w;
+    w.defer_folder_sync();
+    ASSERT_TRUE(w.create(path));
+    w.write("content " + std::to_string(i) + "\n");
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(w.ticket(), before + static_cast<uint64_t>(i));
+  }
+  std::string text;
+  ASSERT_TRUE(read_whole_file(path, text));  // waits for the name's last commit
+  EXPECT_EQ(text, "content 50\n");
+  EXPECT_EQ(deferred_commits(), before + 50);
+  EXPECT_FALSE(deferred_commits_failed(before + 1, before + 51));
+  EXPECT_TRUE(sync_deferred_folders());
+  EXPECT_EQ(names(), 2u);  // the target and a.java, no temporary
+  EXPECT_TRUE(take_commit_failures().empty());
+}
+
+// A rename the committer cannot make (the target became a folder after its
+// file was started) is kept with the file's path and number: the folder
+// stays, the temporary goes, and later commits still take place.
+TEST_F(AtomicFile, CommitterKeepsItsFailures) {
+  take_commit_failures();
+  const fs::path blocked = dir_ / "b.java";
+  AtomicFileWriter w;
+  w.defer_folder_sync();
+  ASSERT_TRUE(w.create(blocked.string()));
+  w.write("lost\n");
+  fs::create_directories(blocked / "inside");
+  ASSERT_TRUE(w.commit());  // handed over: the failure comes later
+  const uint64_t ticket = w.ticket();
+  ASSERT_NE(ticket, 0u);
+  AtomicFileWriter after;
+  after.defer_folder_sync();
+  ASSERT_TRUE(after.create((dir_ / "c.java").string()));
+  after.write("kept\n");
+  ASSERT_TRUE(after.commit());
+
+  EXPECT_TRUE(deferred_commits_failed(ticket, ticket + 1));
+  EXPECT_FALSE(deferred_commits_failed(ticket + 1, ticket + 2));
+  await_commits();
+  const std::vector<CommitFailure> failures = take_commit_failures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].ticket, ticket);
+  EXPECT_EQ(failures[0].path, blocked.string());
+  EXPECT_NE(failures[0].error, 0);
+  EXPECT_TRUE(take_commit_failures().empty());  // each is taken once
+  EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+  std::string text;
+  ASSERT_TRUE(read_whole_file((dir_ / "c.java").string(), text));
+  EXPECT_EQ(text, "kept\n");
+  EXPECT_EQ(names(), 3u);                // the target, the folder and c.java, no temporary
+  EXPECT_TRUE(sync_deferred_folders());  // a failed file fails no folder
 }
 
 TEST(BinaryFile, ReaderTakesRegularFilesOnly) {

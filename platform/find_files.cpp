@@ -68,6 +68,7 @@ std::vector<std::string> find_files(std::string_view dir, std::string_view patte
   const bool read = for_each_entry(d, pattern, [&](const FolderEntry& e) {
     if (e.is_dir) return;
     std::string full = d + (d.back() == '/' ? "" : "/") + e.name;
+    await_commit(full);
     struct stat st;
     if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(e.name);
   });
@@ -80,11 +81,13 @@ std::vector<std::string> find_files(std::string_view dir, std::string_view patte
 }
 
 bool file_exists(std::string_view path) {
+  await_commit(path);
   struct stat st;
   return ::stat(std::string(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 FileKind file_kind(std::string_view path) {
+  await_commit(path);
   const std::string p(path);
   struct stat st;
   if (::stat(p.c_str(), &st) != 0) {
@@ -102,6 +105,7 @@ FileKind file_kind(std::string_view path) {
 }
 
 std::optional<FileInfo> file_info(std::string_view path) {
+  await_commit(path);
   struct stat st;
   if (::stat(std::string(path).c_str(), &st) != 0) return std::nullopt;
   FileInfo info;
@@ -134,6 +138,7 @@ const char* file_kind_text(FileKind kind) {
 }
 
 bool create_empty_file(std::string_view path) {
+  await_commit(path);
   int fd = ::open(std::string(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail();
   ::close(fd);
@@ -156,6 +161,7 @@ bool make_directory(std::string_view path) {
 }
 
 bool read_whole_file(std::string_view path, std::string& text) {
+  await_commit(path);
   // Opened without waiting (a named pipe would wait for a writer), then
   // refused unless it is a regular file.
   int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -187,6 +193,8 @@ bool read_whole_file(std::string_view path, std::string& text) {
 }
 
 bool copy_whole_file(std::string_view from, std::string_view to) {
+  await_commit(from);
+  await_commit(to);
   int in = ::open(std::string(from).c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return fail();
   int out = ::open(std::string(to).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "host/source_writer.h"
 #include "logic/core/host_interface.h"
+#include "platform/binary_file.h"
 #include "platform/full_disk_test.h"
 
 namespace qn::logic {
@@ -175,6 +176,7 @@ TEST_F(EmitTest, HostWriterFailures) {
   ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string(ok_path)));
   EXPECT_TRUE(emit_text(run_, T("[[ok]]")));
   EXPECT_TRUE(close_rpt_file(run_));
+  platform::await_commits();  // what the writer closed is in place
   std::ifstream in(ok_path);
   std::stringstream ss;
   ss << in.rdbuf();

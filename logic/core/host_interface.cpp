@@ -30,6 +30,7 @@
 #include "kb/text_utils.h"
 #include "logic/core/messages.h"
 #include "logic/core/utilities.h"
+#include "platform/binary_file.h"
 #include "platform/cp1252.h"
 #include "platform/profile.h"
 
@@ -214,6 +215,11 @@ class WriterOutput final : public Output {
   int& running_margin() override { return margin_; }
   std::string locate_template(std::string_view file) const override {
     return host::source_writer().locate_template(file);
+  }
+  uint64_t close_mark() override { return platform::deferred_commits() + 1; }
+  bool lost_between(uint64_t from, uint64_t to) override {
+    host::source_writer().settle();
+    return platform::deferred_commits_failed(from, to);
   }
 
  protected:

@@ -23,6 +23,7 @@
 #include "kb/model_queries.h"
 #include "logic/core/messages.h"
 #include "logic/core/utilities.h"
+#include "platform/binary_file.h"
 #include "platform/isam/writer/kb_writer.h"
 
 namespace qn::logic {
@@ -94,6 +95,7 @@ class HostInterfaceTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string read(const fs::path& p) {
+    platform::await_commits();  // what the writer closed is in place
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -189,7 +189,9 @@ Out& Out::pieces(const std::vector<Piece>& items) {
 
 Out& Out::write_pieces(std::span<const Piece> items) {
   if (!ok_) return *this;
-  std::string line;
+  // One buffer for every line: its room stays from line to line.
+  static thread_local std::string line;
+  line.clear();
   for (const Piece& p : items) {
     if (!append_piece(line, p.term)) {
       // Nothing of the line is written; the file's close reports it.

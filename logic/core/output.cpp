@@ -20,12 +20,38 @@ namespace {
 constexpr std::string_view kErrorMark = "Generation error";
 constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "/* Unhandled type"};
 
+// The blanks, comment marks and separators around a line's words. Every
+// line goes through here: a test of the character, not a search of a set.
+bool around(char c) {
+  switch (c) {
+    case ' ':
+    case '\t':
+    case ':':
+    case '.':
+    case '=':
+    case '-':
+    case '/':
+    case '*':
+    case '>':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A line's text from its first word on.
+std::string_view from_words(std::string_view text) {
+  size_t first = 0;
+  while (first < text.size() && around(text[first])) ++first;
+  return text.substr(first);
+}
+
 // A line's text without the blanks, comment marks and separators around it.
 std::string_view bare(std::string_view text) {
-  constexpr std::string_view kAround = " \t:.=-/*>";
-  const size_t first = text.find_first_not_of(kAround);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kAround) - first + 1);
+  text = from_words(text);
+  size_t end = text.size();
+  while (end > 0 && around(text[end - 1])) --end;
+  return text.substr(0, end);
 }
 
 }  // namespace
@@ -46,9 +72,8 @@ bool Output::open() {
 void Output::note_generation_error(std::string_view finished) {
   std::string_view what;
   // The mark heads the line's words, so model text that merely holds the
-  // words (a title, a message) is no error. Most lines hold no mark at all:
-  // one search tells them before their words are looked at.
-  if (finished.find(kErrorMark) != finished.npos && bare(finished).starts_with(kErrorMark)) {
+  // words (a title, a message) is no error.
+  if (from_words(finished).starts_with(kErrorMark)) {
     what = bare(bare(finished).substr(kErrorMark.size()));
     // "Generation error:" alone heads a block: the next line with words says
     // what the error is.

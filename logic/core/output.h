@@ -53,6 +53,20 @@ class Output {
   // A line that could not be formatted: latched as a failed write.
   void fail() { failed_ = true; }
 
+  // A writer may put a file in place after its close has answered (the
+  // host's writer hands it to a thread that makes it durable): such files
+  // are numbered in close order, and a mark is the number the next one
+  // takes. An output that puts every file in place at its close answers 0.
+  virtual uint64_t close_mark() { return 0; }
+  // Waits until every file closed so far is in place or failed, each that
+  // failed reported with its name; whether one closed from mark `from` up
+  // to mark `to` failed.
+  virtual bool lost_between(uint64_t from, uint64_t to) {
+    (void)from;
+    (void)to;
+    return false;
+  }
+
   // The running margin of the current file (the term crossing formats
   // against it).
   virtual int& running_margin() = 0;

@@ -63,11 +63,31 @@ bool state_expected(Run& run, std::string_view user_dir) {
   return true;
 }
 
-// The object of a specification file is generated; the file goes once the
-// run's state is on disk (delete_done_spec_files), so a kill in between
-// leaves it for the next run instead of losing what the object uses.
-void spec_file_done(Run& run, const std::string& file) {
-  run.facts().assertz(Term::compound("spec_file_done_i", {Term::string(file)}));
+// The object of a specification file is generated, its files closed from
+// output mark `from` on (see Output::close_mark); the file goes once those
+// files are in place and the run's state is on disk
+// (delete_done_spec_files), so a kill in between leaves it for the next run
+// instead of losing what the object uses.
+void spec_file_done(Run& run, const std::string& file, uint64_t from) {
+  const auto mark = [](uint64_t m) { return Term::integer(static_cast<int64_t>(m)); };
+  run.facts().assertz(Term::compound(
+      "spec_file_done_i", {Term::string(file), mark(from), mark(run.output().close_mark())}));
+}
+
+// An object's file that could not be put in place after its close
+// answered (the writer reports it by name) keeps the object's
+// specification file, as a close that fails does.
+void keep_spec_files_of_lost_files(Run& run) {
+  for (const Term& done : run.facts().clauses("spec_file_done_i", 3)) {
+    if (!run.output().lost_between(static_cast<uint64_t>(done.arg(2).as_int()),
+                                   static_cast<uint64_t>(done.arg(3).as_int())))
+      continue;
+    run.facts().retract(done);
+    show_error_box(run, "The specification file " + platform::shown_path(text_of(done.arg(1))) +
+                            " stays for the next run: a file generated from it could not be put "
+                            "in place.\nCorrect what the messages before this one name, and "
+                            "generate again.");
+  }
 }
 
 // The names of a folder that match a pattern, whatever they are: a folder,
@@ -181,10 +201,10 @@ bool model_folder_writable(Run& run, int64_t model) {
 }
 
 void delete_done_spec_files(Run& run) {
-  for (const Term& done : run.facts().clauses("spec_file_done_i", 1)) {
+  for (const Term& done : run.facts().clauses("spec_file_done_i", 3)) {
     delete_file(run, text_of(done.arg(1)));
   }
-  run.facts().abolish("spec_file_done_i", 1);
+  run.facts().abolish("spec_file_done_i", 3);
 }
 
 }  // namespace
@@ -226,18 +246,25 @@ bool gen_main(Run& run, int64_t first, int64_t model) {
                             " is missing although objects of this model were generated before: "
                             "the state of every object generated in this run is saved again.");
   }
-  if (!java_gen_start(run, model)) return false;
+  // The run's own files fail it as a failed close does, also when they fail
+  // after it.
+  const auto own_files = [&run](auto&& write) {
+    const uint64_t from = run.output().close_mark();
+    return write() && !run.output().lost_between(from, run.output().close_mark());
+  };
+  if (!own_files([&] { return java_gen_start(run, model); })) return false;
   process_spec_files(run, model, user_dir);
-  if (!java_gen_end(run, model)) return false;
+  if (!own_files([&] { return java_gen_end(run, model); })) return false;
+  keep_spec_files_of_lost_files(run);
   // The run's summary counts the objects generated.
   run.facts().abolish("objects_generated_i", 1);
-  run.facts().assertz(Term::compound(
-      "objects_generated_i", {Term::integer(count_pred(run, "spec_file_done_i", 1))}));
+  run.facts().assertz(Term::compound("objects_generated_i",
+                                     {Term::integer(count_pred(run, "spec_file_done_i", 3))}));
   // No specification file goes before its object's state is on disk.
   if (save_state(run, model)) {
     delete_done_spec_files(run);
   } else {
-    run.facts().abolish("spec_file_done_i", 1);
+    run.facts().abolish("spec_file_done_i", 3);
     show_error_box(run, "The state file " + state_file_shown(model) +
                             " could not be written: the specification files of this run are "
                             "kept, and the next run generates their objects again.");
@@ -387,6 +414,7 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
   // that failed does: the next run generates it again once corrected.
   const int64_t errors_before = run.output().generation_errors();
   auto without_errors = [&] { return run.output().generation_errors() == errors_before; };
+  const uint64_t first_output = run.output().close_mark();
   // 2. Database creation and reorganisation. One that fails keeps its file;
   // it is not tried again as any other object, which would write its
   // programs (and report its errors) a second time.
@@ -416,7 +444,7 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
     if (written && programs)
       run.facts().assertz(Term::compound("reorg_written_i", {Term::integer(number), name}));
     if (!written || !without_errors()) return false;
-    spec_file_done(run, file);
+    spec_file_done(run, file, first_output);
     return true;
   }
   // 3. Any other object.
@@ -439,7 +467,7 @@ bool process_spec_file(Run& run, const Term& kind, const std::string& file, int6
       for (const std::string& old : list_directory(run, model_dir + program))
         delete_file(run, model_dir + old);
     }
-    spec_file_done(run, file);
+    spec_file_done(run, file, first_output);
     return true;
   } while (false);
   // 4. The file stays for the next run; what was written stays too.

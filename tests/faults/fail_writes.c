@@ -1,7 +1,9 @@
-/* An LD_PRELOAD shim that fails every write to one chosen file, as a full
+/* An LD_PRELOAD shim that fails one chosen file as a full disk or a failing
  * disk would: a file opened for writing whose name contains the text of
  * QN_FAIL_WRITES_TO (its temporary twin included) takes no byte, and each
- * write answers ENOSPC. Everything else passes through. */
+ * write answers ENOSPC; one whose name contains the text of
+ * QN_FAIL_SYNCS_TO takes its bytes, but making it durable (fsync,
+ * fdatasync) answers EIO. Everything else passes through. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -14,21 +16,26 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum { kMaxFd = 65536 };
+enum { kMaxFd = 65536, kWrites = 1, kSyncs = 2 };
 static unsigned char failing[kMaxFd];
 
-static int matches(const char* path) {
-  const char* target = getenv("QN_FAIL_WRITES_TO");
+static int matches(const char* variable, const char* path) {
+  const char* target = getenv(variable);
   if (!target || !*target || !path) return 0;
   const char* base = strrchr(path, '/');
   return strstr(base ? base + 1 : path, target) != NULL;
 }
 
 static void note(int fd, const char* path, int writing) {
-  if (fd >= 0 && fd < kMaxFd) failing[fd] = (unsigned char)(writing && matches(path));
+  if (fd < 0 || fd >= kMaxFd) return;
+  failing[fd] = 0;
+  if (writing && matches("QN_FAIL_WRITES_TO", path)) failing[fd] |= kWrites;
+  if (writing && matches("QN_FAIL_SYNCS_TO", path)) failing[fd] |= kSyncs;
 }
 
-static int is_failing(int fd) { return fd >= 0 && fd < kMaxFd && failing[fd]; }
+static int is_failing(int fd) { return fd >= 0 && fd < kMaxFd && (failing[fd] & kWrites); }
+
+static int sync_fails(int fd) { return fd >= 0 && fd < kMaxFd && (failing[fd] & kSyncs); }
 
 /* dlsym gives an object pointer; POSIX makes it a function pointer. */
 #pragma GCC diagnostic ignored "-Wpedantic"
@@ -122,4 +129,22 @@ int fputs(const char* text, FILE* f) {
     return EOF;
   }
   return real_fputs(text, f);
+}
+
+int fsync(int fd) {
+  REAL(fsync);
+  if (sync_fails(fd)) {
+    errno = EIO;
+    return -1;
+  }
+  return real_fsync(fd);
+}
+
+int fdatasync(int fd) {
+  REAL(fdatasync);
+  if (sync_fails(fd)) {
+    errno = EIO;
+    return -1;
+  }
+  return real_fdatasync(fd);
 }

@@ -1,8 +1,9 @@
 // Faults a generation must come through without losing anything: a kill -9
-// at any moment of a run, a write that fails on one file (a full disk, as
-// the LD_PRELOAD shim fail_writes.c makes it), and hostile input to the
-// tools. After a kill or a failed write, a second run must end exactly as an
-// uninterrupted run over the same model: every class, the same state.
+// at any moment of a run, a write or a sync that fails on one file (a full
+// or failing disk, as the LD_PRELOAD shim fail_writes.c makes it), and
+// hostile input to the tools. After a kill or a failed write, a second run
+// must end exactly as an uninterrupted run over the same model: every
+// class, the same state.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -251,9 +252,10 @@ TEST_F(Faults, KillAtAnyMomentLosesNothing) {
   }
 }
 
-// Writes to one file fail: the run reports it, the file keeps what it held,
-// and no specification file is deleted whose object was not written whole,
-// so a second run ends as an uninterrupted one.
+// Writes to one file fail, or making it durable does (after its close has
+// answered, when the file is a class): the run reports it, the file keeps
+// what it held, and no specification file is deleted whose object was not
+// written whole, so a second run ends as an uninterrupted one.
 TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
   std::string one_class, one_class_path;
   for (const auto& [name, text] : reference_->classes) {
@@ -264,9 +266,20 @@ TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
     }
   }
   ASSERT_FALSE(one_class.empty());
-  for (const std::string& target : {std::string("sm11_1.ari"), one_class}) {
-    SCOPED_TRACE(target);
-    const bool state = target == "sm11_1.ari";
+  struct Case {
+    std::string target;
+    const char* fails;  // the shim's variable
+    const char* cause;  // told with the class's name
+  };
+  const Case cases[] = {
+      {"sm11_1.ari", "QN_FAIL_WRITES_TO", nullptr},
+      {"sm11_1.ari", "QN_FAIL_SYNCS_TO", nullptr},
+      {one_class, "QN_FAIL_WRITES_TO", "No space left on device"},
+      {one_class, "QN_FAIL_SYNCS_TO", "Input/output error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target + " " + c.fails);
+    const bool state = c.target == "sm11_1.ari";
     const fs::path model = fresh_model("failing");
     if (state) std::ofstream(model / "sm11_1.ari") << "is_webproc_i(former).\n";
     // The class an earlier run wrote stays until a whole new one replaces it.
@@ -276,7 +289,7 @@ TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
       std::ofstream(model / one_class_path) << former_class;
     }
     const int status =
-        generate(model, {"LD_PRELOAD=" + std::string(QN_FAIL_WRITES), "QN_FAIL_WRITES_TO=" + target,
+        generate(model, {"LD_PRELOAD=" + std::string(QN_FAIL_WRITES), c.fails + ("=" + c.target),
                          "ASAN_OPTIONS=verify_asan_link_order=0"});
     EXPECT_EQ(status, 4) << read_file(*root_ / "run.log");
     const Outcome failed = outcome_of(model);
@@ -291,7 +304,7 @@ TEST_F(Faults, FailedWriteDeletesNothingUnwritten) {
       // The message names the file and the cause.
       const std::string log = read_file(*root_ / "run.log");
       EXPECT_NE(log.find("File: " + one_class_path), log.npos) << log;
-      EXPECT_NE(log.find("Cause: No space left on device"), log.npos) << log;
+      EXPECT_NE(log.find("Cause: " + std::string(c.cause)), log.npos) << log;
     }
     expect_as_reference(model);
   }
