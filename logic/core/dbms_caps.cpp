@@ -294,9 +294,36 @@ std::optional<Term> dbms_status_codes(Run& run) {
   return std::nullopt;
 }
 
+std::string sql_ident(std::string_view dbms, std::string_view name) {
+  if (name.empty()) return "";
+  auto letter = [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127;
+  };
+  bool regular = letter(static_cast<unsigned char>(name.front())) || name.front() == '_' ||
+                 name.front() == '$' || name.front() == '#' || name.front() == '@';
+  for (char ch : name) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\'' || c == '`' || c == '[' || c == ']' || c == '.' || c == '/' ||
+        c == ':' || c == '(')
+      return std::string(name);
+    if (!(letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#' || c == '@'))
+      regular = false;
+  }
+  if (regular) return std::string(name);
+  if (dbms == "sqlserver" || dbms == "access") return "[" + std::string(name) + "]";
+  return "\"" + std::string(name) + "\"";
+}
+
+std::string_view sql_ident_bare(std::string_view name) {
+  if (name.size() >= 2 &&
+      ((name.front() == '"' && name.back() == '"') || (name.front() == '[' && name.back() == ']')))
+    return name.substr(1, name.size() - 2);
+  return name;
+}
+
 std::string qualify_name(std::string_view dbms, std::string_view location, std::string_view schema,
                          std::string_view name) {
-  const std::string loc(location), sch(schema), nm(name);
+  const std::string loc(location), sch(schema), nm = sql_ident(dbms, name);
   if (loc.empty() && sch.empty()) return nm;
   // A library is written only when there is one: "/NAME" would be no name.
   if (dbms == "as400" && !loc.empty()) return loc + "/" + nm;

@@ -97,7 +97,27 @@ bool use_synonyms_r(Run& run, const engine::Term& table);
 // driver without a row.
 std::optional<engine::Term> dbms_status_codes(Run& run);
 
-// qualify_name/5 (DBMS, Location, Schema, Name).
+// A table, column or index name as the SQL of the DBMS writes it, the one
+// rule of every statement the generator writes (SELECT, INSERT, UPDATE,
+// DELETE, the creation and reorganisation DDL, the data classes), so that
+// a name is the same everywhere: a database that folds the case of plain
+// names keeps a delimited one as written, so the CREATE TABLE and the
+// statements must delimit the same names. A regular identifier (letters,
+// digits, '_', '$', '#' and '@', the first no digit; a byte above 127
+// counts as a letter) stands as it is. Any other name (a leading digit, a
+// '-', a blank) is delimited: in brackets on SQL Server and Access, in
+// double quotes elsewhere. A name that holds a quote, a bracket, a
+// backquote, a qualifier ('.', '/', ':') or a '(' is taken as SQL text
+// already (a delimited or qualified name a data store, a map or a call
+// gives) and stands as it is too.
+std::string sql_ident(std::string_view dbms, std::string_view name);
+
+// The name inside a delimited identifier of sql_ident/2 ("X-Y" or [X-Y]
+// gives X-Y); any other text as it is.
+std::string_view sql_ident_bare(std::string_view name);
+
+// qualify_name/5 (DBMS, Location, Schema, Name): Name is written by
+// sql_ident/2; the location and the schema are a data store's own text.
 std::string qualify_name(std::string_view dbms, std::string_view location, std::string_view schema,
                          std::string_view name);
 

@@ -491,6 +491,47 @@ TEST(LogicCoreQualifyName, EveryRow) {
   }
 }
 
+// Every statement writer names tables and columns through sql_ident: a
+// regular identifier stands as it is (ordinary output unchanged), any other
+// name is delimited in its DBMS's form, and SQL text a data store gives
+// (qualified or delimited already) is never delimited twice.
+TEST(LogicCoreSqlIdent, RegularNamesStandOthersAreDelimited) {
+  struct Case {
+    const char* dbms;
+    const char* name;
+    const char* result;
+  } cases[] = {
+      {"db2", "ORDLINE", "ORDLINE"},
+      {"db2", "CUST_NO", "CUST_NO"},
+      {"as400", "CUST#", "CUST#"},
+      {"db2", "_X1$@", "_X1$@"},
+      {"", "\xC4RA", "\xC4RA"},  // a national letter
+      {"", "ORD-CODE", "\"ORD-CODE\""},
+      {"db2", "2NOTE", "\"2NOTE\""},
+      {"oracle7", "ORDER LINES", "\"ORDER LINES\""},
+      {"informix", "A-B", "\"A-B\""},
+      {"sqlserver", "ORD-CODE", "[ORD-CODE]"},
+      {"access", "2NOTE", "[2NOTE]"},
+      {"db2", "SALES.ORD-LINE", "SALES.ORD-LINE"},
+      {"db2", "\"ORD-LINE\"", "\"ORD-LINE\""},
+      {"sqlserver", "[A-B]", "[A-B]"},
+      {"db2", "SUBSTR(A-B)", "SUBSTR(A-B)"},
+      {"as400", "LIB/PROC-1", "LIB/PROC-1"},
+      {"db2", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dbms) + " " + c.name);
+    EXPECT_EQ(sql_ident(c.dbms, c.name), c.result);
+  }
+  EXPECT_EQ(sql_ident_bare("\"ORD-CODE\""), "ORD-CODE");
+  EXPECT_EQ(sql_ident_bare("[2NOTE]"), "2NOTE");
+  EXPECT_EQ(sql_ident_bare("ORDID"), "ORDID");
+  // Only the name of a qualified name is delimited.
+  EXPECT_EQ(qualify_name("as400", "LIB", "", "ORD-LINE"), "LIB/\"ORD-LINE\"");
+  EXPECT_EQ(qualify_name("sqlserver", "db", "dbo", "ORD-LINE"), "db.dbo.[ORD-LINE]");
+  EXPECT_EQ(qualify_name("db2", "", "SALES", "2NOTE"), "SALES.\"2NOTE\"");
+}
+
 TEST_F(LogicCoreDbmsCaps, TransactionLogging) {
   struct Case {
     const char* name;

@@ -573,7 +573,11 @@ std::string tbl_qualified_name(Run& run, const Term& table, std::string_view nam
   if (auto dbms = table_dbms(run, table)) {
     return qualify_name(*dbms, tbl_location(run, table), tbl_schema(run, table), name);
   }
-  return std::string(name);
+  return sql_ident("", name);
+}
+
+std::string tbl_sql_ident(Run& run, const Term& table, std::string_view name) {
+  return sql_ident(table_dbms(run, table).value_or(""), name);
 }
 
 std::optional<std::string> tbl_property(Run& run, const Term& model, const Term& table,

@@ -155,8 +155,12 @@ std::string tbl_location(Run& run, const engine::Term& table);
 // tbl_schema/3: SCHEMA; else CS_SCHEMA unless the table uses synonyms
 // outside a reorganisation; else ''.
 std::string tbl_schema(Run& run, const engine::Term& table);
-// tbl_qualified_name/3.
+// tbl_qualified_name/3: the name written by sql_ident/2 for the table's
+// DBMS, qualified by its location and schema.
 std::string tbl_qualified_name(Run& run, const engine::Term& table, std::string_view name);
+// A name of the table's database left unqualified (a column, an index, a
+// table named alone), written by sql_ident/2 for the table's DBMS.
+std::string tbl_sql_ident(Run& run, const engine::Term& table, std::string_view name);
 
 // tbl_property/4 and idx_property/5: a non-empty saved property through
 // i_tblproperty/4 and i_idxproperty/4.

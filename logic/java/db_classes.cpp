@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "logic/core/attributes.h"
+#include "logic/core/dbms_caps.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/options.h"
@@ -544,7 +545,7 @@ bool gen_one_table(Run& run, int64_t model, int64_t table, const std::string& mo
       make_aux_names(run, num(a.number), Term::integer(0), kAuxA, Term::atom("n"));
     in->temp = temp;
     if (temp) {
-      in->temp_sql_name = temp_name;
+      in->temp_sql_name = tbl_sql_ident(run, num(table), temp_name);
       in->closure.clear();
     }
     ok = gen_table_data_class(run, *in) && gen_table_supplier_class(run, *in);
@@ -1016,7 +1017,7 @@ std::vector<std::string> select_list(std::string_view sql) {
     s = b == std::string::npos ? "" : s.substr(b, e - b + 1);
     if (const size_t dot = s.rfind('.'); dot != std::string::npos && s.find('(') == std::string::npos)
       s = s.substr(dot + 1);
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    s = std::string(sql_ident_bare(s));
   }
   return out;
 }
@@ -1070,7 +1071,8 @@ bool gen_embedded_cursor_classes(Run& run) {
       for (const std::string& col : select_list(in.sql)) {
         CursorParam c;
         for (int64_t a : columns) {
-          if (platform::upper_1252(sql_attname(run, table, num(a))) != platform::upper_1252(col))
+          if (platform::upper_1252(att_column_name(run, table, num(a))) !=
+              platform::upper_1252(col))
             continue;
           c = cursor_param(run, model, fact("t", {num(a), num(kTokAttribute)}), columns);
           break;

@@ -158,16 +158,20 @@ DbOpts level_dbopts(Run& run, const Term& level) {
 
 std::string tbl_dbms(Run& run, const Term& table) { return table_dbms(run, table).value_or(""); }
 
-std::string sql_attname(Run& run, const Term& table, const Term& att) {
+std::string att_column_name(Run& run, const Term& table, const Term& att) {
   if (auto n = ext_attri_name(run, att, table)) return text_of(*n);
   return text_of(att);
+}
+
+std::string sql_attname(Run& run, const Term& table, const Term& att) {
+  return tbl_sql_ident(run, table, att_column_name(run, table, att));
 }
 
 std::string table_sql_name(Run& run, std::string_view mode, const Term& table) {
   std::string internal = tbl_short_name(run, table, 0).value_or(text_of(table));
   std::string ext = tbl_ext_name(run, table, internal);
   if (mode == "q") return tbl_qualified_name(run, table, ext);
-  return ext;
+  return tbl_sql_ident(run, table, ext);
 }
 
 std::optional<std::string> att_sql_type(Run& run, const Term& att, const Term& table) {
@@ -245,7 +249,8 @@ bool table_holds(Run& run, const Term& table, const Term& att) {
       }
     }
   }
-  return facts.exists(fact("table_att_i", {table, str(platform::upper_1252(sql_attname(run, table, att)))}));
+  return facts.exists(
+      fact("table_att_i", {table, str(platform::upper_1252(att_column_name(run, table, att)))}));
 }
 
 namespace {

@@ -46,9 +46,14 @@ DbOpts parse_dbopts(std::string_view text);
 // to Qndbopts (b_line_i(_, Level, _, cmd, _, Tokens)); none gives defaults.
 DbOpts level_dbopts(Run& run, const engine::Term& level);
 
-// sql_attname/3: the column name of an attribute of a table.
+// sql_attname/3: the column name of an attribute of a table as the SQL
+// writes it (tbl_sql_ident/3: delimited when it is no regular identifier).
 std::string sql_attname(Run& run, const engine::Term& table, const engine::Term& att);
-// table_sql_name/4: mode q the qualified name, any other mode the external name.
+// The column's own name, as the knowledge base or the model's map spells
+// it, for comparing names (never written into a statement).
+std::string att_column_name(Run& run, const engine::Term& table, const engine::Term& att);
+// table_sql_name/4: mode q the qualified name, any other mode the external
+// name; both written by sql_ident/2.
 std::string table_sql_name(Run& run, std::string_view mode, const engine::Term& table);
 // att_sql_type/4: the SQL empty value of an attribute of a table; none for
 // vchar (and an attribute without type).

@@ -162,7 +162,11 @@ std::string odbc_language(Run& run, const std::string& name) {
 SpNames sp_names(Run& run, const Term& name) {
   SpNames n;
   n.upper = upper_name(name);
-  n.qualified = n.upper;
+  // The model's own name of the procedure is written as the SQL writes a
+  // name (sql_ident/2), in the call and in its creation alike; a name the
+  // external program's entry gives is the user's SQL text.
+  const std::string ident = sql_ident(dstore_dbms(run, num(1)).value_or(""), n.upper);
+  n.qualified = ident;
   if (auto data = stored_proc_program(run, n.upper)) {
     const auto d = data->list_items();
     if (d.size() >= 2 && !(d[0] == "as400") && !text_of(d[1]).empty()) {
@@ -172,7 +176,7 @@ SpNames sp_names(Run& run, const Term& name) {
   }
   if (model_driver(run) == "db2400" && n.upper.find('/') == std::string::npos) {
     if (auto lib = pgm_prop_value(run, "WA0002"); lib && !lib->empty()) {
-      n.qualified = *lib + "/" + n.upper;
+      n.qualified = *lib + "/" + ident;
     }
   }
   return n;
@@ -260,7 +264,7 @@ bool crt_stored_procs(Run& run) {
   for (const Term& f : facts.clauses("external_program_i", 3)) {
     const auto d = f.arg(3).list_items();
     if (!(f.arg(2) == "storedprocedure") || d.size() < 5 || !(d[0] == "as400")) continue;
-    const std::string n = text_of(f.arg(1));
+    const std::string n = sql_ident(dstore_dbms(run, num(1)).value_or(""), text_of(f.arg(1)));
     if (!drop_line(run, n)) return false;
     const auto modes = d[2].list_items();
     const auto types = d[3].list_items();
@@ -284,11 +288,13 @@ bool crt_stored_procs(Run& run) {
   }
   for (const Term& f : facts.clauses("odbc_call_i", 3)) {
     const std::string n = text_of(f.arg(2));
+    const std::string ident = sql_ident(dstore_dbms(run, num(1)).value_or(""), n);
     const std::string types = text_of(f.arg(3));
     const std::string parms = types.empty() ? "" : " (" + types + ")";
-    if (!drop_line(run, n) || !exec_line(run, "CREATE PROCEDURE " + n + parms + " EXTERNAL NAME " +
-                                                  sp_names(run, atom(n)).qualified + " LANGUAGE " +
-                                                  odbc_language(run, n) + " GENERAL")) {
+    if (!drop_line(run, ident) ||
+        !exec_line(run, "CREATE PROCEDURE " + ident + parms + " EXTERNAL NAME " +
+                            sp_names(run, atom(n)).qualified + " LANGUAGE " +
+                            odbc_language(run, n) + " GENERAL")) {
       return false;
     }
   }

@@ -805,12 +805,13 @@ public final class DbRun {
     return new URLClassLoader(new URL[] {out.toUri().toURL()}, DbRun.class.getClassLoader());
   }
 
-  // A source in the default package, under its class's name.
+  // A source in the default package, under its class's name (a '$' is part
+  // of a name: dbcORD$2DLINE).
   static Path copy(Path source, Path src) throws IOException {
     String text = new String(Files.readAllBytes(source), StandardCharsets.ISO_8859_1);
     text = text.replaceFirst("(?m)^package [\\w.]+;", "");
     java.util.regex.Matcher m =
-        java.util.regex.Pattern.compile("public\\s+(?:final\\s+)?(?:abstract\\s+)?class\\s+(\\w+)").matcher(text);
+        java.util.regex.Pattern.compile("public\\s+(?:final\\s+)?(?:abstract\\s+)?class\\s+([\\w$]+)").matcher(text);
     String name = m.find() ? m.group(1) : source.getFileName().toString().replaceAll("\\.\\w+$", "");
     Path f = src.resolve(name + ".java");
     Files.writeString(f, text, StandardCharsets.ISO_8859_1);

@@ -8,7 +8,9 @@
 //   read    SELECT fields FROM T WHERE keys = ?           setPK(false), getFields
 //   readcols the same SELECT, each field read from its column by bindColumns
 // The values of a dbclass line are loaded into a fresh data object by
-// getFields, in the field list's order.
+// getFields, in the field list's order. The base table comes as the SQL
+// names it; a column of the field list is named by column(), as the
+// generated statements name it.
 import com.quenora.db.driver.Connections;
 import com.quenora.db.driver.DatabaseClass;
 import com.quenora.db.driver.Field;
@@ -29,6 +31,24 @@ final class TableAccess {
   static final class Statement extends QNPreparedStatement {
     Statement(String sql) throws SQLException { ps = Connections.connection.prepareStatement(sql); }
     PreparedStatement jdbc() { return ps; }
+  }
+
+  // A column of the field list as a statement names it: the field list holds
+  // the model's own name; a name that is no regular identifier (letters,
+  // digits, '_', '$', '#', '@', the first no digit) is delimited, as the
+  // generator delimits it in every statement and in the CREATE TABLE. A name
+  // that holds a quote, a bracket, a qualifier ('.', '/', ':') or a '(' is
+  // SQL text already.
+  static String column(Field f) {
+    String n = f.column;
+    if (n.isEmpty()) return n;
+    boolean regular = !Character.isDigit(n.charAt(0));
+    for (char c : n.toCharArray()) {
+      if ("\"'`[]./:(".indexOf(c) >= 0) return n;
+      boolean letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c > 127;
+      if (!(letter || (c >= '0' && c <= '9') || "_$#@".indexOf(c) >= 0)) regular = false;
+    }
+    return regular ? n : "\"" + n + "\"";
   }
 
   // A loaded value as a dbclass line writes it: a date as yyyy-mm-dd, with
@@ -53,19 +73,19 @@ final class TableAccess {
     sup.getFields(new QNResultSet(values));
     List<Field> keys = new ArrayList<>(), others = new ArrayList<>();
     for (Field f : fields) (f.key ? keys : others).add(f);
-    String where = keys.stream().map(f -> f.column + " = ?").collect(Collectors.joining(" AND "));
+    String where = keys.stream().map(f -> column(f) + " = ?").collect(Collectors.joining(" AND "));
     String sql;
     switch (op) {
       case "insert" -> {
         List<Field> all = new ArrayList<>(keys);
         all.addAll(others);
-        sql = "INSERT INTO " + dbo.getBaseTable() + " (" + all.stream().map(f -> f.column).collect(Collectors.joining(", "))
+        sql = "INSERT INTO " + dbo.getBaseTable() + " (" + all.stream().map(TableAccess::column).collect(Collectors.joining(", "))
             + ") VALUES (" + all.stream().map(f -> "?").collect(Collectors.joining(", ")) + ")";
       }
       case "update" -> sql = "UPDATE " + dbo.getBaseTable() + " SET "
-          + others.stream().map(f -> f.column + " = ?").collect(Collectors.joining(", ")) + " WHERE " + where;
+          + others.stream().map(f -> column(f) + " = ?").collect(Collectors.joining(", ")) + " WHERE " + where;
       case "delete" -> sql = sup.SQLDelete();
-      case "read", "readcols" -> sql = "SELECT " + java.util.Arrays.stream(fields).map(f -> f.column).collect(Collectors.joining(", "))
+      case "read", "readcols" -> sql = "SELECT " + java.util.Arrays.stream(fields).map(TableAccess::column).collect(Collectors.joining(", "))
           + " FROM " + dbo.getBaseTable() + " WHERE " + where;
       default -> throw new IllegalArgumentException("unknown dbclass operation " + op);
     }

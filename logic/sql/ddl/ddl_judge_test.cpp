@@ -154,6 +154,79 @@ TEST(LogicDdlJudges, Db2StatementsOnPostgresAndSqlite) {
                     }));
 }
 
+// Table, column and index names that no database takes as they stand (a
+// '-', a leading digit) are delimited by every DDL writer: the tables, the
+// columns, the key, the indexes, the foreign key, the comments and an added
+// column all come out under the model's own names, as written (PostgreSQL
+// keeps a delimited name's case; INVID, a plain name, it folds).
+TEST(LogicDdlJudges, NamesThatAreNoIdentifiersAreDelimited) {
+  DdlFixture f(R"(
+attri_i(1, ['CUST-ID', int, 6, 0]).
+attri_i(2, ['2NAME', char, 30, 0]).
+attri_i(3, ['INVID', int, 8, 0]).
+attri_i(4, ['ORD-NOTE', svchar, 40, 0]).
+kb_att(1, 'Customer number'). kb_att(2, 'Name').
+kb_table(1, 'Customers', [1, 2], [1]).
+kb_table(2, 'Invoices', [3, 1], [3]).
+kb_tblname(1, 'CUST-FILE'). kb_tblname(2, '2INVOICE').
+kb_index(1, 1, 'ICUST1', 1, [1]). kb_index(1, 2, 'I-CUST2', 0, [-2]).
+kb_index(2, 1, 'IINV1', 1, [3]). kb_index(2, 2, 'I-INV2', 0, [1]).
+kb_ref(2, 1, [1]).
+ddl_option('DCL_REF_INT_DB', 'Y').
+ddl_option('COMMENT_ON', 'Y').
+ddl_option('DTASRC', '5').
+)");
+  auto& r = f.run;
+  const Term m = num(5);
+  EXPECT_TRUE(create_table(r, m, num(1), "CUST-FILE", "ICUST1", "pk", {num(1)}, "p"));
+  EXPECT_TRUE(create_table(r, m, num(2), "2INVOICE", "IINV1", "pk", {num(3)}, "p"));
+  EXPECT_TRUE(gen_create_index(r, m, num(1), "CUST-FILE", {"I-CUST2", "d", {num(-2)}}, "p"));
+  EXPECT_TRUE(gen_create_index(r, m, num(2), "2INVOICE", {"I-INV2", "d", {num(1)}}, "p"));
+  EXPECT_TRUE(gen_foreign_keys(r, m, num(2), "2INVOICE"));
+  EXPECT_TRUE(gen_alter_add(r, m, num(2), "2INVOICE", {num(4)}));
+  EXPECT_EQ(f.errors, std::vector<std::string>{});
+  const std::vector<JavaStatement> sent = sent_statements(f);
+
+  const auto p = sqlcheck::postgres_script(sqlcheck::texts(sent), kPgCatalogue);
+  expect_ran(sent, p);
+  EXPECT_EQ(
+      p.rows,
+      (std::vector<std::string>{
+          "col 2INVOICE CUST-ID numeric 6 0 YES",
+          // (ordered by byte: a plain name, folded, after the upper-case ones)
+          "col 2INVOICE ORD-NOTE character varying 40 - YES",
+          "col 2INVOICE invid numeric 8 0 NO",
+          "col CUST-FILE 2NAME character 30 - YES",
+          "col CUST-FILE CUST-ID numeric 6 0 NO",
+          "con \"2INVOICE\" 2INVOICE_pkey PRIMARY KEY (invid)",
+          "con \"2INVOICE\" I-INV2 FOREIGN KEY (\"CUST-ID\") REFERENCES \"CUST-FILE\"(\"CUST-ID\")",
+          "con \"CUST-FILE\" CUST-FILE_pkey PRIMARY KEY (\"CUST-ID\")",
+          "idx CREATE INDEX \"I-CUST2\" ON public.\"CUST-FILE\" USING btree (\"2NAME\" DESC)",
+          "idx CREATE INDEX \"I-INV2\" ON public.\"2INVOICE\" USING btree (\"CUST-ID\")",
+          "idx CREATE UNIQUE INDEX \"2INVOICE_pkey\" ON public.\"2INVOICE\" USING btree (invid)",
+          "idx CREATE UNIQUE INDEX \"CUST-FILE_pkey\" ON public.\"CUST-FILE\" USING btree "
+          "(\"CUST-ID\")",
+      }));
+
+  const std::vector<Difference> lite = {
+      {"^ALTER TABLE \\S+ (ADD|DROP) CONSTRAINT", "",
+       "SQLite declares foreign keys only inside CREATE TABLE"},
+      {"^COMMENT ON", "", "SQLite keeps no comments"},
+  };
+  const auto lite_sent = for_judge(sent, lite);
+  const auto s = sqlcheck::sqlite_script(sqlcheck::texts(lite_sent), kSqliteCatalogue);
+  expect_ran(lite_sent, s);
+  EXPECT_EQ(s.rows, (std::vector<std::string>{
+                        "col 2INVOICE CUST-ID NUMERIC(6) 0 0",
+                        "col 2INVOICE INVID NUMERIC(8) 1 1",
+                        "col 2INVOICE ORD-NOTE VARCHAR(40) 0 0",
+                        "col CUST-FILE 2NAME CHAR(30) 0 0",
+                        "col CUST-FILE CUST-ID NUMERIC(6) 1 1",
+                        "idx CREATE INDEX \"I-CUST2\" ON \"CUST-FILE\" (\"2NAME\" DESC)",
+                        "idx CREATE INDEX \"I-INV2\" ON \"2INVOICE\" (\"CUST-ID\")",
+                    }));
+}
+
 TEST(LogicDdlJudges, OtherSystemsStatementsOnPostgresAndSqlite) {
   const std::vector<JavaStatement> sent = program("ddl_option('DTASRC', '3').");
   const std::vector<Difference> pg = {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "logic/core/dbms_caps.h"
 #include "logic/core/host_calls.h"
 
 namespace qn::logic::ddl {
@@ -44,6 +45,7 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 }
 
 bool plain_name(std::string_view name) {
+  name = sql_ident_bare(name);
   if (name.empty()) return false;
   for (unsigned char c : name) {
     if (c <= ' ' || c == '\'' || c == '"' || c == 0x7f) return false;
@@ -58,8 +60,9 @@ bool bad_input(Run& run, std::string_view what, std::string_view why) {
 
 bool check_name(Run& run, std::string_view what, std::string_view name) {
   if (plain_name(name)) return true;
-  return bad_input(run, what, "the name \"" + std::string(name) +
-                                  "\" is empty or holds a quote or a blank");
+  return bad_input(run, what,
+                   "the name \"" + std::string(sql_ident_bare(name)) +
+                       "\" is empty or holds a quote or a blank");
 }
 
 }  // namespace qn::logic::ddl

@@ -25,8 +25,9 @@ std::string sql(std::string_view text, const SqlVars& vars);
 // Texts joined by a separator.
 std::string joined(const std::vector<std::string>& parts, std::string_view separator);
 
-// A name that can stand in a statement as it is: not empty, no quote of
-// either kind, no blank or control character.
+// A name that can stand in a statement: not empty, no quote of either
+// kind, no blank or control character; a name delimited by sql_ident/2
+// ("ORD-CODE") is checked inside its delimiters.
 bool plain_name(std::string_view name);
 
 // Writes "<what>: <why>" to the run's error log (the error box of the run)

@@ -33,7 +33,7 @@ bool exec(Run& run, const Term& table, const std::string& statement, std::string
 // where the driver keeps index names unqualified (SQL Server).
 std::string index_sql_name(Run& run, const Term& table, std::string_view index) {
   if (idx_name_qualified(run, table)) return tbl_qualified_name(run, table, index);
-  return std::string(index);
+  return tbl_sql_ident(run, table, index);
 }
 
 // The index storage clause of Oracle; '' elsewhere or without properties.
@@ -126,7 +126,8 @@ std::optional<ForeignKey> foreign_key(Run& run, const Term& model, const Term& t
     return std::nullopt;
   }
   if (!check_name(run, what, *index)) return std::nullopt;
-  fk.constraint = dbms_option(run, table) == "db2400" ? tbl_qualified_name(run, table, *index) : *index;
+  fk.constraint = dbms_option(run, table) == "db2400" ? tbl_qualified_name(run, table, *index)
+                                                      : tbl_sql_ident(run, table, *index);
   for (const Term& a : atts) {
     fk.columns.push_back(sql_attname(run, table, num(std::llabs(a.as_int()))));
     if (!check_name(run, what, fk.columns.back())) return std::nullopt;
@@ -142,12 +143,16 @@ std::optional<ForeignKey> foreign_key(Run& run, const Term& model, const Term& t
   }
   // A table the reorganisation renames (ren_i/2) is referred to by its new
   // name: the old one is gone once the programs have run.
+  std::string referenced = table_sql_name(run, "", other);
   fk.referenced = table_sql_name(run, "q", other);
   if (auto ren = run.facts().first(fact("ren_i", {other, var()}))) {
     const auto names = ren->arg(2).is_list() ? ren->arg(2).list_items() : std::vector<Term>{};
-    if (!names.empty()) fk.referenced = tbl_qualified_name(run, other, text_of(names[0]));
+    if (!names.empty()) {
+      referenced = text_of(names[0]);
+      fk.referenced = tbl_qualified_name(run, other, referenced);
+    }
   }
-  if (!check_name(run, what, fk.referenced)) return std::nullopt;
+  if (!check_name(run, what, referenced)) return std::nullopt;
   return fk;
 }
 
@@ -230,7 +235,10 @@ bool gen_drop_index(Run& run, const Term& table, std::string_view index, std::st
   const auto driver = dbms_option(run, table);
   const std::string name = index_sql_name(run, table, index);
   if (driver == "qebtrieve" || driver == "qedbf" || driver == "qesqlserver") {
-    return exec(run, table, sql("DROP INDEX $table$.$index$", {{"table", std::string(table_name)}, {"index", name}}), "FNF");
+    return exec(run, table,
+                sql("DROP INDEX $table$.$index$",
+                    {{"table", tbl_sql_ident(run, table, table_name)}, {"index", name}}),
+                "FNF");
   }
   return exec(run, table, sql("DROP INDEX $index$", {{"index", name}}), "FNF");
 }
@@ -291,19 +299,26 @@ bool gen_synonym(Run& run, const Term& table, std::string_view table_name) {
   const bool create = use_synonyms_y(run, table);
   if (!create && !use_synonyms_r(run, table)) return true;
   if (!check_name(run, "Table " + std::string(table_name), table_name)) return false;
+  // The log names the table as the model does; the statements as the SQL
+  // writes it.
+  const std::string schema = cs_schema(run).value_or("");
   const SqlVars v{{"name", std::string(table_name)},
-                  {"qualified", cs_schema(run).value_or("") + "." + std::string(table_name)}};
+                  {"qualified", schema + "." + std::string(table_name)}};
+  const std::string ident = tbl_sql_ident(run, table, table_name);
+  const SqlVars s{{"name", ident}, {"qualified", schema + "." + ident}};
   Out out(run);
   // The statement goes to the database as it is: Oracle takes no ";" at
   // the end of a statement it is given to run.
   if (create) {
     reorg_log(out, sql("Creating synonym $name$ for table $qualified$", v));
-    if (!out.ok() || !exec(run, table, sql("CREATE PUBLIC SYNONYM $name$ FOR $qualified$", v), "DAE")) return false;
+    if (!out.ok() ||
+        !exec(run, table, sql("CREATE PUBLIC SYNONYM $name$ FOR $qualified$", s), "DAE"))
+      return false;
     out.pieces({"if ( Err == 106 )"}).open("{");
     reorg_log(out, sql("WARNING: Synonym $name$ already exists. It may point to another table.", v));
   } else {
     reorg_log(out, sql("Removing synonym $name$ for table $qualified$", v));
-    if (!out.ok() || !exec(run, table, sql("DROP PUBLIC SYNONYM $name$", v), "FNF")) return false;
+    if (!out.ok() || !exec(run, table, sql("DROP PUBLIC SYNONYM $name$", s), "FNF")) return false;
     out.pieces({"if ( Err == 105 )"}).open("{");
     reorg_log(out, sql("Synonym $name$ not found. Ignored.", v));
   }

@@ -268,7 +268,8 @@ std::optional<ColumnDefs> sql_create_att(Run& run, const Term& model, const Term
     const std::string name = sql_attname(run, table, a);
     if (!check_name(run, what, name)) return std::nullopt;
     const std::string type = text_of(t->type);
-    const TypeChange c = type_change_comment(run, name, type, int_of(t->length), int_of(t->decimals));
+    const TypeChange c = type_change_comment(run, att_column_name(run, table, a), type,
+                                             int_of(t->length), int_of(t->decimals));
     const auto col = column_type(run, dbms, type, c.len, c.dec);
     if (!col) {
       bad_input(run, what, "attribute " + name + " has the type " + type + ", which no column type stands for");
@@ -328,9 +329,11 @@ std::optional<std::string> create_table_text(Run& run, const Term& model, const 
       key = sql(" PRIMARY KEY($cols$)$storage$", v);
     } else {
       if (!check_name(run, what, index)) return std::nullopt;
+      SqlVars u = v;
+      u[1].second = tbl_sql_ident(run, table, index);
       key = table_dbms(run, table) == "informix"
-                ? sql(" UNIQUE($cols$) CONSTRAINT $index$$storage$", v)
-                : sql(" CONSTRAINT $index$ UNIQUE($cols$)$storage$", v);
+                ? sql(" UNIQUE($cols$) CONSTRAINT $index$$storage$", u)
+                : sql(" CONSTRAINT $index$ UNIQUE($cols$)$storage$", u);
     }
   }
   // The storage clause follows a blank of its own, even when it is empty.
@@ -440,7 +443,10 @@ std::optional<std::string> rename_table_text(Run& run, const Term& table, std::s
   const std::string what = "Renaming table " + std::string(old_name);
   if (!check_name(run, what, old_name) || !check_name(run, what, new_name)) return std::nullopt;
   const auto dbms = table_dbms(run, table);
-  const SqlVars v{{"old", qualified(run, table, old_name)}, {"new", std::string(new_name)}};
+  // SQL Server's procedure takes the new name as a text, as it stands.
+  const SqlVars v{
+      {"old", qualified(run, table, old_name)},
+      {"new", dbms == "sqlserver" ? std::string(new_name) : tbl_sql_ident(run, table, new_name)}};
   // Oracle's RENAME takes no owner: a table of another schema is renamed
   // through ALTER TABLE.
   if (dbms == "oracle7" && !tbl_schema(run, table).empty()) return sql("ALTER TABLE $old$ RENAME TO $new$", v);

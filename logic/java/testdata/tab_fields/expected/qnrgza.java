@@ -37,8 +37,8 @@ public final class qnrgza extends QNProcedure
       QNReorganization.addMsg("Creating table ORDLINE");
       cmdBuffer = "DROP TABLE ORDLINE";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
-      cmdBuffer = "CREATE TABLE ORDLINE (ORDID NUMERIC(6), ORD-CODE CHAR(4), DUEDATE DATE, STAMP ";
-      cmdBuffer += "DATE, 2NOTE VARCHAR(200)) ";
+      cmdBuffer = "CREATE TABLE ORDLINE (ORDID NUMERIC(6), \"ORD-CODE\" CHAR(4), DUEDATE DATE, STAMP ";
+      cmdBuffer += "DATE, \"2NOTE\" VARCHAR(200)) ";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Creating temporary indexes. */
       cleanup();

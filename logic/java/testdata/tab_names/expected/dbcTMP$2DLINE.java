@@ -16,7 +16,7 @@ public final class dbcTMP$2DLINE extends DatabaseClass
 
    static
    {
-      sBaseTable = "TMP-LINE";
+      sBaseTable = "\"TMP-LINE\"";
       FieldList = new Field [5];
       FieldList[0] = new Field(0, "ORDID", "int",6,0,true,1);
       FieldList[1] = new Field(1, "ORDCODE", "char",4,0,true,2);

@@ -30,16 +30,16 @@ public final class qnrgza extends QNProcedure
       /* Lock tables */
       QNReorganization.addMsg("Step 1: locking tables");
       QNReorganization.addMsg("Locking table ORD-LINE");
-      cmdBuffer = "LOCK TABLE ORD-LINE IN EXCLUSIVE MODE";
+      cmdBuffer = "LOCK TABLE \"ORD-LINE\" IN EXCLUSIVE MODE";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "ULCK") ;
       /* Drop integrity constraints (if any). */
       QNReorganization.addMsg("Step 2: dropping integrity constraints");
       /* Create new and temporary tables. */
       QNReorganization.addMsg("Step 3: creating new and temporary tables");
       QNReorganization.addMsg("Creating table TMP-LINE");
-      cmdBuffer = "DROP TABLE TMP-LINE";
+      cmdBuffer = "DROP TABLE \"TMP-LINE\"";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
-      cmdBuffer = "CREATE TABLE TMP-LINE (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
+      cmdBuffer = "CREATE TABLE \"TMP-LINE\" (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
       cmdBuffer += "DUEDATE DATE, STAMP TIMESTAMP, NOTE LONG VARCHAR) ";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Creating temporary indexes. */

@@ -33,9 +33,9 @@ public final class qnrgzb extends QNProcedure
       new p007(remoteHandle, context).execute( ) ;
       Application.dropPreparedCursors(context, remoteHandle);
       /* Creating final tables. */
-      cmdBuffer = "DROP TABLE ORD-LINE";
+      cmdBuffer = "DROP TABLE \"ORD-LINE\"";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
-      cmdBuffer = "CREATE TABLE ORD-LINE (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
+      cmdBuffer = "CREATE TABLE \"ORD-LINE\" (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
       cmdBuffer += "DUEDATE DATE, STAMP TIMESTAMP, NOTE LONG VARCHAR, PRIMARY KEY(ORDID, ORDCODE)) ";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
       /* Dropping temporary indexes. */

@@ -30,15 +30,15 @@ public final class qnrgzc extends QNProcedure
       */
       QNReorganization.addMsg("Step 6: renaming tables");
       QNReorganization.addMsg("Renaming table ORD-LINE");
-      cmdBuffer = "DROP TABLE ORD-LINE";
+      cmdBuffer = "DROP TABLE \"ORD-LINE\"";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
-      cmdBuffer = "CREATE TABLE ORD-LINE (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
+      cmdBuffer = "CREATE TABLE \"ORD-LINE\" (ORDID NUMERIC(6) NOT null, ORDCODE CHAR(4) NOT null, ";
       cmdBuffer += "DUEDATE DATE, STAMP TIMESTAMP, NOTE LONG VARCHAR, PRIMARY KEY(ORDID, ORDCODE)) ";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
-      cmdBuffer = "INSERT INTO ORD-LINE (ORDID, ORDCODE, DUEDATE, STAMP, NOTE) SELECT ORDID, ";
-      cmdBuffer += "ORDCODE, DUEDATE, STAMP, NOTE FROM TMP-LINE T1";
+      cmdBuffer = "INSERT INTO \"ORD-LINE\" (ORDID, ORDCODE, DUEDATE, STAMP, NOTE) SELECT ORDID, ";
+      cmdBuffer += "ORDCODE, DUEDATE, STAMP, NOTE FROM \"TMP-LINE\" T1";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer) ;
-      cmdBuffer = "DROP TABLE TMP-LINE";
+      cmdBuffer = "DROP TABLE \"TMP-LINE\"";
       ExecuteDirectSQL.execute(context, remoteHandle, "DEFAULT", cmdBuffer, "FNF") ;
       /* Adding attributes to tables' structure. */
       QNReorganization.addMsg("Step 7: building indexes");

@@ -130,7 +130,7 @@ public final class supcTMP$2DLINE extends QNDBSupplier
 
    public String SQLDelete()
    {
-      return"DELETE FROM TMP-LINE WHERE ORDID = ? AND ORDCODE = ?";
+      return"DELETE FROM \"TMP-LINE\" WHERE ORDID = ? AND ORDCODE = ?";
    }
 
 }
