@@ -316,17 +316,33 @@ bool java_keyword(std::string_view name) {
 
 std::string java_identifier(std::string_view name) {
   static const char kHex[] = "0123456789ABCDEF";
+  // Which bytes a name keeps as they are, asked for every variable written.
+  static const auto kept = [] {
+    std::array<bool, 256> k{};
+    for (int c = 0; c < 256; ++c) {
+      const auto u = static_cast<unsigned char>(c);
+      k[u] = letter_1252(u) || std::isdigit(u) || c == '_' || c == '$';
+    }
+    return k;
+  }();
   std::string out;
-  out.reserve(name.size());
-  if (!name.empty() && std::isdigit(static_cast<unsigned char>(name.front()))) out += '_';
-  for (char ch : name) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (letter_1252(c) || (c >= '0' && c <= '9') || ch == '_' || ch == '$') {
-      out += ch;
-    } else {
-      out += '$';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
+  const bool digit_first = !name.empty() && std::isdigit(static_cast<unsigned char>(name.front()));
+  size_t plain = 0;
+  while (plain < name.size() && kept[static_cast<unsigned char>(name[plain])]) ++plain;
+  if (plain == name.size() && !digit_first) {
+    out.assign(name);
+  } else {
+    out.reserve(name.size() + 3);
+    if (digit_first) out += '_';
+    for (char ch : name) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (kept[c]) {
+        out += ch;
+      } else {
+        out += '$';
+        out += kHex[c >> 4];
+        out += kHex[c & 0xF];
+      }
     }
   }
   if (java_keyword(out)) out += '$';

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <unordered_set>
 #include <utility>
 
 #include "logic/core/attributes.h"
@@ -277,10 +278,7 @@ std::optional<std::string> control_type_prefix(std::string_view t) {
   return std::nullopt;
 }
 
-void reset_exp_state(Run& run) {
-  run.facts().abolish("var_used_i", 1);
-  run.facts().abolish("retchar_return_i", 1);
-}
+void reset_exp_state(Run& run) { run.facts().abolish("var_used_i", 1); }
 
 OptType var_type(Run& run, const Term& name) {
   // [Name, Type, Length, Decimals | _], read in place: no copy of the list.
@@ -299,12 +297,7 @@ OptType var_type(Run& run, const Term& name) {
     return TypeDesc{a[1]->text(), "", a[2]->is_int() ? a[2]->as_int() : 0,
                     a[3]->is_int() ? a[3]->as_int() : 0, 1};
   };
-  // The usual case first: a described name (as call_attri/2 finds it).
-  static const engine::Atom kAttri("attri_i");
-  if (!standard_variable(name)) {
-    if (auto f = run.facts().first(Term::compound(kAttri, {name, var()})))
-      return from_desc(f->arg(2));
-  }
+  // A described name, a standard variable or an is_i/2 name.
   if (auto d = call_attri(run, name)) return from_desc(*d);
   // A variable may be described without its "&".
   const std::string text = text_of(name);
@@ -377,13 +370,18 @@ bool opens_subscripts(Run& run, const Toks& t, size_t at) {
   }
 }
 
+std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
+                                     const ExprCtx& ctx);
+
 class Parser {
  public:
   Parser(Run& run, const Toks& toks, const ExprCtx& ctx) : run_(run), t_(toks), ctx_(ctx) {}
 
   std::optional<JavaText> whole() {
-    auto e = logical();
-    if (!e || pos_ != t_.size()) return std::nullopt;
+    // One token is an operand alone: no operator's level needs to see it.
+    std::optional<JavaText> e =
+        t_.size() == 1 && !at(kTokNot) && !at(kTokAddOp) ? primary() : logical();
+    if (pos_ != t_.size()) e.reset();
     return e;
   }
 
@@ -417,14 +415,18 @@ class Parser {
     return comparison();
   }
 
+  // Each level gives back the one object it builds (no copy on the way up
+  // through the levels an operand passes).
   std::optional<JavaText> logical() {
-    auto left = logical_operand();
-    if (!left) return std::nullopt;
-    while (at(kTokLogical)) {
+    std::optional<JavaText> left = logical_operand();
+    while (left && at(kTokLogical)) {
       const std::string op = java_operator(kTokLogical, text());
       ++pos_;
       auto right = logical_operand();
-      if (!right) return std::nullopt;
+      if (!right) {
+        left.reset();
+        break;
+      }
       JavaText l = truth(std::move(*left)), r = truth(std::move(*right));
       l.pieces.push_back(op);
       l.pieces.insert(l.pieces.end(), std::make_move_iterator(r.pieces.begin()),
@@ -445,13 +447,15 @@ class Parser {
   }
 
   std::optional<JavaText> comparison() {
-    auto left = additive();
-    if (!left) return std::nullopt;
-    while (at(kTokCompare)) {
+    std::optional<JavaText> left = additive();
+    while (left && at(kTokCompare)) {
       const std::string op = java_operator(kTokCompare, text());
       ++pos_;
       auto right = additive();
-      if (!right) return std::nullopt;
+      if (!right) {
+        left.reset();
+        break;
+      }
       JavaText l = single(std::move(*left)), r = single(std::move(*right));
       if (op == "like" && !is_string(l.type)) {
         // A number on the left of .LIKE. is compared as its text.
@@ -475,39 +479,45 @@ class Parser {
   }
 
   std::optional<JavaText> additive() {
-    auto left = multiplicative();
-    if (!left) return std::nullopt;
-    while (at(kTokAddOp)) {
+    std::optional<JavaText> left = multiplicative();
+    while (left && at(kTokAddOp)) {
       const std::string op = text();
       ++pos_;
       auto right = multiplicative();
-      if (!right) return std::nullopt;
+      if (!right) {
+        left.reset();
+        break;
+      }
       left = binary(std::move(*left), op, *right);
     }
     return left;
   }
 
   std::optional<JavaText> multiplicative() {
-    auto left = power();
-    if (!left) return std::nullopt;
-    while (at(kTokMulOp) && text() != "^") {
+    std::optional<JavaText> left = power();
+    while (left && at(kTokMulOp) && text() != "^") {
       const std::string op = text();
       ++pos_;
       auto right = power();
-      if (!right) return std::nullopt;
+      if (!right) {
+        left.reset();
+        break;
+      }
       left = binary(std::move(*left), op, *right);
     }
     return left;
   }
 
   std::optional<JavaText> power() {
-    auto left = unary();
-    if (!left) return std::nullopt;
-    if (at(kTokMulOp) && text() == "^") {
+    std::optional<JavaText> left = unary();
+    if (left && at(kTokMulOp) && text() == "^") {
       ++pos_;
       auto right = power();
-      if (!right) return std::nullopt;
-      return binary(std::move(*left), "^", *right);
+      if (!right) {
+        left.reset();
+      } else {
+        left = binary(std::move(*left), "^", *right);
+      }
     }
     return left;
   }
@@ -565,9 +575,9 @@ class Parser {
       if (!name.empty() && name.back() == '(') {
         auto inner = to_close();
         if (!inner) return std::nullopt;
-        args = *inner;
+        args = std::move(*inner);
       }
-      return fn_token_to_java(run_, name, Term::list(args), ctx_);
+      return call_to_java(run_, name, args, ctx_);
     }
     if (opens_subscripts(run_, t_, pos_)) {
       ++pos_;
@@ -751,10 +761,6 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
     }
     const FnParm& parm = row->parms[p];
     std::optional<JavaText> value = given ? args[p] : default_arg(run, row->key, int(p + 1), first);
-    if (given) {
-      run.facts().assertz(
-          fact("fn_parm_info_i", {str(fn), num(int64_t(p + 1)), type_term(args[p]->type)}));
-    }
     if (!value) {
       written.push_back(empty_value(parm.type));
       continue;
@@ -765,10 +771,7 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
   static const char* char_result[] = {"trim(",  "ltrim(",   "rtrim(", "upper(",
                                       "lower(", "packstr(", "substr("};
   for (const char* k : char_result) {
-    if (fn == k && first && is_string(first)) {
-      result = type_desc("char", first->length);
-      run.facts().assertz(fact("retchar_return_i", {type_term(result)}));
-    }
+    if (fn == k && first && is_string(first)) result = type_desc("char", first->length);
   }
   return JavaText{{written_call(row->java, written)}, result};
 }
@@ -990,7 +993,6 @@ const std::vector<Rule>& fn_rules() {
          const ExprCtx& ctx) -> std::optional<JavaText> {
         std::vector<std::optional<JavaText>> args;
         for (size_t k = 0; k < a.size(); ++k) {
-          if (k == 0) run.facts().retract_all(fact("fn_parm_info_i", {str(fn), var(), var()}));
           if (a[k].empty()) {
             args.push_back(std::nullopt);
             continue;
@@ -1042,7 +1044,6 @@ const std::vector<Rule>& fn_rules() {
           return JavaText{{empty_value(t)}, t};
         }
         if (fn == "cursor(") {
-          run.facts().assertz(fact("fn_cursor_i", {}));
           return JavaText{{"false /* cursor function */"}, type_desc("boolean", 1)};
         }
         return std::nullopt;
@@ -1132,40 +1133,48 @@ const std::vector<Rule>& fn_rules() {
   return rules;
 }
 
-int64_t call_depth(Run& run) {
-  auto f = run.facts().first(fact("building_call_i", {var()}));
-  return f && f->arg(1).is_int() ? f->arg(1).as_int() : 0;
-}
-void set_call_depth(Run& run, int64_t d) {
-  run.facts().abolish("building_call_i", 1);
-  if (d > 0) run.facts().assertz(fact("building_call_i", {num(d)}));
+// The two tables (rules 9 and 10) may know any function; each other rule
+// knows the functions it names, listed here so that a call of any other
+// function asks the tables alone.
+constexpr size_t kFixedValues = 8, kFunctionTable = 9;
+bool named_by_a_rule(std::string_view fn) {
+  static const std::unordered_set<std::string_view> names = {
+      "link(",       "ask(",        "qnmsg(",    "cursor(",    "toformattedstring(",
+      "true",        "false",       "trn",       "confirm",    "insert",
+      "update",      "delete",      "mod(",      "ex(",        "ByRef(",
+      "old(",        "seudo(",      "previous(", "len(",       "null(",
+      "null1(",      "loadbitmap(", "NEW(",      "nullvalue(", "udp(",
+      "call(",       "iif(",        "usercls(",  "qnvlen(",    "qnvdata(",
+      "qnnullterm(", "eof(",        "noteof(",   "t_a("};
+  return names.contains(fn);
 }
 
-}  // namespace
-
-std::optional<JavaText> fn_token_to_java(Run& run, std::string_view name, const Term& args,
-                                         const ExprCtx& ctx) {
-  const std::string fn(name);
-  const std::vector<Toks> a = split(run, args);
-  run.facts().retract_all(fact("fn_ret_parm_i", {str(fn), var(), var(), var(), var()}));
-  const int64_t depth = call_depth(run);
-  set_call_depth(run, depth + 1);
+std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
+                                     const ExprCtx& ctx) {
+  const std::vector<Toks> a = Parser::split_args(run, args);
   std::optional<JavaText> out;
   // A function that names an external program is a program call (rule 14)
   // and nothing else.
   const bool external =
       fn.size() > 1 && fn.back() == '(' && get_external_program(run, fn.substr(0, fn.size() - 1));
   const auto& rules = fn_rules();
+  const bool named = external || named_by_a_rule(fn);
   for (size_t k = external ? 13 : 0; k < (external ? 14 : rules.size()); ++k) {
-    if ((out = rules[k](run, fn, a, ctx))) break;
+    if (!named && k != kFixedValues && k != kFunctionTable) continue;
+    if ((out = rules[k](run, fn, a, ctx))) return out;
   }
-  set_call_depth(run, depth);
-  if (out) return out;
   // No rule knows it: the call as written.
   std::string s = fn;
-  for (const Term& t : args.list_items()) s += " " + text_tok(t);
+  for (const Term& t : args) s += " " + text_tok(t);
   if (!fn.empty() && fn.back() == '(') s += " )";
   return JavaText{{s}, std::nullopt};
+}
+
+}  // namespace
+
+std::optional<JavaText> fn_token_to_java(Run& run, std::string_view name, const Term& args,
+                                         const ExprCtx& ctx) {
+  return call_to_java(run, std::string(name), args.list_items(), ctx);
 }
 
 // --- conditions and blocks --------------------------------------------------------

@@ -12,9 +12,7 @@
 // arguments, an array element, or one token. An int operand of NOT, AND or
 // OR is compared with 0, as Java has no truth value of an int.
 //
-// Working facts: var_used_i/1 and retchar_return_i/1 (reset_exp_state/0),
-// fn_parm_info_i/3, fn_ret_parm_i/5, building_call_i/1, into_do_case_i/0,
-// fn_cursor_i/0.
+// Working facts: var_used_i/1 (reset_exp_state/0), into_do_case_i/0.
 #pragma once
 
 #include <optional>

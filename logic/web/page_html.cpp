@@ -44,7 +44,20 @@ bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
   return item.is_compound() && item.functor() == functor && item.arity() == arity;
 }
 
+// The Java text of tokens. One variable or one constant, most of a page's
+// values, is written as the translator writes it, without its parsing and
+// without the type that the text does not need.
 std::string java_of(Run& run, const Term& tokens) {
+  if (tokens.is_cons() && tokens.tail().is_nil()) {
+    const Term& t = tokens.head();
+    const int64_t kind =
+        t.is_compound() && t.arity() == 2 && t.arg(2).is_int() ? t.arg(2).as_int() : -1;
+    if (kind == kTokVariable || kind == kTokAttribute) {
+      if (auto ref = typed::var_target_ref(run, t.arg(1))) return *ref;
+      return text_of(t.arg(1));
+    }
+    if (kind == kTokConstant) return join_pieces(literal_to_java(run, t.arg(1)).pieces);
+  }
   auto x = exp_to_java(run, tokens, {});
   return x ? join_pieces(x->pieces) : std::string();
 }
@@ -1320,8 +1333,17 @@ std::string html_escape(std::string_view in) {
 
 std::string prop_var(Run& run, std::string_view control, std::string_view property) {
   const std::string v = std::string(control) + "_" + std::string(property);
+  const Term name = atom(v);
+  // Named again by every statement about the control: a variable described
+  // and recorded as a statement's (or a held or parameter) variable already
+  // is one that declare_var/4 would leave as it is.
+  auto& facts = run.facts();
+  if (auto d = facts.first(fact("fld_to_dcl_i", {name, var(), var()}));
+      d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp") &&
+      facts.exists(fact("attri_i", {name, var()})))
+    return v;
   const TypeDesc t = ctrl_prop_type(property);
-  declare_var(run, atom(v), Term::list({atom(t.type), num(t.length), num(0), num(0)}), "s",
+  declare_var(run, name, Term::list({atom(t.type), num(t.length), num(0), num(0)}), "s",
               Term::nil());
   return v;
 }

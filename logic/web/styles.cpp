@@ -293,8 +293,15 @@ Term dhtml_dyn_style_prop_exp(Run& run, const std::string& control, bool title) 
 namespace {
 
 bool any_assigned(Run& run, const Term& lit, bool title) {
+  // Asked for every control: most panels' code changes no style at all.
+  if (run.facts().count("dhtml_assigned_i", 2) == 0) return false;
+  const std::string name = lower(control_name(lit));
+  if (name.empty()) return false;
+  const Term control = str(name);
   for (const DhtmlProperty& d : kProperties) {
-    if (d.name.starts_with("Title") == title && assigned_property(run, lit, d.name)) return true;
+    if (d.name.starts_with("Title") == title &&
+        run.facts().exists(fact("dhtml_assigned_i", {control, str(lower(d.name))})))
+      return true;
   }
   return false;
 }
