@@ -376,29 +376,50 @@ class Committer {
   std::atomic<pid_t> owner_{0};
 };
 
-// Lives for the whole process: its thread may still finish a job while
-// static objects are destroyed.
+// Made by the first file handed over, and lives for the whole process: its
+// thread may still finish a job while static objects are destroyed. Until
+// then there is nothing to wait for, and asking makes none: a library that
+// is loaded, writes its files in place and is unloaded leaves nothing behind.
+std::atomic<Committer*> g_committer{nullptr};
+
 Committer& committer() {
-  static Committer* c = new Committer();
+  static Committer* c = [] {
+    auto* made = new Committer();
+    g_committer.store(made, std::memory_order_release);
+    return made;
+  }();
   return *c;
 }
 
+Committer* committer_if_any() { return g_committer.load(std::memory_order_acquire); }
+
 }  // namespace
 
-uint64_t deferred_commits() { return committer().handed(); }
+uint64_t deferred_commits() {
+  Committer* c = committer_if_any();
+  return c ? c->handed() : 0;
+}
 
-void await_commits() { committer().await_all(); }
+void await_commits() {
+  if (Committer* c = committer_if_any()) c->await_all();
+}
 
-void await_commit(std::string_view path) { committer().await_name(path); }
+void await_commit(std::string_view path) {
+  if (Committer* c = committer_if_any()) c->await_name(path);
+}
 
-std::vector<CommitFailure> take_commit_failures() { return committer().take_failures(); }
+std::vector<CommitFailure> take_commit_failures() {
+  Committer* c = committer_if_any();
+  return c ? c->take_failures() : std::vector<CommitFailure>{};
+}
 
 bool deferred_commits_failed(uint64_t from, uint64_t to) {
-  return committer().failed_between(from, to);
+  Committer* c = committer_if_any();
+  return c != nullptr && c->failed_between(from, to);
 }
 
 bool sync_deferred_folders() {
-  committer().await_all();
+  await_commits();
   std::vector<std::string> folders;
   {
     std::lock_guard lock(g_deferred_mutex);
