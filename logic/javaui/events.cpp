@@ -5,6 +5,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/tokens.h"
+#include "logic/javaui/control_props.h"
 #include "logic/javaui/form_create.h"
 #include "logic/program/java_expr.h"
 #include "logic/program/expressions.h"
@@ -160,9 +161,11 @@ std::vector<std::pair<FormItem, std::string>> accepted_controls(Run& run) {
   std::vector<std::pair<FormItem, std::string>> out;
   for (const FormItem& f : form_items(run)) {
     if (!attvar_item(f.item)) continue;
-    if (form_item_kind(run, f) == std::optional<std::string>("bitmap")) continue;
+    const std::optional<std::string> kind = form_item_kind(run, f);
+    if (kind == std::optional<std::string>("bitmap")) continue;
     if (run.facts().exists(fact("form_token_i", {f.item.arg(1)}))) continue;
-    out.emplace_back(f, form_item_field(run, f));
+    // The field as form_item_field names it, from the kind just found.
+    out.emplace_back(f, control_java_name(run, Term(), kind.value_or(""), f.item));
   }
   return out;
 }
@@ -289,8 +292,10 @@ bool gen_event_dispatchers(Run& run) {
   }
   ok = method_end(run) && ok;
 
+  // Both methods below branch on the same controls.
+  const auto accepted = accepted_controls(run);
   ok = method_start(run, "protected void setCurrentQNCursor(Object eventSource)") && ok;
-  for (const auto& [f, field] : accepted_controls(run)) {
+  for (const auto& [f, field] : accepted) {
     ok = branch(run, field + ".isEventSource(eventSource)", [&, fld = field] {
       return Out(run).pieces({"setQNCursor(" + fld + ".getQNCursor());"}).ok();
     }) && ok;
@@ -307,7 +312,7 @@ bool gen_event_dispatchers(Run& run) {
     ok = method_end(run) && ok;
   }
   ok = method_start(run, "protected void updateAttributes(Object eventSource)") && ok;
-  for (const auto& [f, field] : accepted_controls(run)) {
+  for (const auto& [f, field] : accepted) {
     const std::string aux = strip_ampersand(text_of(auxname_c(run, f.item.arg(1)).value_or(f.item.arg(1))));
     ok = branch(run, field + ".isEventSource(eventSource)", [&, fld = field] {
       return Out(run).pieces({aux, "=", fld + ".getValue()", ";"}).ok();
