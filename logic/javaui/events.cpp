@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/clause_io.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/tokens.h"
@@ -169,6 +170,10 @@ std::vector<std::pair<FormItem, std::string>> accepted_controls(Run& run) {
   }
   return out;
 }
+
+// The key and body tests; `known` holds the fields already named, by
+// form item number.
+bool key_body_tests(Run& run, const std::unordered_map<std::string, std::string>& known);
 
 }  // namespace
 
@@ -363,10 +368,16 @@ bool gen_event_dispatchers(Run& run) {
                 [&] { return Out(run).pieces({"keyPromptHandler(eventSource);"}).ok(); }) && ok;
   }
   ok = method_end(run) && ok;
-  return gen_key_body_tests(run) && ok;
+  std::unordered_map<std::string, std::string> known;
+  for (const auto& [f, field] : accepted) known.emplace(engine::write(f.number), field);
+  return key_body_tests(run, known) && ok;
 }
 
-bool gen_key_body_tests(Run& run) {
+bool gen_key_body_tests(Run& run) { return key_body_tests(run, {}); }
+
+namespace {
+
+bool key_body_tests(Run& run, const std::unordered_map<std::string, std::string>& known) {
   if (!spec_kind_in(run, {"trn"})) return true;
   // The first level's key attributes: the third element of its level list.
   std::optional<int64_t> first;
@@ -393,7 +404,8 @@ bool gen_key_body_tests(Run& run) {
           !(f.container == num(*first)) || is_key(f.item.arg(1)) != key)
         continue;
       const OptType type = var_type(run, f.item.arg(1));
-      const std::string ctl = form_item_field(run, f);
+      const auto at = known.find(engine::write(f.number));
+      const std::string ctl = at != known.end() ? at->second : form_item_field(run, f);
       const std::string aux =
           strip_ampersand(text_of(auxname_c(run, f.item.arg(1)).value_or(f.item.arg(1))));
       const auto equal = java_compare_expr(type, JavaText{{aux}, type}, "==",
@@ -407,5 +419,7 @@ bool gen_key_body_tests(Run& run) {
   }
   return ok;
 }
+
+}  // namespace
 
 }  // namespace qn::logic
