@@ -2,15 +2,17 @@
 
 #include <unordered_map>
 
+#include "engine/clause_io.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
-#include "logic/core/tokens.h"
-#include "logic/javaui/form_create.h"
-#include "logic/program/java_expr.h"
-#include "logic/program/expressions.h"
-#include "logic/javaui/java_functions.h"
 #include "logic/core/spec_files.h"
+#include "logic/core/tokens.h"
+#include "logic/javaui/control_props.h"
+#include "logic/javaui/form_create.h"
+#include "logic/javaui/java_functions.h"
 #include "logic/navigation/commands.h"
+#include "logic/program/expressions.h"
+#include "logic/program/java_expr.h"
 #include "logic/program/subfile_commands.h"
 #include "logic/program/transaction_logic.h"
 #include "logic/toolbox/declarations.h"
@@ -160,12 +162,18 @@ std::vector<std::pair<FormItem, std::string>> accepted_controls(Run& run) {
   std::vector<std::pair<FormItem, std::string>> out;
   for (const FormItem& f : form_items(run)) {
     if (!attvar_item(f.item)) continue;
-    if (form_item_kind(run, f) == std::optional<std::string>("bitmap")) continue;
+    const std::optional<std::string> kind = form_item_kind(run, f);
+    if (kind == std::optional<std::string>("bitmap")) continue;
     if (run.facts().exists(fact("form_token_i", {f.item.arg(1)}))) continue;
-    out.emplace_back(f, form_item_field(run, f));
+    // The field as form_item_field names it, from the kind just found.
+    out.emplace_back(f, control_java_name(run, Term(), kind.value_or(""), f.item));
   }
   return out;
 }
+
+// The key and body tests; `known` holds the fields already named, by
+// form item number.
+bool key_body_tests(Run& run, const std::unordered_map<std::string, std::string>& known);
 
 }  // namespace
 
@@ -289,8 +297,10 @@ bool gen_event_dispatchers(Run& run) {
   }
   ok = method_end(run) && ok;
 
+  // Both methods below branch on the same controls.
+  const auto accepted = accepted_controls(run);
   ok = method_start(run, "protected void setCurrentQNCursor(Object eventSource)") && ok;
-  for (const auto& [f, field] : accepted_controls(run)) {
+  for (const auto& [f, field] : accepted) {
     ok = branch(run, field + ".isEventSource(eventSource)", [&, fld = field] {
       return Out(run).pieces({"setQNCursor(" + fld + ".getQNCursor());"}).ok();
     }) && ok;
@@ -307,7 +317,7 @@ bool gen_event_dispatchers(Run& run) {
     ok = method_end(run) && ok;
   }
   ok = method_start(run, "protected void updateAttributes(Object eventSource)") && ok;
-  for (const auto& [f, field] : accepted_controls(run)) {
+  for (const auto& [f, field] : accepted) {
     const std::string aux = strip_ampersand(text_of(auxname_c(run, f.item.arg(1)).value_or(f.item.arg(1))));
     ok = branch(run, field + ".isEventSource(eventSource)", [&, fld = field] {
       return Out(run).pieces({aux, "=", fld + ".getValue()", ";"}).ok();
@@ -358,10 +368,16 @@ bool gen_event_dispatchers(Run& run) {
                 [&] { return Out(run).pieces({"keyPromptHandler(eventSource);"}).ok(); }) && ok;
   }
   ok = method_end(run) && ok;
-  return gen_key_body_tests(run) && ok;
+  std::unordered_map<std::string, std::string> known;
+  for (const auto& [f, field] : accepted) known.emplace(engine::write(f.number), field);
+  return key_body_tests(run, known) && ok;
 }
 
-bool gen_key_body_tests(Run& run) {
+bool gen_key_body_tests(Run& run) { return key_body_tests(run, {}); }
+
+namespace {
+
+bool key_body_tests(Run& run, const std::unordered_map<std::string, std::string>& known) {
   if (!spec_kind_in(run, {"trn"})) return true;
   // The first level's key attributes: the third element of its level list.
   std::optional<int64_t> first;
@@ -388,7 +404,8 @@ bool gen_key_body_tests(Run& run) {
           !(f.container == num(*first)) || is_key(f.item.arg(1)) != key)
         continue;
       const OptType type = var_type(run, f.item.arg(1));
-      const std::string ctl = form_item_field(run, f);
+      const auto at = known.find(engine::write(f.number));
+      const std::string ctl = at != known.end() ? at->second : form_item_field(run, f);
       const std::string aux =
           strip_ampersand(text_of(auxname_c(run, f.item.arg(1)).value_or(f.item.arg(1))));
       const auto equal = java_compare_expr(type, JavaText{{aux}, type}, "==",
@@ -402,5 +419,7 @@ bool gen_key_body_tests(Run& run) {
   }
   return ok;
 }
+
+}  // namespace
 
 }  // namespace qn::logic

@@ -435,10 +435,25 @@ std::optional<std::string> ctlname_of(const Term& props) {
 // "<button>.<Property> = <value>": the property's setter (a transaction's
 // class; the server side of a split one sets its property variable), the
 // value translated as any assigned formula.
-bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
+// The setters found for the form's buttons, kept while the form's literals
+// stay as they are: the Enter button's caption is set by several routines
+// of a class, and finding a setter reads the whole form. A split
+// transaction's server sets variables where its client calls setters, so
+// the side is part of the key.
+struct ButtonSetters {
+  mutable std::unordered_map<std::string, std::optional<JavaText>> found;
+};
+
+std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_view property,
+                                      const Term& control, const std::optional<std::string>& name) {
+  const auto cache = run.facts().derived<ButtonSetters>(
+      "lit_i", 4, "button_setters", [](const std::vector<Term>&) { return ButtonSetters{}; });
+  const bool server = run.facts().exists(fact("trn_server_side_i", {}));
+  std::string key = engine::write(lit.arg(1));
+  key += server ? "|s|" : "|c|";
+  key += property;
+  if (auto it = cache->found.find(key); it != cache->found.end()) return it->second;
   std::optional<JavaText> set;
-  const auto name = ctlname_of(lit.arg(4));
-  const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
   if (name) {
     set = gen_ctl_property(run, control, tk(property, kTokAttribute), "set");
   } else if (auto a = control_property_method(property, "button", web_object(run))) {
@@ -446,6 +461,14 @@ bool assign_property(Run& run, const Term& lit, std::string_view property, const
     set = JavaText{{control_java_name(run, Term(), "button", lit.arg(1)) + "." + a->setter + "("},
                    ctrl_prop_type(property)};
   }
+  cache->found.emplace(std::move(key), set);
+  return set;
+}
+
+bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
+  const auto name = ctlname_of(lit.arg(4));
+  const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
+  const std::optional<JavaText> set = button_setter(run, lit, property, control, name);
   if (!set) return false;
   const std::string ref = join_pieces(set->pieces);
   const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
@@ -547,13 +570,20 @@ bool prepare_trn_buttons(Run& run) {
   return true;
 }
 
-bool enter_button_is_bitmap(Run& run) {
-  auto b = enter_button(run);
-  if (!b) return false;
-  for (const Term& p : b->arg(4).list_items()) {
+namespace {
+
+bool shows_bitmap(const Term& button) {
+  for (const Term& p : button.arg(4).list_items()) {
     if (is(p, "bitmap", 1) && !text_of(p.arg(1)).empty()) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool enter_button_is_bitmap(Run& run) {
+  auto b = enter_button(run);
+  return b && shows_bitmap(*b);
 }
 
 bool set_enter_button_caption(Run& run, std::string_view mode) {
@@ -561,7 +591,7 @@ bool set_enter_button_caption(Run& run, std::string_view mode) {
   auto b = enter_button(run);
   if (!look || !b) return true;
   const Term caption = qnmsg_tokens(look->caption_key);
-  if (enter_button_is_bitmap(run)) {
+  if (shows_bitmap(*b)) {
     std::string image = pgm_prop_value(run, look->image_property).value_or("");
     if (image.empty()) image = look->default_image;
     const Term bitmap = Term::list({tk("loadbitmap(", kTokFunction),
