@@ -259,8 +259,25 @@ std::string tags_around(Run& run, const Term& number, std::string_view kind) {
   return out;
 }
 
+// The test of a number variable against a whole constant (Model: "<>" or
+// "="), most of the page's tests of a control's property. It is written as
+// the translator writes the tokens, without their parsing; a variable that
+// is not a number, or has no Java name, goes through the translator.
+bool if_number_var(Run& run, const std::string& var, std::string_view model_op, int64_t n) {
+  const Term name = atom("&" + var);
+  std::optional<std::string> ref;
+  if (is_numeric(var_type(run, name))) ref = typed::var_target_ref(run, name);
+  if (!ref) return emit_if(run, tl({vtok(var), op(model_op), ntok(n)}), {});
+  reset_exp_state(run);
+  const char* java_op = model_op == "<>" ? "!=" : "==";
+  return Out(run)
+      .pieces({"if", "(", "(", *ref, java_op, std::to_string(n), ")", ")"})
+      .open("{")
+      .ok();
+}
+
 bool visible_if(Run& run, const std::string& name) {
-  return emit_if(run, tl({vtok(prop_var(run, name, "Visible")), op("<>"), ntok(0)}), {});
+  return if_number_var(run, prop_var(run, name, "Visible"), "<>", 0);
 }
 
 // The Click event of the control that shows Shown: the name term of its
@@ -453,11 +470,12 @@ bool gen_html_control(Run& run, const Term& lit) {
     const std::string kind = ctl_type(props);
     const Term var = var_of(*v);
     const OptType type = var_type(run, v->arg(1));
-    const Term enabled = tl({vtok(prop_var(run, name, "Enabled")), op("="), ntok(1)});
+    const std::string enabled_var = prop_var(run, name, "Enabled");
+    auto if_enabled = [&] { return if_number_var(run, enabled_var, "=", 1); };
     if (type && type->type == "bits") {
       // An image: a button when the control has a Click event.
       const bool button = click_event(run, *v).has_value();
-      if (button) ok = ok && emit_if(run, enabled, {});
+      if (button) ok = ok && if_enabled();
       ok = ok && text(run, button ? "<input type=\"image\"" + id_name + " src=\""
                                   : "<img id=\"" + web + "\" src=\"") &&
            value(run, tl({fn("convertURL"), var, op(")")})) && text(run, "\" alt=\"") &&
@@ -486,7 +504,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const Term count = fact("t", {tl({ctl, tok("Count", 2)}), num(kTokNested)});
       const Term height = tl({vtok(prop_var(run, name, "Height"))});
       ok = ok && gen_style_string(run, lit);
-      ok = ok && emit_if(run, enabled, {}) &&
+      ok = ok && if_enabled() &&
            text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
                               op(","), ntok(3), op(")"), op(")"), op("+"),
                               cat({stok(id_name), style, stok(in_tags + ">")})})) &&
@@ -513,7 +531,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const auto autoresize = ctrl_prop_value(run, "autoresize", props);
       const bool fixed = !autoresize || (autoresize->is_int() && autoresize->as_int() == 0);
       const Term area_style = style_string(run, lit, false, fixed ? "overflow:hidden;" : "");
-      ok = ok && emit_if(run, enabled, {}) && gen_style_string(run, lit) &&
+      ok = ok && if_enabled() && gen_style_string(run, lit) &&
            text_expr(run, cat({stok("<textarea cols=" + std::to_string(cols) +
                                     " rows=" + std::to_string(rows) + id_name + in_tags),
                                area_style, stok(">")})) &&
@@ -524,7 +542,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const int64_t length = type ? type->length + (type->decimals > 0 ? 1 : 0) : 20;
       const std::string size = std::to_string(length);
       const std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
-      ok = ok && gen_style_string(run, lit) && emit_if(run, enabled, {}) &&
+      ok = ok && gen_style_string(run, lit) && if_enabled() &&
            text_expr(run, tl({stok("<input type="), op("+"), fn("iif"),
                               vtok(prop_var(run, name, "Ispassword")), op("="), ntok(1), op(","),
                               stok("password"), op(","), stok("text"), op(")"), op("+"),
