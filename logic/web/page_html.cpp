@@ -10,6 +10,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
+#include "logic/core/state_file.h"
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
@@ -276,6 +277,35 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
       .ok();
 }
 
+// The text Before + iif(Var = N, Yes, No) + After (no Var: the test 1 = N),
+// the texts constants, as the page writes a control's choice of tag: written
+// as the translator writes those tokens, without their parsing. A variable
+// that is not a number, and a program named iif (its name is then a call),
+// go through the translator.
+bool text_choice(Run& run, const std::string& before, const std::string& var, int64_t n,
+                 std::string_view yes, std::string_view no, const std::string& after) {
+  const std::string number = std::to_string(n);
+  std::optional<std::string> test;
+  if (!get_external_program(run, "iif")) {
+    if (var.empty()) {
+      test = "(1==" + number + ")";
+    } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
+      if (auto ref = typed::var_target_ref(run, name)) test = "(" + *ref + "==" + number + ")";
+    }
+  }
+  if (!test) {
+    return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
+                              op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
+                              op("+"), stok(after)}));
+  }
+  auto quoted = [&](std::string_view s) {
+    return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
+  };
+  return writer_call(run, "qnhtml_text",
+                     quoted(before) + "+(" + *test + " ? " + quoted(yes) + " : " + quoted(no) +
+                         ")+" + quoted(after));
+}
+
 bool visible_if(Run& run, const std::string& name) {
   return if_number_var(run, prop_var(run, name, "Visible"), "<>", 0);
 }
@@ -461,9 +491,7 @@ bool gen_html_control(Run& run, const Term& lit) {
     if (event == "Clear") click = " onClick=\"ClearForm( this.form);return false;\"";
     if (event == "Cancel") click = " onClick=\"QN_js_close();return false;\"";
     ok = ok &&
-         text_expr(run, tl({stok("<input type="), op("+"), fn("iif"), ntok(1), op("="), ntok(1),
-                            op(","), stok("SUBMIT"), op(","), stok("RESET"), op(")"), op("+"),
-                            stok(id_name + " value=\"")})) &&
+         text_choice(run, "<input type=", "", 1, "SUBMIT", "RESET", id_name + " value=\"") &&
          value(run, tl({vtok(prop_var(run, name, "Caption"))})) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("\""), style, stok(in_tags + click + ">")}));
   } else if (auto v = shown(item)) {
@@ -504,24 +532,26 @@ bool gen_html_control(Run& run, const Term& lit) {
       const Term count = fact("t", {tl({ctl, tok("Count", 2)}), num(kTokNested)});
       const Term height = tl({vtok(prop_var(run, name, "Height"))});
       ok = ok && gen_style_string(run, lit);
-      ok = ok && if_enabled() &&
-           text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
-                              op(","), ntok(3), op(")"), op(")"), op("+"),
-                              cat({stok(id_name), style, stok(in_tags + ">")})})) &&
-           declare_var(run, atom("idxLst"), Term::list({atom("int"), num(9), num(0), num(0)}), "s",
-                       tl({ntok(1)})) &&
-           emit_while(run, tl({vtok("idxLst"), op("<="), count}), {}) &&
-           emit_if(run, tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var,
-                            op(")")}),
-                   {}) &&
-           text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
-           text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
-           emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
-           assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
-           emit_close_blocks(run, num(1)) && text(run, "</select>") &&
-           emit_close_blocks(run, num(1));
+      ok =
+          ok && if_enabled() &&
+          text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
+                             op(","), ntok(3), op(")"), op(")"), op("+"),
+                             cat({stok(id_name), style, stok(in_tags + ">")})})) &&
+          declare_var(run, atom("idxLst"), Term::list({atom("int"), num(9), num(0), num(0)}), "s",
+                      tl({ntok(1)})) &&
+          emit_while(run, tl({vtok("idxLst"), op("<="), count}), {}) &&
+          emit_if(
+              run,
+              tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var, op(")")}),
+              {}) &&
+          text(run, "<option value=\"") &&
+          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
+          text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
+          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
+          emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
+          assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
+          emit_close_blocks(run, num(1)) && text(run, "</select>") &&
+          emit_close_blocks(run, num(1));
     } else if (type && type->type == "vchar" && has_prop(props, "wrap")) {
       // A wrapped long text: a text area of the control's size in grid cells.
       auto [cw, ch] = grid_cell(run);
@@ -543,11 +573,8 @@ bool gen_html_control(Run& run, const Term& lit) {
       const std::string size = std::to_string(length);
       const std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
       ok = ok && gen_style_string(run, lit) && if_enabled() &&
-           text_expr(run, tl({stok("<input type="), op("+"), fn("iif"),
-                              vtok(prop_var(run, name, "Ispassword")), op("="), ntok(1), op(","),
-                              stok("password"), op(","), stok("text"), op(")"), op("+"),
-                              stok(id_name + " size=\"" + size + "\" maxlength=\"" + size +
-                                   "\" value=\"")})) &&
+           text_choice(run, "<input type=", prop_var(run, name, "Ispassword"), 1, "password", "text",
+                       id_name + " size=\"" + size + "\" maxlength=\"" + size + "\" value=\"") &&
            value(run, tl({var})) &&
            text_expr(run, cat({stok("\""), style, stok(in_tags + checks + ">")})) &&
            emit_else(run) && text_expr(run, cat({stok("<span"), style, stok(">")})) &&
