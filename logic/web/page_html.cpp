@@ -371,17 +371,36 @@ std::pair<int64_t, int64_t> grid_cell(Run& run) {
 }
 
 // The start and end of a link around a text: the control's Link property
-// when it is not empty, its address written as a run-time value.
-bool link_start(Run& run, const std::string& name) {
-  const Term link = tl({vtok(prop_var(run, name, "Link"))});
-  return emit_if(run, tl({op(".NOT."), fn("null"), link, op(")")}), {}) &&
-         text(run, "<a href=\"") && value(run, tl({fn("rtrim"), link, op(")")})) &&
-         text(run, "\">") && emit_close_blocks(run, num(1));
+// when it is not empty, its address written as a run-time value. The
+// address is translated once: a text variable's test .NOT. null(Link) is
+// written around it as the translator writes that test (null( compares the
+// text's rtrim( with the empty text); any other goes through the translator.
+struct LinkJava {
+  Term link;                            // the Link variable's tokens
+  std::string trimmed;                  // rtrim(Link)
+  std::optional<std::string> not_null;  // .NOT. null(Link), when written directly
+};
+LinkJava link_java(Run& run, const std::string& name) {
+  const std::string var = prop_var(run, name, "Link");
+  LinkJava l{tl({vtok(var)}), "", std::nullopt};
+  l.trimmed = java_of(run, tl({fn("rtrim"), l.link, op(")")}));
+  const OptType type = var_type(run, atom("&" + var));
+  if (!l.trimmed.empty() && type && type->type == "char" && !get_external_program(run, "null"))
+    l.not_null = "((QNutil.strcmp(" + l.trimmed + ", \"\")==0))";
+  return l;
 }
-bool link_end(Run& run, const std::string& name) {
-  const Term link = tl({vtok(prop_var(run, name, "Link"))});
-  return emit_if(run, tl({op(".NOT."), fn("null"), link, op(")")}), {}) && text(run, "</a>") &&
+bool if_link(Run& run, const LinkJava& l) {
+  if (!l.not_null) return emit_if(run, tl({op(".NOT."), fn("null"), l.link, op(")")}), {});
+  reset_exp_state(run);
+  return Out(run).pieces({"if", "(", "!(", *l.not_null, ")", ")"}).open("{").ok();
+}
+bool link_start(Run& run, const LinkJava& l) {
+  return if_link(run, l) && text(run, "<a href=\"") &&
+         writer_call(run, "qnhtml_send_web_value", l.trimmed) && text(run, "\">") &&
          emit_close_blocks(run, num(1));
+}
+bool link_end(Run& run, const LinkJava& l) {
+  return if_link(run, l) && text(run, "</a>") && emit_close_blocks(run, num(1));
 }
 
 // A radio control: a button per item of the control, in a table of one
@@ -471,20 +490,22 @@ bool gen_html_control(Run& run, const Term& lit) {
   bool ok = visible_if(run, name) && text(run, tags_around(run, lit.arg(1), "pre"));
   const Term style = style_string(run, lit);
   if (is_item(item, "t", 2) && item.arg(2) == num(kTokConstant)) {
-    ok = ok && link_start(run, name) && gen_style_string(run, lit) &&
+    const LinkJava link = link_java(run, name);
+    ok = ok && link_start(run, link) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("<span" + id_name + in_tags), style, stok(">")})) &&
          value(run, tl({vtok(prop_var(run, name, "Caption"))})) && text(run, "</span>") &&
-         link_end(run, name);
+         link_end(run, link);
   } else if (is_item(item, "bitmap", 1)) {
     const Term border = tl({vtok(prop_var(run, name, "Borderwidth"))});
-    ok = ok && link_start(run, name) && text(run, "<img id=\"" + web + "\" src=\"") &&
+    const LinkJava link = link_java(run, name);
+    ok = ok && link_start(run, link) && text(run, "<img id=\"" + web + "\" src=\"") &&
          value(run, tl({fn("convertURL"), vtok(prop_var(run, name, "Bitmap")), op(")")})) &&
          text_expr(run, tl({stok("\""), op("+"), fn("iif"), border, op("="), ntok(0), op(","),
                             stok(" border=0"), op(","), stok(" border=\""), op("+"), fn("ltrim"),
                             fn("str"), border, op(")"), op(")"), op("+"), stok("\""), op(")")})) &&
          text(run, " alt=\"") && value(run, tl({vtok(prop_var(run, name, "Alternatetext"))})) &&
          text(run, "\" title=\"") && value(run, tl({vtok(prop_var(run, name, "Tooltiptext"))})) &&
-         text(run, "\"" + in_tags + ">") && link_end(run, name);
+         text(run, "\"" + in_tags + ">") && link_end(run, link);
   } else if (is_item(item, "button", 1)) {
     const std::string event = text_of(item.arg(1));
     std::string click;
