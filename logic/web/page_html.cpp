@@ -428,7 +428,7 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   if (columns > 1) {
     ok = ok && assign_var(run, atom("&idxCol"), tl({fn("mod"), vtok("idxCol"), op("+"), ntok(1),
                                                    op(","), ntok(columns), op(")")})) &&
-         emit_if(run, tl({vtok("idxCol"), op("="), ntok(1)}), {}) && text(run, "<tr><td>") &&
+         if_number_var(run, "idxCol", "=", 1) && text(run, "<tr><td>") &&
          emit_else(run) && text(run, "<td>") && emit_close_blocks(run, num(1));
   } else {
     ok = ok && text(run, "<tr><td>");
@@ -440,7 +440,7 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
                           stok(""), op(")"), op("+"), stok(tags_in(run, lit.arg(1)) + ">")})) &&
        value(run, tl({item("text(")}));
   if (columns > 1) {
-    ok = ok && emit_if(run, tl({vtok("idxCol"), op("="), ntok(0)}), {}) &&
+    ok = ok && if_number_var(run, "idxCol", "=", 0) &&
          text(run, "</td></tr>") && emit_else(run) && text(run, "</td>") &&
          emit_close_blocks(run, num(1));
   } else {
