@@ -306,17 +306,25 @@ std::optional<FixedValue> fixed_value_function(std::string_view key) {
 }
 
 std::string pgm_kind(const Run& run) {
-  // Asked for every control and assignment: the items are read in place.
-  static const engine::Atom kPgmId("pgm_id"), kSpec("spec_i");
-  if (auto id = run.facts().first(Term::compound(kPgmId, {var()}))) {
-    const Term& l = id->arg(1);
-    if (l.is_cons() && l.tail().is_cons()) return text_of(l.tail().head());
-  }
-  if (auto spec = run.facts().first(Term::compound(kSpec, {var()}))) {
-    const Term& l = spec->arg(1);
-    if (l.is_cons()) return text_of(l.head());
-  }
-  return "";
+  // Asked for every control and assignment: the kind is read from the
+  // first pgm_id/1 clause (else the first spec_i/1 clause) once per change
+  // of those clauses, not once per call.
+  using Kind = std::optional<std::string>;
+  const auto& facts = run.facts();
+  const auto from_id = facts.derived<Kind>("pgm_id", 1, "pgm_kind", [](std::vector<Term> cs) {
+    if (cs.empty()) return Kind();
+    const Term& l = cs.front().arg(1);
+    if (l.is_cons() && l.tail().is_cons()) return Kind(text_of(l.tail().head()));
+    return Kind();
+  });
+  if (*from_id) return **from_id;
+  const auto from_spec = facts.derived<Kind>("spec_i", 1, "pgm_kind", [](std::vector<Term> cs) {
+    if (cs.empty()) return Kind();
+    const Term& l = cs.front().arg(1);
+    if (l.is_cons()) return Kind(text_of(l.head()));
+    return Kind();
+  });
+  return from_spec->value_or("");
 }
 
 bool web_panel(const Run& run) { return pgm_kind(run) == "web"; }

@@ -10,6 +10,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
+#include "logic/core/state_file.h"
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
@@ -259,8 +260,54 @@ std::string tags_around(Run& run, const Term& number, std::string_view kind) {
   return out;
 }
 
+// The test of a number variable against a whole constant (Model: "<>" or
+// "="), most of the page's tests of a control's property. It is written as
+// the translator writes the tokens, without their parsing; a variable that
+// is not a number, or has no Java name, goes through the translator.
+bool if_number_var(Run& run, const std::string& var, std::string_view model_op, int64_t n) {
+  const Term name = atom("&" + var);
+  std::optional<std::string> ref;
+  if (is_numeric(var_type(run, name))) ref = typed::var_target_ref(run, name);
+  if (!ref) return emit_if(run, tl({vtok(var), op(model_op), ntok(n)}), {});
+  reset_exp_state(run);
+  const char* java_op = model_op == "<>" ? "!=" : "==";
+  return Out(run)
+      .pieces({"if", "(", "(", *ref, java_op, std::to_string(n), ")", ")"})
+      .open("{")
+      .ok();
+}
+
+// The text Before + iif(Var = N, Yes, No) + After (no Var: the test 1 = N),
+// the texts constants, as the page writes a control's choice of tag: written
+// as the translator writes those tokens, without their parsing. A variable
+// that is not a number, and a program named iif (its name is then a call),
+// go through the translator.
+bool text_choice(Run& run, const std::string& before, const std::string& var, int64_t n,
+                 std::string_view yes, std::string_view no, const std::string& after) {
+  const std::string number = std::to_string(n);
+  std::optional<std::string> test;
+  if (!get_external_program(run, "iif")) {
+    if (var.empty()) {
+      test = "(1==" + number + ")";
+    } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
+      if (auto ref = typed::var_target_ref(run, name)) test = "(" + *ref + "==" + number + ")";
+    }
+  }
+  if (!test) {
+    return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
+                              op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
+                              op("+"), stok(after)}));
+  }
+  auto quoted = [&](std::string_view s) {
+    return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
+  };
+  return writer_call(run, "qnhtml_text",
+                     quoted(before) + "+(" + *test + " ? " + quoted(yes) + " : " + quoted(no) +
+                         ")+" + quoted(after));
+}
+
 bool visible_if(Run& run, const std::string& name) {
-  return emit_if(run, tl({vtok(prop_var(run, name, "Visible")), op("<>"), ntok(0)}), {});
+  return if_number_var(run, prop_var(run, name, "Visible"), "<>", 0);
 }
 
 // The Click event of the control that shows Shown: the name term of its
@@ -324,17 +371,36 @@ std::pair<int64_t, int64_t> grid_cell(Run& run) {
 }
 
 // The start and end of a link around a text: the control's Link property
-// when it is not empty, its address written as a run-time value.
-bool link_start(Run& run, const std::string& name) {
-  const Term link = tl({vtok(prop_var(run, name, "Link"))});
-  return emit_if(run, tl({op(".NOT."), fn("null"), link, op(")")}), {}) &&
-         text(run, "<a href=\"") && value(run, tl({fn("rtrim"), link, op(")")})) &&
-         text(run, "\">") && emit_close_blocks(run, num(1));
+// when it is not empty, its address written as a run-time value. The
+// address is translated once: a text variable's test .NOT. null(Link) is
+// written around it as the translator writes that test (null( compares the
+// text's rtrim( with the empty text); any other goes through the translator.
+struct LinkJava {
+  Term link;                            // the Link variable's tokens
+  std::string trimmed;                  // rtrim(Link)
+  std::optional<std::string> not_null;  // .NOT. null(Link), when written directly
+};
+LinkJava link_java(Run& run, const std::string& name) {
+  const std::string var = prop_var(run, name, "Link");
+  LinkJava l{tl({vtok(var)}), "", std::nullopt};
+  l.trimmed = java_of(run, tl({fn("rtrim"), l.link, op(")")}));
+  const OptType type = var_type(run, atom("&" + var));
+  if (!l.trimmed.empty() && type && type->type == "char" && !get_external_program(run, "null"))
+    l.not_null = "((QNutil.strcmp(" + l.trimmed + ", \"\")==0))";
+  return l;
 }
-bool link_end(Run& run, const std::string& name) {
-  const Term link = tl({vtok(prop_var(run, name, "Link"))});
-  return emit_if(run, tl({op(".NOT."), fn("null"), link, op(")")}), {}) && text(run, "</a>") &&
+bool if_link(Run& run, const LinkJava& l) {
+  if (!l.not_null) return emit_if(run, tl({op(".NOT."), fn("null"), l.link, op(")")}), {});
+  reset_exp_state(run);
+  return Out(run).pieces({"if", "(", "!(", *l.not_null, ")", ")"}).open("{").ok();
+}
+bool link_start(Run& run, const LinkJava& l) {
+  return if_link(run, l) && text(run, "<a href=\"") &&
+         writer_call(run, "qnhtml_send_web_value", l.trimmed) && text(run, "\">") &&
          emit_close_blocks(run, num(1));
+}
+bool link_end(Run& run, const LinkJava& l) {
+  return if_link(run, l) && text(run, "</a>") && emit_close_blocks(run, num(1));
 }
 
 // A radio control: a button per item of the control, in a table of one
@@ -362,7 +428,7 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   if (columns > 1) {
     ok = ok && assign_var(run, atom("&idxCol"), tl({fn("mod"), vtok("idxCol"), op("+"), ntok(1),
                                                    op(","), ntok(columns), op(")")})) &&
-         emit_if(run, tl({vtok("idxCol"), op("="), ntok(1)}), {}) && text(run, "<tr><td>") &&
+         if_number_var(run, "idxCol", "=", 1) && text(run, "<tr><td>") &&
          emit_else(run) && text(run, "<td>") && emit_close_blocks(run, num(1));
   } else {
     ok = ok && text(run, "<tr><td>");
@@ -374,7 +440,7 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
                           stok(""), op(")"), op("+"), stok(tags_in(run, lit.arg(1)) + ">")})) &&
        value(run, tl({item("text(")}));
   if (columns > 1) {
-    ok = ok && emit_if(run, tl({vtok("idxCol"), op("="), ntok(0)}), {}) &&
+    ok = ok && if_number_var(run, "idxCol", "=", 0) &&
          text(run, "</td></tr>") && emit_else(run) && text(run, "</td>") &&
          emit_close_blocks(run, num(1));
   } else {
@@ -424,40 +490,41 @@ bool gen_html_control(Run& run, const Term& lit) {
   bool ok = visible_if(run, name) && text(run, tags_around(run, lit.arg(1), "pre"));
   const Term style = style_string(run, lit);
   if (is_item(item, "t", 2) && item.arg(2) == num(kTokConstant)) {
-    ok = ok && link_start(run, name) && gen_style_string(run, lit) &&
+    const LinkJava link = link_java(run, name);
+    ok = ok && link_start(run, link) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("<span" + id_name + in_tags), style, stok(">")})) &&
          value(run, tl({vtok(prop_var(run, name, "Caption"))})) && text(run, "</span>") &&
-         link_end(run, name);
+         link_end(run, link);
   } else if (is_item(item, "bitmap", 1)) {
     const Term border = tl({vtok(prop_var(run, name, "Borderwidth"))});
-    ok = ok && link_start(run, name) && text(run, "<img id=\"" + web + "\" src=\"") &&
+    const LinkJava link = link_java(run, name);
+    ok = ok && link_start(run, link) && text(run, "<img id=\"" + web + "\" src=\"") &&
          value(run, tl({fn("convertURL"), vtok(prop_var(run, name, "Bitmap")), op(")")})) &&
          text_expr(run, tl({stok("\""), op("+"), fn("iif"), border, op("="), ntok(0), op(","),
                             stok(" border=0"), op(","), stok(" border=\""), op("+"), fn("ltrim"),
                             fn("str"), border, op(")"), op(")"), op("+"), stok("\""), op(")")})) &&
          text(run, " alt=\"") && value(run, tl({vtok(prop_var(run, name, "Alternatetext"))})) &&
          text(run, "\" title=\"") && value(run, tl({vtok(prop_var(run, name, "Tooltiptext"))})) &&
-         text(run, "\"" + in_tags + ">") && link_end(run, name);
+         text(run, "\"" + in_tags + ">") && link_end(run, link);
   } else if (is_item(item, "button", 1)) {
     const std::string event = text_of(item.arg(1));
     std::string click;
     if (event == "Clear") click = " onClick=\"ClearForm( this.form);return false;\"";
     if (event == "Cancel") click = " onClick=\"QN_js_close();return false;\"";
     ok = ok &&
-         text_expr(run, tl({stok("<input type="), op("+"), fn("iif"), ntok(1), op("="), ntok(1),
-                            op(","), stok("SUBMIT"), op(","), stok("RESET"), op(")"), op("+"),
-                            stok(id_name + " value=\"")})) &&
+         text_choice(run, "<input type=", "", 1, "SUBMIT", "RESET", id_name + " value=\"") &&
          value(run, tl({vtok(prop_var(run, name, "Caption"))})) && gen_style_string(run, lit) &&
          text_expr(run, cat({stok("\""), style, stok(in_tags + click + ">")}));
   } else if (auto v = shown(item)) {
     const std::string kind = ctl_type(props);
     const Term var = var_of(*v);
     const OptType type = var_type(run, v->arg(1));
-    const Term enabled = tl({vtok(prop_var(run, name, "Enabled")), op("="), ntok(1)});
+    const std::string enabled_var = prop_var(run, name, "Enabled");
+    auto if_enabled = [&] { return if_number_var(run, enabled_var, "=", 1); };
     if (type && type->type == "bits") {
       // An image: a button when the control has a Click event.
       const bool button = click_event(run, *v).has_value();
-      if (button) ok = ok && emit_if(run, enabled, {});
+      if (button) ok = ok && if_enabled();
       ok = ok && text(run, button ? "<input type=\"image\"" + id_name + " src=\""
                                   : "<img id=\"" + web + "\" src=\"") &&
            value(run, tl({fn("convertURL"), var, op(")")})) && text(run, "\" alt=\"") &&
@@ -486,24 +553,26 @@ bool gen_html_control(Run& run, const Term& lit) {
       const Term count = fact("t", {tl({ctl, tok("Count", 2)}), num(kTokNested)});
       const Term height = tl({vtok(prop_var(run, name, "Height"))});
       ok = ok && gen_style_string(run, lit);
-      ok = ok && emit_if(run, enabled, {}) &&
-           text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
-                              op(","), ntok(3), op(")"), op(")"), op("+"),
-                              cat({stok(id_name), style, stok(in_tags + ">")})})) &&
-           declare_var(run, atom("idxLst"), Term::list({atom("int"), num(9), num(0), num(0)}), "s",
-                       tl({ntok(1)})) &&
-           emit_while(run, tl({vtok("idxLst"), op("<="), count}), {}) &&
-           emit_if(run, tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var,
-                            op(")")}),
-                   {}) &&
-           text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
-           text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
-           value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
-           emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
-           assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
-           emit_close_blocks(run, num(1)) && text(run, "</select>") &&
-           emit_close_blocks(run, num(1));
+      ok =
+          ok && if_enabled() &&
+          text_expr(run, tl({stok("<select size="), op("+"), fn("ltrim"), fn("str"), height,
+                             op(","), ntok(3), op(")"), op(")"), op("+"),
+                             cat({stok(id_name), style, stok(in_tags + ">")})})) &&
+          declare_var(run, atom("idxLst"), Term::list({atom("int"), num(9), num(0), num(0)}), "s",
+                      tl({ntok(1)})) &&
+          emit_while(run, tl({vtok("idxLst"), op("<="), count}), {}) &&
+          emit_if(
+              run,
+              tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var, op(")")}),
+              {}) &&
+          text(run, "<option value=\"") &&
+          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
+          text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
+          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
+          emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
+          assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
+          emit_close_blocks(run, num(1)) && text(run, "</select>") &&
+          emit_close_blocks(run, num(1));
     } else if (type && type->type == "vchar" && has_prop(props, "wrap")) {
       // A wrapped long text: a text area of the control's size in grid cells.
       auto [cw, ch] = grid_cell(run);
@@ -513,7 +582,7 @@ bool gen_html_control(Run& run, const Term& lit) {
       const auto autoresize = ctrl_prop_value(run, "autoresize", props);
       const bool fixed = !autoresize || (autoresize->is_int() && autoresize->as_int() == 0);
       const Term area_style = style_string(run, lit, false, fixed ? "overflow:hidden;" : "");
-      ok = ok && emit_if(run, enabled, {}) && gen_style_string(run, lit) &&
+      ok = ok && if_enabled() && gen_style_string(run, lit) &&
            text_expr(run, cat({stok("<textarea cols=" + std::to_string(cols) +
                                     " rows=" + std::to_string(rows) + id_name + in_tags),
                                area_style, stok(">")})) &&
@@ -524,12 +593,9 @@ bool gen_html_control(Run& run, const Term& lit) {
       const int64_t length = type ? type->length + (type->decimals > 0 ? 1 : 0) : 20;
       const std::string size = std::to_string(length);
       const std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
-      ok = ok && gen_style_string(run, lit) && emit_if(run, enabled, {}) &&
-           text_expr(run, tl({stok("<input type="), op("+"), fn("iif"),
-                              vtok(prop_var(run, name, "Ispassword")), op("="), ntok(1), op(","),
-                              stok("password"), op(","), stok("text"), op(")"), op("+"),
-                              stok(id_name + " size=\"" + size + "\" maxlength=\"" + size +
-                                   "\" value=\"")})) &&
+      ok = ok && gen_style_string(run, lit) && if_enabled() &&
+           text_choice(run, "<input type=", prop_var(run, name, "Ispassword"), 1, "password", "text",
+                       id_name + " size=\"" + size + "\" maxlength=\"" + size + "\" value=\"") &&
            value(run, tl({var})) &&
            text_expr(run, cat({stok("\""), style, stok(in_tags + checks + ">")})) &&
            emit_else(run) && text_expr(run, cat({stok("<span"), style, stok(">")})) &&

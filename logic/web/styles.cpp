@@ -250,6 +250,11 @@ bool assigned_property(Run& run, const Term& lit, std::string_view property) {
 }
 
 std::string static_style(const Term& props, bool title) {
+  // Most controls carry no font and no colour of their own: every
+  // declaration below would be empty.
+  if (!font_of(props, title) && !prop_arg(props, title ? "tfore" : "fore") &&
+      !prop_arg(props, title ? "tback" : "back"))
+    return "";
   auto value = [&](std::string_view p) {
     return design_value(title ? "Title" + lower(p) : std::string(p), props);
   };
