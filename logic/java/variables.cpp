@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "logic/core/attributes.h"
@@ -221,10 +221,29 @@ namespace {
 // a "*" name, or one whose first fld_to_dcl_i/3 clause has kind s, h or rp,
 // as the walk found them. A class declares new names all the time; a name
 // found settled stays so unless its declaration goes, so a name of the set
-// is checked again (one lookup) rather than the set dropped at each new
-// declaration and every name walked again.
+// is checked again (one lookup) when the declarations changed since it was
+// last found settled, rather than the set dropped at each new declaration
+// and every name walked again.
+//
+// And the reference of each variable asked for without levels, with what
+// recording it needs: it is worked out from the descriptions (attri_i/2),
+// the auxiliary names (p_auxname/2), the model's number and the knowledge
+// base, and kept while none of those facts changed. Where a name may be
+// defined by an expression (is_i/2) or a subfile element's variables are
+// asked for, the reference is worked out on every call instead.
+struct CachedRef {
+  uint64_t attri = 0, aux = 0, model = 0;  // the stamps it was worked out at
+  bool known = false;
+  bool field = false;  // the reference is a field name (record_ref_decl)
+  bool from_aux_or_standard = false;  // answered before the descriptions
+  std::string ref;
+  Term decl;  // the reference as the declared name
+};
+
 struct RecordedVars {
-  std::unordered_set<Term> names;
+  // Name -> the fld_to_dcl_i/3 stamp at which it was last found settled.
+  std::unordered_map<Term, uint64_t> settled;
+  std::unordered_map<Term, CachedRef> refs;
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -233,21 +252,35 @@ RecordedVars& recorded_vars(Run& run) {
   return *static_cast<RecordedVars*>(slot.get());
 }
 
-bool record_settled(Run& run, const Term& decl) {
+const engine::Atom& decl_atom() {
   static const engine::Atom kDecl("fld_to_dcl_i");
-  if (text_of(decl).starts_with("*")) return true;
-  auto d = run.facts().first(Term::compound(kDecl, {decl, var(), var()}));
+  return kDecl;
+}
+
+bool record_settled(Run& run, const Term& decl) {
+  const bool text = decl.is_atom() || decl.is_string();
+  if (text ? decl.text().starts_with("*") : text_of(decl).starts_with("*")) return true;
+  auto d = run.facts().first(Term::compound(decl_atom(), {decl, var(), var()}));
   return d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp");
 }
 
 // The name was walked and found settled, and still is.
 bool known_settled(Run& run, const Term& decl) {
   RecordedVars& r = recorded_vars(run);
-  auto it = r.names.find(decl);
-  if (it == r.names.end()) return false;
-  if (record_settled(run, decl)) return true;
-  r.names.erase(it);
+  auto it = r.settled.find(decl);
+  if (it == r.settled.end()) return false;
+  const uint64_t now = run.facts().stamp(decl_atom().name(), 3);
+  if (it->second == now) return true;
+  if (record_settled(run, decl)) {
+    it->second = now;
+    return true;
+  }
+  r.settled.erase(it);
   return false;
+}
+
+void remember_settled(Run& run, const Term& decl) {
+  recorded_vars(run).settled[decl] = run.facts().stamp(decl_atom().name(), 3);
 }
 
 // A reference the class can declare as a field: a Java identifier. Others
@@ -273,12 +306,67 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
       run.facts().exists(Term::compound(kIs, {name, var()})))
     return;
   record_var_decl(run, name, decl, "s");
-  if (record_settled(run, decl)) recorded_vars(run).names.insert(decl);
+  if (record_settled(run, decl)) remember_settled(run, decl);
+}
+
+// record_ref_decl/3 of a cached reference: the same steps, with what the
+// reference alone decides already known (no is_i/2 clause exists here).
+void record_cached_ref_decl(Run& run, const Term& name, const CachedRef& c) {
+  if (!c.field || known_settled(run, c.decl)) return;
+  record_var_decl(run, name, c.decl, "s");
+  if (record_settled(run, c.decl)) remember_settled(run, c.decl);
+}
+
+// The reference of Name without levels from the cache, worked out again
+// where the facts it was read from changed; null where it is not kept.
+const CachedRef* cached_ref(Run& run, const Term& name) {
+  static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
+      kModel("model_num_i");
+  auto& facts = run.facts();
+  if (facts.count(kNeed.name(), 1) > 0 || facts.count(names().is_i.name(), 2) > 0) return nullptr;
+  const uint64_t attri = facts.stamp(names().attri_i.name(), 2), aux = facts.stamp(kAux.name(), 2),
+                 model = facts.stamp(kModel.name(), 1);
+  CachedRef& c = recorded_vars(run).refs[name];
+  if (c.known && c.aux == aux && c.model == model) {
+    if (c.attri == attri) return &c;
+    // An auxiliary name or a standard variable is answered before any
+    // description is read: new descriptions change nothing.
+    if (c.from_aux_or_standard) {
+      c.attri = attri;
+      return &c;
+    }
+  }
+  // As the general path answers without subfile variables, levels or is_i/2.
+  std::optional<std::string> ref = auxname(run, name);
+  c.from_aux_or_standard = ref || standard_variable(name);
+  if (!ref) {
+    auto n = current_attri_name(run, name);
+    std::string own = n ? text_of(*n) : text_of(name);
+    if (!own.empty() && own.front() == '&') own.erase(0, 1);
+    ref = java_identifier(own);
+  }
+  if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
+  c.ref = parm_var_ref(name, *ref);
+  c.field = field_name(c.ref);
+  c.decl = c.field ? atom(c.ref) : Term();
+  c.attri = attri;
+  c.aux = aux;
+  c.model = model;
+  c.known = true;
+  return &c;
 }
 
 }  // namespace
 
 std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
+  if (levels.is_nil()) {
+    if (const CachedRef* c = cached_ref(run, name)) {
+      // Recording may declare other names: the entry is read first.
+      const CachedRef kept = *c;
+      if (scope != "nodec") record_cached_ref_decl(run, name, kept);
+      return std::move(kept.ref);
+    }
+  }
   std::optional<std::string> ref = subfile_element_ref(run, name);
   const auto pairs = levels.list_items();
   for (size_t i = 0; !ref && i < pairs.size(); ++i) {
