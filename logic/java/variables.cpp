@@ -70,6 +70,10 @@ void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
   run.facts().assert_at(new_fact, static_cast<size_t>(at - all.begin()));
 }
 
+// Asserts the description attri_i(Name, Desc) of a name that has none,
+// keeping the references read from the descriptions (see cached_ref).
+void assert_description(Run& run, const Term& name, const Term& desc);
+
 }  // namespace
 
 bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_view kind,
@@ -82,10 +86,9 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
   auto& facts = run.facts();
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     const auto d = type_desc.list_items();
-    facts.assertz(
-        compound_of(names().attri_i,
-                    {name, Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
-                                       empty_string(), num(int_at(d, 3, 1))})}));
+    assert_description(run, name,
+                       Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
+                                   empty_string(), num(int_at(d, 3, 1))}));
   }
   if (!record_var_decl(run, att, name, kind)) return false;
   if (initial.is_nil()) return true;
@@ -131,9 +134,9 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
       names().fld_to_dcl_i,
       {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
-    facts.assertz(
-        compound_of(names().attri_i, {name, Term::list({name, type->type, type->length,
-                                                        type->decimals, empty_string(), num(1)})}));
+    assert_description(run, name,
+                       Term::list({name, type->type, type->length, type->decimals, empty_string(),
+                                   num(1)}));
   }
   return true;
 }
@@ -232,7 +235,8 @@ namespace {
 // defined by an expression (is_i/2) or a subfile element's variables are
 // asked for, the reference is worked out on every call instead.
 struct CachedRef {
-  uint64_t attri = 0, aux = 0, model = 0;  // the stamps it was worked out at
+  uint64_t generation = 0;      // of the descriptions it was read from
+  uint64_t aux = 0, model = 0;  // the stamps it was worked out at
   bool known = false;
   bool field = false;  // the reference is a field name (record_ref_decl)
   bool from_aux_or_standard = false;  // answered before the descriptions
@@ -244,6 +248,12 @@ struct RecordedVars {
   // Name -> the fld_to_dcl_i/3 stamp at which it was last found settled.
   std::unordered_map<Term, uint64_t> settled;
   std::unordered_map<Term, CachedRef> refs;
+  // The attri_i/2 stamp the kept references are known true at, and a count
+  // that moves when a change of the descriptions drops them all. Where the
+  // only change is a new description asserted here, only its name's
+  // reference is dropped.
+  uint64_t attri_seen = 0;
+  uint64_t generation = 0;
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -326,13 +336,18 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   if (facts.count(kNeed.name(), 1) > 0 || facts.count(names().is_i.name(), 2) > 0) return nullptr;
   const uint64_t attri = facts.stamp(names().attri_i.name(), 2), aux = facts.stamp(kAux.name(), 2),
                  model = facts.stamp(kModel.name(), 1);
-  CachedRef& c = recorded_vars(run).refs[name];
+  RecordedVars& r = recorded_vars(run);
+  if (r.attri_seen != attri) {
+    r.attri_seen = attri;
+    ++r.generation;
+  }
+  CachedRef& c = r.refs[name];
   if (c.known && c.aux == aux && c.model == model) {
-    if (c.attri == attri) return &c;
+    if (c.generation == r.generation) return &c;
     // An auxiliary name or a standard variable is answered before any
     // description is read: new descriptions change nothing.
     if (c.from_aux_or_standard) {
-      c.attri = attri;
+      c.generation = r.generation;
       return &c;
     }
   }
@@ -349,11 +364,28 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   c.ref = parm_var_ref(name, *ref);
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
-  c.attri = attri;
+  c.generation = r.generation;
   c.aux = aux;
   c.model = model;
   c.known = true;
   return &c;
+}
+
+}  // namespace
+
+namespace {
+
+void assert_description(Run& run, const Term& name, const Term& desc) {
+  auto& facts = run.facts();
+  const uint64_t before = facts.stamp(names().attri_i.name(), 2);
+  facts.assertz(compound_of(names().attri_i, {name, desc}));
+  // The name had no description, and a clause added last is no other
+  // name's first: only this name's kept reference can change.
+  RecordedVars& r = recorded_vars(run);
+  if (r.attri_seen == before) {
+    r.attri_seen = facts.stamp(names().attri_i.name(), 2);
+    r.refs.erase(name);
+  }
 }
 
 }  // namespace
