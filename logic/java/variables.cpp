@@ -62,12 +62,19 @@ const Term& empty_string() {
   return empty;
 }
 
+// The fld_to_dcl_i/3 stamp before a change of the declarations made here.
+uint64_t decl_stamp(Run& run) { return run.facts().stamp("fld_to_dcl_i", 3); }
+// A change of the declarations made here since Before (see known_settled).
+void declarations_changed(Run& run, uint64_t before);
+
 // Replaces a clause in place, so the declarations keep their order.
 void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
+  const uint64_t before = decl_stamp(run);
   const auto all = run.facts().clauses("fld_to_dcl_i", 3);
   const auto at = std::find(all.begin(), all.end(), old_fact);
   run.facts().retract(old_fact);
   run.facts().assert_at(new_fact, static_cast<size_t>(at - all.begin()));
+  declarations_changed(run, before);
 }
 
 // Asserts the description attri_i(Name, Desc) of a name that has none,
@@ -114,25 +121,31 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
     const Term& old_kind = old->arg(2);
     if (old_kind == kind || old_kind == "h" || old_kind == "rp") return true;
     if (kind == "h") {
+      const uint64_t before = decl_stamp(run);
       facts.retract(*old);
       facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom("h"), old->arg(3)}));
+      declarations_changed(run, before);
       return true;
     }
   }
   if (auto desc = call_attri(run, att)) {
     const auto d = desc->list_items();
     const int64_t flag = standard_variable(att) ? 1 : desc_flag(d);
+    const uint64_t before = decl_stamp(run);
     facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom(kind),
                                                      Term::list({att, item_at(d, 1), item_at(d, 2),
                                                                  item_at(d, 3), num(flag)})}));
+    declarations_changed(run, before);
     return true;
   }
   const Term model = get_model_num(run).value_or(num(0));
   auto type = get_attri_type(run, model, att);
   if (!type) return false;
+  const uint64_t before = decl_stamp(run);
   facts.assertz(compound_of(
       names().fld_to_dcl_i,
       {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
+  declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     assert_description(run, name,
                        Term::list({name, type->type, type->length, type->decimals, empty_string(),
@@ -245,8 +258,15 @@ struct CachedRef {
 };
 
 struct RecordedVars {
-  // Name -> the fld_to_dcl_i/3 stamp at which it was last found settled.
+  // Name -> the generation of the declarations at which it was last found
+  // settled. The generation moves when fld_to_dcl_i/3 changed since
+  // decl_seen, unless the change was made here: every change made here
+  // keeps a settled name settled (a clause added last, or one replaced in
+  // place or by kind h, is never the first clause of a settled name with
+  // another kind).
   std::unordered_map<Term, uint64_t> settled;
+  uint64_t decl_seen = 0;
+  uint64_t decl_generation = 0;
   std::unordered_map<Term, CachedRef> refs;
   // The attri_i/2 stamp the kept references are known true at, and a count
   // that moves when a change of the descriptions drops them all. Where the
@@ -274,12 +294,27 @@ bool record_settled(Run& run, const Term& decl) {
   return d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp");
 }
 
+// The generation of the declarations now.
+uint64_t decl_generation(Run& run, RecordedVars& r) {
+  const uint64_t now = decl_stamp(run);
+  if (r.decl_seen != now) {
+    r.decl_seen = now;
+    ++r.decl_generation;
+  }
+  return r.decl_generation;
+}
+
+void declarations_changed(Run& run, uint64_t before) {
+  RecordedVars& r = recorded_vars(run);
+  if (r.decl_seen == before) r.decl_seen = decl_stamp(run);
+}
+
 // The name was walked and found settled, and still is.
 bool known_settled(Run& run, const Term& decl) {
   RecordedVars& r = recorded_vars(run);
   auto it = r.settled.find(decl);
   if (it == r.settled.end()) return false;
-  const uint64_t now = run.facts().stamp(decl_atom().name(), 3);
+  const uint64_t now = decl_generation(run, r);
   if (it->second == now) return true;
   if (record_settled(run, decl)) {
     it->second = now;
@@ -290,7 +325,8 @@ bool known_settled(Run& run, const Term& decl) {
 }
 
 void remember_settled(Run& run, const Term& decl) {
-  recorded_vars(run).settled[decl] = run.facts().stamp(decl_atom().name(), 3);
+  RecordedVars& r = recorded_vars(run);
+  r.settled[decl] = decl_generation(run, r);
 }
 
 // A reference the class can declare as a field: a Java identifier. Others
