@@ -257,6 +257,15 @@ struct CachedRef {
   Term decl;  // the reference as the declared name
 };
 
+// A variable's type, kept as references are.
+struct CachedType {
+  uint64_t generation = 0;  // of the descriptions it was read from
+  uint64_t model = 0;       // the stamp it was read at
+  bool known = false;
+  bool standard = false;  // a standard variable: answered before any description
+  OptType type;
+};
+
 struct RecordedVars {
   // Name -> the generation of the declarations at which it was last found
   // settled. The generation moves when fld_to_dcl_i/3 changed since
@@ -268,6 +277,7 @@ struct RecordedVars {
   uint64_t decl_seen = 0;
   uint64_t decl_generation = 0;
   std::unordered_map<Term, CachedRef> refs;
+  std::unordered_map<Term, CachedType> types;
   // The attri_i/2 stamp the kept references are known true at, and a count
   // that moves when a change of the descriptions drops them all. Where the
   // only change is a new description asserted here, only its name's
@@ -363,6 +373,15 @@ void record_cached_ref_decl(Run& run, const Term& name, const CachedRef& c) {
   if (record_settled(run, c.decl)) remember_settled(run, c.decl);
 }
 
+// The generation of the descriptions at their stamp Attri.
+uint64_t description_generation(RecordedVars& r, uint64_t attri) {
+  if (r.attri_seen != attri) {
+    r.attri_seen = attri;
+    ++r.generation;
+  }
+  return r.generation;
+}
+
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
 const CachedRef* cached_ref(Run& run, const Term& name) {
@@ -373,17 +392,14 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   const uint64_t attri = facts.stamp(names().attri_i.name(), 2), aux = facts.stamp(kAux.name(), 2),
                  model = facts.stamp(kModel.name(), 1);
   RecordedVars& r = recorded_vars(run);
-  if (r.attri_seen != attri) {
-    r.attri_seen = attri;
-    ++r.generation;
-  }
+  const uint64_t generation = description_generation(r, attri);
   CachedRef& c = r.refs[name];
   if (c.known && c.aux == aux && c.model == model) {
-    if (c.generation == r.generation) return &c;
+    if (c.generation == generation) return &c;
     // An auxiliary name or a standard variable is answered before any
     // description is read: new descriptions change nothing.
     if (c.from_aux_or_standard) {
-      c.generation = r.generation;
+      c.generation = generation;
       return &c;
     }
   }
@@ -400,7 +416,7 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   c.ref = parm_var_ref(name, *ref);
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
-  c.generation = r.generation;
+  c.generation = generation;
   c.aux = aux;
   c.model = model;
   c.known = true;
@@ -421,10 +437,36 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
   if (r.attri_seen == before) {
     r.attri_seen = facts.stamp(names().attri_i.name(), 2);
     r.refs.erase(name);
+    // A type is read for the name and for the name without its "&".
+    r.types.erase(name);
+    if (name.is_atom()) {
+      const std::string amp = "&" + name.text();
+      r.types.erase(atom(amp));
+      r.types.erase(str(amp));
+    }
   }
 }
 
 }  // namespace
+
+OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Term&)) {
+  static const engine::Atom kModel("model_num_i");
+  auto& facts = run.facts();
+  if (facts.count(names().is_i.name(), 2) > 0) return read(run, name);
+  RecordedVars& r = recorded_vars(run);
+  const uint64_t generation =
+      description_generation(r, facts.stamp(names().attri_i.name(), 2));
+  const uint64_t model = facts.stamp(kModel.name(), 1);
+  CachedType& c = r.types[name];
+  if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
+  OptType type = read(run, name);
+  c.type = type;
+  c.standard = standard_variable(name).has_value();
+  c.generation = generation;
+  c.model = model;
+  c.known = true;
+  return type;
+}
 
 std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
   if (levels.is_nil()) {
