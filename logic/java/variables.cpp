@@ -147,9 +147,9 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
       {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
-    assert_description(run, name,
-                       Term::list({name, type->type, type->length, type->decimals, empty_string(),
-                                   num(1)}));
+    assert_description(
+        run, name,
+        Term::list({name, type->type, type->length, type->decimals, empty_string(), num(1)}));
   }
   return true;
 }
@@ -251,7 +251,7 @@ struct CachedRef {
   uint64_t generation = 0;      // of the descriptions it was read from
   uint64_t aux = 0, model = 0;  // the stamps it was worked out at
   bool known = false;
-  bool field = false;  // the reference is a field name (record_ref_decl)
+  bool field = false;                 // the reference is a field name (record_ref_decl)
   bool from_aux_or_standard = false;  // answered before the descriptions
   std::string ref;
   Term decl;  // the reference as the declared name
@@ -454,8 +454,7 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   auto& facts = run.facts();
   if (facts.count(names().is_i.name(), 2) > 0) return read(run, name);
   RecordedVars& r = recorded_vars(run);
-  const uint64_t generation =
-      description_generation(r, facts.stamp(names().attri_i.name(), 2));
+  const uint64_t generation = description_generation(r, facts.stamp(names().attri_i.name(), 2));
   const uint64_t model = facts.stamp(kModel.name(), 1);
   CachedType& c = r.types[name];
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
