@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "logic/core/attributes.h"
@@ -62,13 +62,24 @@ const Term& empty_string() {
   return empty;
 }
 
+// The fld_to_dcl_i/3 stamp before a change of the declarations made here.
+uint64_t decl_stamp(Run& run) { return run.facts().stamp("fld_to_dcl_i", 3); }
+// A change of the declarations made here since Before (see known_settled).
+void declarations_changed(Run& run, uint64_t before);
+
 // Replaces a clause in place, so the declarations keep their order.
 void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
+  const uint64_t before = decl_stamp(run);
   const auto all = run.facts().clauses("fld_to_dcl_i", 3);
   const auto at = std::find(all.begin(), all.end(), old_fact);
   run.facts().retract(old_fact);
   run.facts().assert_at(new_fact, static_cast<size_t>(at - all.begin()));
+  declarations_changed(run, before);
 }
+
+// Asserts the description attri_i(Name, Desc) of a name that has none,
+// keeping the references read from the descriptions (see cached_ref).
+void assert_description(Run& run, const Term& name, const Term& desc);
 
 }  // namespace
 
@@ -82,10 +93,9 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
   auto& facts = run.facts();
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     const auto d = type_desc.list_items();
-    facts.assertz(
-        compound_of(names().attri_i,
-                    {name, Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
-                                       empty_string(), num(int_at(d, 3, 1))})}));
+    assert_description(run, name,
+                       Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
+                                   empty_string(), num(int_at(d, 3, 1))}));
   }
   if (!record_var_decl(run, att, name, kind)) return false;
   if (initial.is_nil()) return true;
@@ -111,29 +121,35 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
     const Term& old_kind = old->arg(2);
     if (old_kind == kind || old_kind == "h" || old_kind == "rp") return true;
     if (kind == "h") {
+      const uint64_t before = decl_stamp(run);
       facts.retract(*old);
       facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom("h"), old->arg(3)}));
+      declarations_changed(run, before);
       return true;
     }
   }
   if (auto desc = call_attri(run, att)) {
     const auto d = desc->list_items();
     const int64_t flag = standard_variable(att) ? 1 : desc_flag(d);
+    const uint64_t before = decl_stamp(run);
     facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom(kind),
                                                      Term::list({att, item_at(d, 1), item_at(d, 2),
                                                                  item_at(d, 3), num(flag)})}));
+    declarations_changed(run, before);
     return true;
   }
   const Term model = get_model_num(run).value_or(num(0));
   auto type = get_attri_type(run, model, att);
   if (!type) return false;
+  const uint64_t before = decl_stamp(run);
   facts.assertz(compound_of(
       names().fld_to_dcl_i,
       {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
+  declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
-    facts.assertz(
-        compound_of(names().attri_i, {name, Term::list({name, type->type, type->length,
-                                                        type->decimals, empty_string(), num(1)})}));
+    assert_description(
+        run, name,
+        Term::list({name, type->type, type->length, type->decimals, empty_string(), num(1)}));
   }
   return true;
 }
@@ -221,10 +237,53 @@ namespace {
 // a "*" name, or one whose first fld_to_dcl_i/3 clause has kind s, h or rp,
 // as the walk found them. A class declares new names all the time; a name
 // found settled stays so unless its declaration goes, so a name of the set
-// is checked again (one lookup) rather than the set dropped at each new
-// declaration and every name walked again.
+// is checked again (one lookup) when the declarations changed since it was
+// last found settled, rather than the set dropped at each new declaration
+// and every name walked again.
+//
+// And the reference of each variable asked for without levels, with what
+// recording it needs: it is worked out from the descriptions (attri_i/2),
+// the auxiliary names (p_auxname/2), the model's number and the knowledge
+// base, and kept while none of those facts changed. Where a name may be
+// defined by an expression (is_i/2) or a subfile element's variables are
+// asked for, the reference is worked out on every call instead.
+struct CachedRef {
+  uint64_t generation = 0;      // of the descriptions it was read from
+  uint64_t aux = 0, model = 0;  // the stamps it was worked out at
+  bool known = false;
+  bool field = false;                 // the reference is a field name (record_ref_decl)
+  bool from_aux_or_standard = false;  // answered before the descriptions
+  std::string ref;
+  Term decl;  // the reference as the declared name
+};
+
+// A variable's type, kept as references are.
+struct CachedType {
+  uint64_t generation = 0;  // of the descriptions it was read from
+  uint64_t model = 0;       // the stamp it was read at
+  bool known = false;
+  bool standard = false;  // a standard variable: answered before any description
+  OptType type;
+};
+
 struct RecordedVars {
-  std::unordered_set<Term> names;
+  // Name -> the generation of the declarations at which it was last found
+  // settled. The generation moves when fld_to_dcl_i/3 changed since
+  // decl_seen, unless the change was made here: every change made here
+  // keeps a settled name settled (a clause added last, or one replaced in
+  // place or by kind h, is never the first clause of a settled name with
+  // another kind).
+  std::unordered_map<Term, uint64_t> settled;
+  uint64_t decl_seen = 0;
+  uint64_t decl_generation = 0;
+  std::unordered_map<Term, CachedRef> refs;
+  std::unordered_map<Term, CachedType> types;
+  // The attri_i/2 stamp the kept references are known true at, and a count
+  // that moves when a change of the descriptions drops them all. Where the
+  // only change is a new description asserted here, only its name's
+  // reference is dropped.
+  uint64_t attri_seen = 0;
+  uint64_t generation = 0;
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -233,21 +292,51 @@ RecordedVars& recorded_vars(Run& run) {
   return *static_cast<RecordedVars*>(slot.get());
 }
 
-bool record_settled(Run& run, const Term& decl) {
+const engine::Atom& decl_atom() {
   static const engine::Atom kDecl("fld_to_dcl_i");
-  if (text_of(decl).starts_with("*")) return true;
-  auto d = run.facts().first(Term::compound(kDecl, {decl, var(), var()}));
+  return kDecl;
+}
+
+bool record_settled(Run& run, const Term& decl) {
+  const bool text = decl.is_atom() || decl.is_string();
+  if (text ? decl.text().starts_with("*") : text_of(decl).starts_with("*")) return true;
+  auto d = run.facts().first(Term::compound(decl_atom(), {decl, var(), var()}));
   return d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp");
+}
+
+// The generation of the declarations now.
+uint64_t decl_generation(Run& run, RecordedVars& r) {
+  const uint64_t now = decl_stamp(run);
+  if (r.decl_seen != now) {
+    r.decl_seen = now;
+    ++r.decl_generation;
+  }
+  return r.decl_generation;
+}
+
+void declarations_changed(Run& run, uint64_t before) {
+  RecordedVars& r = recorded_vars(run);
+  if (r.decl_seen == before) r.decl_seen = decl_stamp(run);
 }
 
 // The name was walked and found settled, and still is.
 bool known_settled(Run& run, const Term& decl) {
   RecordedVars& r = recorded_vars(run);
-  auto it = r.names.find(decl);
-  if (it == r.names.end()) return false;
-  if (record_settled(run, decl)) return true;
-  r.names.erase(it);
+  auto it = r.settled.find(decl);
+  if (it == r.settled.end()) return false;
+  const uint64_t now = decl_generation(run, r);
+  if (it->second == now) return true;
+  if (record_settled(run, decl)) {
+    it->second = now;
+    return true;
+  }
+  r.settled.erase(it);
   return false;
+}
+
+void remember_settled(Run& run, const Term& decl) {
+  RecordedVars& r = recorded_vars(run);
+  r.settled[decl] = decl_generation(run, r);
 }
 
 // A reference the class can declare as a field: a Java identifier. Others
@@ -273,12 +362,120 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
       run.facts().exists(Term::compound(kIs, {name, var()})))
     return;
   record_var_decl(run, name, decl, "s");
-  if (record_settled(run, decl)) recorded_vars(run).names.insert(decl);
+  if (record_settled(run, decl)) remember_settled(run, decl);
+}
+
+// record_ref_decl/3 of a cached reference: the same steps, with what the
+// reference alone decides already known (no is_i/2 clause exists here).
+void record_cached_ref_decl(Run& run, const Term& name, const CachedRef& c) {
+  if (!c.field || known_settled(run, c.decl)) return;
+  record_var_decl(run, name, c.decl, "s");
+  if (record_settled(run, c.decl)) remember_settled(run, c.decl);
+}
+
+// The generation of the descriptions at their stamp Attri.
+uint64_t description_generation(RecordedVars& r, uint64_t attri) {
+  if (r.attri_seen != attri) {
+    r.attri_seen = attri;
+    ++r.generation;
+  }
+  return r.generation;
+}
+
+// The reference of Name without levels from the cache, worked out again
+// where the facts it was read from changed; null where it is not kept.
+const CachedRef* cached_ref(Run& run, const Term& name) {
+  static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
+      kModel("model_num_i");
+  auto& facts = run.facts();
+  if (facts.count(kNeed.name(), 1) > 0 || facts.count(names().is_i.name(), 2) > 0) return nullptr;
+  const uint64_t attri = facts.stamp(names().attri_i.name(), 2), aux = facts.stamp(kAux.name(), 2),
+                 model = facts.stamp(kModel.name(), 1);
+  RecordedVars& r = recorded_vars(run);
+  const uint64_t generation = description_generation(r, attri);
+  CachedRef& c = r.refs[name];
+  if (c.known && c.aux == aux && c.model == model) {
+    if (c.generation == generation) return &c;
+    // An auxiliary name or a standard variable is answered before any
+    // description is read: new descriptions change nothing.
+    if (c.from_aux_or_standard) {
+      c.generation = generation;
+      return &c;
+    }
+  }
+  // As the general path answers without subfile variables, levels or is_i/2.
+  std::optional<std::string> ref = auxname(run, name);
+  c.from_aux_or_standard = ref || standard_variable(name);
+  if (!ref) {
+    auto n = current_attri_name(run, name);
+    std::string own = n ? text_of(*n) : text_of(name);
+    if (!own.empty() && own.front() == '&') own.erase(0, 1);
+    ref = java_identifier(own);
+  }
+  if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
+  c.ref = parm_var_ref(name, *ref);
+  c.field = field_name(c.ref);
+  c.decl = c.field ? atom(c.ref) : Term();
+  c.generation = generation;
+  c.aux = aux;
+  c.model = model;
+  c.known = true;
+  return &c;
 }
 
 }  // namespace
 
+namespace {
+
+void assert_description(Run& run, const Term& name, const Term& desc) {
+  auto& facts = run.facts();
+  const uint64_t before = facts.stamp(names().attri_i.name(), 2);
+  facts.assertz(compound_of(names().attri_i, {name, desc}));
+  // The name had no description, and a clause added last is no other
+  // name's first: only this name's kept reference can change.
+  RecordedVars& r = recorded_vars(run);
+  if (r.attri_seen == before) {
+    r.attri_seen = facts.stamp(names().attri_i.name(), 2);
+    r.refs.erase(name);
+    // A type is read for the name and for the name without its "&".
+    r.types.erase(name);
+    if (name.is_atom()) {
+      const std::string amp = "&" + name.text();
+      r.types.erase(atom(amp));
+      r.types.erase(str(amp));
+    }
+  }
+}
+
+}  // namespace
+
+OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Term&)) {
+  static const engine::Atom kModel("model_num_i");
+  auto& facts = run.facts();
+  if (facts.count(names().is_i.name(), 2) > 0) return read(run, name);
+  RecordedVars& r = recorded_vars(run);
+  const uint64_t generation = description_generation(r, facts.stamp(names().attri_i.name(), 2));
+  const uint64_t model = facts.stamp(kModel.name(), 1);
+  CachedType& c = r.types[name];
+  if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
+  OptType type = read(run, name);
+  c.type = type;
+  c.standard = standard_variable(name).has_value();
+  c.generation = generation;
+  c.model = model;
+  c.known = true;
+  return type;
+}
+
 std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
+  if (levels.is_nil()) {
+    if (const CachedRef* c = cached_ref(run, name)) {
+      // Recording may declare other names: the entry is read first.
+      const CachedRef kept = *c;
+      if (scope != "nodec") record_cached_ref_decl(run, name, kept);
+      return std::move(kept.ref);
+    }
+  }
   std::optional<std::string> ref = subfile_element_ref(run, name);
   const auto pairs = levels.list_items();
   for (size_t i = 0; !ref && i < pairs.size(); ++i) {

@@ -15,6 +15,7 @@
 
 #include "engine/term.h"
 #include "logic/core/run.h"
+#include "logic/program/java_expr.h"
 
 namespace qn::logic {
 
@@ -57,6 +58,13 @@ std::optional<std::string> auxname(Run& run, const engine::Term& att);
 // code uses; a reference that is no Java identifier records nothing.
 std::string var_target_ref(Run& run, const engine::Term& name, const engine::Term& levels,
                            std::string_view scope);
+// The type Read gives for a variable, kept per name as var_target_ref/4
+// keeps references: while the descriptions (attri_i/2) and the model's
+// number are unchanged, and only where no name is defined by an expression
+// (is_i/2). Read must depend on nothing else: the descriptions of the name
+// and of the name without its "&", and the knowledge base.
+OptType kept_var_type(Run& run, const engine::Term& name,
+                      OptType (*read)(Run& run, const engine::Term& name));
 // get_att_var/2: the auxiliary variable of an attribute, recorded with kind s.
 std::optional<std::string> get_att_var(Run& run, const engine::Term& att);
 // declare_ctl_var/2: the variable behind a form control named W..., O...,

@@ -280,7 +280,9 @@ std::optional<std::string> control_type_prefix(std::string_view t) {
 
 void reset_exp_state(Run& run) { run.facts().abolish("var_used_i", 1); }
 
-OptType var_type(Run& run, const Term& name) {
+namespace {
+
+OptType read_var_type(Run& run, const Term& name) {
   // [Name, Type, Length, Decimals | _], read in place: no copy of the list.
   auto from_desc = [](const Term& d) -> OptType {
     const Term* a[4];
@@ -315,6 +317,11 @@ OptType var_type(Run& run, const Term& name) {
   }
   return std::nullopt;
 }
+
+}  // namespace
+
+// Asked for every variable an expression or an assignment names.
+OptType var_type(Run& run, const Term& name) { return kept_var_type(run, name, read_var_type); }
 
 bool http_main_pgm(Run& run) {
   return is_main_pgm(run) && pgm_prop_is(run, "CALL_PROTOCOL", "HTTP");
