@@ -129,8 +129,8 @@ std::string make_routine_name(Run& run, std::string_view prefix, const Term& lev
 
 std::string trn_routine_name(Run& run, std::string_view prefix, const Term& level) {
   auto& facts = run.facts();
-  const auto known = facts.derived<RoutineNames>("pgm_id", 1, "trn_routine_names",
-                                                 [](const std::vector<Term>&) { return RoutineNames(); });
+  const auto known = facts.derived<RoutineNames>(
+      "pgm_id", 1, "trn_routine_names", [](const std::vector<Term>&) { return RoutineNames(); });
   const uint64_t levels = facts.stamp("struct_i", 4), reo = facts.stamp("gen_reo_i", 0);
   if (known->levels_stamp != levels || known->reo_stamp != reo) {
     known->names.clear();
