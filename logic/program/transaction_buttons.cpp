@@ -211,7 +211,6 @@ bool move_routine(Run& run, const Term& level, bool next) {
 }  // namespace
 
 bool trn_button_routines(Run& run, const Term& first) {
-  Memo memo(run);
   bool ok = true;
   run.facts().asserta(fact("sql_level_i", {first}));
   if (has_button(run, "Delete")) ok = btn_delete(run, first) && ok;
@@ -228,7 +227,6 @@ bool trn_button_routines(Run& run, const Term& first) {
 
 bool trn_move_routines(Run& run, const Term& first) {
   if (trn_client_side(run)) return true;
-  Memo memo(run);
   run.facts().asserta(fact("sql_level_i", {first}));
   const bool ok = move_routine(run, first, true) && move_routine(run, first, false);
   run.facts().retract(fact("sql_level_i", {first}));

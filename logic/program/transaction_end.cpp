@@ -53,7 +53,6 @@ bool save_enter_face(Run& run) {
 
 bool trn_confirm_routine(Run& run) {
   if (!trn_confirms(run)) return true;
-  Memo memo(run);
   const Term first = trn_first_level(run);
   const std::string smode = "sMode" + text_of(first);
   bool ok = routine_begin(run, name(run, "CONFIRM_", first)) && call_checket_lvl(run, first);
@@ -68,7 +67,6 @@ bool trn_confirm_routine(Run& run) {
 
 bool trn_reset_caption_routine(Run& run) {
   if (!trn_confirms(run)) return true;
-  Memo memo(run);
   const Term first = trn_first_level(run);
   bool ok = routine_begin(run, name(run, "RESET_CAPTION_", first));
   if (enter_button_ctlname(run)) {
@@ -86,7 +84,6 @@ bool declare_reset_caption_var(Run& run) {
 }
 
 bool trn_set_caption_routine(Run& run) {
-  Memo memo(run);
   bool ok = routine_begin(run, "set_caption") && case_begin(run);
   if (trn_confirms(run)) {
     ok = ok && case_when(run, is("IsConfirmed", "1")) && status_msg(run, "mustconfirm");
@@ -165,7 +162,6 @@ bool trn_clear_routine(Run& run, const Term& level) {
 }
 
 bool call_for_top_levels(Run& run, bool (*generator)(Run&, const Term&)) {
-  Memo memo(run);
   const Term first = trn_first_level(run);
   bool ok = generator(run, first);
   for (const Term& sub : trn_sub_levels(run, first)) ok = generator(run, sub) && ok;

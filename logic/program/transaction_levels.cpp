@@ -692,7 +692,6 @@ bool trn_has_after_level(Run& run, const Term& first) { return has_timed(run, fi
 
 bool trn_after_level_routine(Run& run, const Term& first) {
   if (!trn_has_after_level(run, first)) return true;
-  Memo memo(run);
   return routine_begin(run, "after_level") && after_rules(run, first, "level", "level") &&
          routine_end(run);
 }
