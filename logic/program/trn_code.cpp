@@ -52,7 +52,7 @@ struct MemoData {
   // that the Java was made of (nullopt for a variable without one).
   struct Cond {
     std::vector<std::optional<std::pair<std::string, OptType>>> vars;
-    std::vector<std::string> pieces;
+    std::vector<Piece> java;
   };
   std::unordered_map<Term, Cond> conds;
   std::unordered_map<std::string, std::string> messages;
@@ -102,32 +102,38 @@ std::vector<std::optional<std::pair<std::string, OptType>>> condition_vars(Run& 
   return out;
 }
 
-// The Java pieces of a condition. The transaction writes the same few
+// "Keyword (Condition) {", as the translator's block statements write it.
+bool write_block(Run& run, std::string_view keyword, const std::vector<Piece>& java) {
+  std::vector<Piece> line{Piece(keyword), Piece("(")};
+  line.insert(line.end(), java.begin(), java.end());
+  line.emplace_back(")");
+  return Out(run).pieces(line).open("{").ok();
+}
+
+std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
+  return std::vector<Piece>(java.begin(), java.end());
+}
+
+// The block of a condition. The transaction writes the same few
 // conditions ("AnyError = 0" before each step) again and again: a plain
 // one is translated once and written again while its variables keep their
 // references and types.
-std::vector<std::string> condition_java(Run& run, const Term& tokens) {
-  MemoData* memo = memo_of(run);
-  if (!memo || !plain_condition(tokens)) return cond_to_java(run, tokens, {});
-  auto it = memo->conds.find(tokens);
-  if (it != memo->conds.end()) {
+bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& tokens) {
+  if (!plain_condition(tokens))
+    return write_block(run, keyword, as_pieces(cond_to_java(run, tokens, {})));
+  auto it = memo.conds.find(tokens);
+  if (it != memo.conds.end()) {
     reset_exp_state(run);
-    if (condition_vars(run, tokens) == it->second.vars) return it->second.pieces;
+    if (condition_vars(run, tokens) == it->second.vars)
+      return write_block(run, keyword, it->second.java);
   }
-  std::vector<std::string> pieces = cond_to_java(run, tokens, {});
+  const std::vector<std::string> pieces = cond_to_java(run, tokens, {});
+  std::vector<Piece> java = as_pieces(pieces);
   // A condition that failed wrote its error: it is not kept.
   if (pieces != std::vector<std::string>{"false"}) {
-    memo->conds[tokens] = MemoData::Cond{condition_vars(run, tokens), pieces};
+    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java};
   }
-  return pieces;
-}
-
-// "Keyword (Condition) {", as the translator's block statements write it.
-bool cond_block(Run& run, std::string_view keyword, const Term& cond) {
-  std::vector<Piece> line{Piece(keyword), Piece("(")};
-  for (const std::string& p : condition_java(run, cond)) line.emplace_back(p);
-  line.emplace_back(")");
-  return Out(run).pieces(line).open("{").ok();
+  return write_block(run, keyword, java);
 }
 
 }  // namespace
@@ -146,14 +152,14 @@ Memo::~Memo() {
 }
 
 bool if_(Run& run, const Term& cond) {
-  if (!memo_of(run)) return emit_if(run, cond, {});
-  return cond_block(run, "if", cond);
+  MemoData* memo = memo_of(run);
+  return memo ? cond_block(run, *memo, "if", cond) : emit_if(run, cond, {});
 }
 bool else_(Run& run) { return emit_else(run); }
 bool close(Run& run, int n) { return emit_close_blocks(run, num(n)); }
 bool while_(Run& run, const Term& cond) {
-  if (!memo_of(run)) return emit_while(run, cond, {});
-  return cond_block(run, "while", cond);
+  MemoData* memo = memo_of(run);
+  return memo ? cond_block(run, *memo, "while", cond) : emit_while(run, cond, {});
 }
 
 bool set(Run& run, std::string_view name, std::string_view constant) {
