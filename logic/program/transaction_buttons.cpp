@@ -157,19 +157,21 @@ bool btn_move(Run& run, const Term& level, bool next) {
 bool move_routine(Run& run, const Term& level, bool next) {
   const Term table = level_base_table(run, level);
   const auto keys = trn_key_atts(run, level);
+  const std::vector<Term> atts = trn_table_atts(run, level);
+  const Term model_num = get_model_num(run).value_or(num(0));
   bool ok = routine_begin(run, next ? "move_next" : "move_previous");
   SelectRequest req;
   req.level = level;
   req.read_kind = "btc";
   req.tables = {Term::list({table})};
   std::vector<Term> entries;
-  for (const Term& a : trn_table_atts(run, level)) entries.push_back(Term::list({table, a}));
+  for (const Term& a : atts) entries.push_back(Term::list({table, a}));
   KeyConditionArgs args;
   args.mode = atom("a");
   args.entries = Term::list(entries);
   args.key_attributes = Term::list(keys);
   args.fixed_attributes = Term::nil();
-  args.model = get_model_num(run).value_or(num(0));
+  args.model = model_num;
   args.table = table;
   args.left_kind = kTokAttribute;
   args.right_kind = kTokVariable;
@@ -177,11 +179,11 @@ bool move_routine(Run& run, const Term& level, bool next) {
   const Term cond = key_conditions(run, args);
   if (cond.is_cons()) req.conds.push_back(cond);
   for (const Term& k : keys) req.order.push_back(Term::list({table, next ? k : fact("-", {k})}));
-  for (const Term& a : trn_table_atts(run, level)) req.columns.push_back(Term::list({table, a}));
+  for (const Term& a : atts) req.columns.push_back(Term::list({table, a}));
   ok = ok && gen_sql_select(run, "btc", req).has_value();
   // The current row itself is passed over: its columns (the data
   // object's) equal the current key.
-  const int64_t model = get_model_num(run).value_or(num(0)).is_int() ? get_model_num(run)->as_int() : 0;
+  const int64_t model = model_num.is_int() ? model_num.as_int() : 0;
   const std::string dbo = table_obj(run, model, table).value_or("NoTblObjErr");
   std::string same = "!" + cursor_info(run, table, level) + ".eof()";
   for (const Term& k : keys) {
@@ -200,7 +202,7 @@ bool move_routine(Run& run, const Term& level, bool next) {
   ok = ok && Out(run).pieces({"while (" + same + ")"}).open("{").ok() && gen_read_next(run, level, table) &&
        close(run);
   ok = ok && set(run, "RcdFound", "0") && if_found(run, table, level) &&
-       gen_lock_read(run, table, level, Term::list(trn_table_atts(run, level))) && set(run, "RcdFound", "1") &&
+       gen_lock_read(run, table, level, Term::list(atts)) && set(run, "RcdFound", "1") &&
        close(run);
   ok = ok && end_cursor(run, level, cursor_info(run, table, level));
   return ok && routine_end(run);

@@ -676,6 +676,7 @@ bool trn_level_routines(Run& run, const Term& first) {
   if (!levels.empty() && !(levels.front() == first)) levels.insert(levels.begin(), first);
   std::optional<LevelOrder> kept;
   g_level_order = &kept;
+  Memo memo(run);
   struct Reset {
     ~Reset() { g_level_order = nullptr; }
   } reset;

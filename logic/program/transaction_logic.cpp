@@ -3,6 +3,7 @@
 #include "logic/program/transaction_logic.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "logic/core/levels.h"
 #include "logic/core/lists.h"
@@ -93,7 +94,28 @@ bool trn_confirms(Run& run) {
   return confirms;
 }
 
-std::string trn_routine_name(Run& run, std::string_view prefix, const Term& level) {
+namespace {
+
+// The routine names made so far, asked for by every call of a routine. A
+// name depends on the program's identity (pgm_id/1, kept by the derived
+// value), the first level (struct_i/4) and whether the program is a
+// reorganisation (gen_reo_i/0): the names go when either of those changes.
+struct RoutineNames {
+  struct Key {
+    std::string prefix;
+    Term level;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<std::string>()(k.prefix) * 31 + std::hash<Term>()(k.level);
+    }
+  };
+  mutable uint64_t levels_stamp = 0, reo_stamp = 0;
+  mutable std::unordered_map<Key, std::string, Hash> names;
+};
+
+std::string make_routine_name(Run& run, std::string_view prefix, const Term& level) {
   if (level == trn_first_level(run)) {
     if (prefix == "GETEQ_NOMOD") return "geteq_nomod";
     if (prefix == "GETEQ_") return "geteq";
@@ -103,7 +125,32 @@ std::string trn_routine_name(Run& run, std::string_view prefix, const Term& leve
   return platform::lower_1252(pgm_unique_name(run, prefix, text_of(level)));
 }
 
-Term trn_first_level(const Run& run) { return first_level(run); }
+}  // namespace
+
+std::string trn_routine_name(Run& run, std::string_view prefix, const Term& level) {
+  auto& facts = run.facts();
+  const auto known = facts.derived<RoutineNames>(
+      "pgm_id", 1, "trn_routine_names", [](const std::vector<Term>&) { return RoutineNames(); });
+  const uint64_t levels = facts.stamp("struct_i", 4), reo = facts.stamp("gen_reo_i", 0);
+  if (known->levels_stamp != levels || known->reo_stamp != reo) {
+    known->names.clear();
+    known->levels_stamp = levels;
+    known->reo_stamp = reo;
+  }
+  RoutineNames::Key key{std::string(prefix), level};
+  auto it = known->names.find(key);
+  if (it == known->names.end()) {
+    it = known->names.emplace(std::move(key), make_routine_name(run, prefix, level)).first;
+  }
+  return it->second;
+}
+
+Term trn_first_level(const Run& run) {
+  // The first level depends on struct_i/4 alone: worked out once while
+  // those facts stay as they are.
+  return *run.facts().derived<Term>("struct_i", 4, "trn_first_level",
+                                    [&](const std::vector<Term>&) { return first_level(run); });
+}
 
 std::vector<Term> trn_sub_levels(const Run& run, const Term& level) {
   std::vector<Term> out;

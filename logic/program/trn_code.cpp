@@ -1,8 +1,13 @@
 #include "logic/program/trn_code.h"
 
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
 #include "logic/navigation/msg_actions.h"
 #include "logic/program/expressions.h"
 #include "logic/program/java_expr.h"
+#include "logic/program/type_adapter.h"
 #include "logic/toolbox/declarations.h"
 #include "platform/cp1252.h"
 
@@ -38,10 +43,124 @@ bool call(Run& run, const std::string& name) {
   return Out(run).pieces({platform::lower_1252(name) + "( )", ";"}).ok();
 }
 
-bool if_(Run& run, const Term& cond) { return emit_if(run, cond, {}); }
+namespace {
+
+// What a memo keeps while one transaction's routines are written.
+struct MemoData {
+  Run* run = nullptr;
+  // A condition's Java, with the references and types of its variables
+  // that the Java was made of (nullopt for a variable without one).
+  struct Cond {
+    std::vector<std::optional<std::pair<std::string, OptType>>> vars;
+    std::vector<Piece> java;
+  };
+  std::unordered_map<Term, Cond> conds;
+  std::unordered_map<std::string, std::string> messages;
+};
+
+thread_local MemoData* g_memo = nullptr;
+
+MemoData* memo_of(Run& run) { return g_memo && g_memo->run == &run ? g_memo : nullptr; }
+
+int64_t token_kind(const Term& t) {
+  if (!t.is_compound() || t.arity() != 2 || !t.arg(2).is_int()) return -1;
+  return t.arg(2).as_int();
+}
+
+// Operands (variables, attributes, constants) joined by comparisons and
+// logical operators: the translator writes such a condition from the
+// references and types of its variables alone (a constant's Java is its
+// text), reading them in token order.
+bool plain_condition(const Term& tokens) {
+  bool operand = true;
+  size_t n = 0;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail(), operand = !operand, ++n) {
+    const int64_t k = token_kind(t->head());
+    if (operand ? (k != kTokVariable && k != kTokAttribute && k != kTokConstant)
+                : (k != kTokCompare && k != kTokLogical))
+      return false;
+  }
+  return n >= 3 && !operand;
+}
+
+// The references and types of a plain condition's variables, read as the
+// translator reads them (a variable's declaration is recorded by it).
+std::vector<std::optional<std::pair<std::string, OptType>>> condition_vars(Run& run,
+                                                                           const Term& tokens) {
+  std::vector<std::optional<std::pair<std::string, OptType>>> out;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail()) {
+    const int64_t k = token_kind(t->head());
+    if (k != kTokVariable && k != kTokAttribute) continue;
+    const Term& name = t->head().arg(1);
+    auto ref = typed::var_target_ref(run, name);
+    if (ref) {
+      out.emplace_back(std::pair{std::move(*ref), var_type(run, name)});
+    } else {
+      out.emplace_back(std::nullopt);
+    }
+  }
+  return out;
+}
+
+// "Keyword (Condition) {", as the translator's block statements write it.
+bool write_block(Run& run, std::string_view keyword, const std::vector<Piece>& java) {
+  std::vector<Piece> line{Piece(keyword), Piece("(")};
+  line.insert(line.end(), java.begin(), java.end());
+  line.emplace_back(")");
+  return Out(run).pieces(line).open("{").ok();
+}
+
+std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
+  return std::vector<Piece>(java.begin(), java.end());
+}
+
+// The block of a condition. The transaction writes the same few
+// conditions ("AnyError = 0" before each step) again and again: a plain
+// one is translated once and written again while its variables keep their
+// references and types.
+bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& tokens) {
+  if (!plain_condition(tokens))
+    return write_block(run, keyword, as_pieces(cond_to_java(run, tokens, {})));
+  auto it = memo.conds.find(tokens);
+  if (it != memo.conds.end()) {
+    reset_exp_state(run);
+    if (condition_vars(run, tokens) == it->second.vars)
+      return write_block(run, keyword, it->second.java);
+  }
+  const std::vector<std::string> pieces = cond_to_java(run, tokens, {});
+  std::vector<Piece> java = as_pieces(pieces);
+  // A condition that failed wrote its error: it is not kept.
+  if (pieces != std::vector<std::string>{"false"}) {
+    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java};
+  }
+  return write_block(run, keyword, java);
+}
+
+}  // namespace
+
+Memo::Memo(Run& run) {
+  if (memo_of(run)) return;
+  data_ = new MemoData{&run, {}, {}};
+  outer_ = g_memo;
+  g_memo = static_cast<MemoData*>(data_);
+}
+
+Memo::~Memo() {
+  if (!data_) return;
+  g_memo = static_cast<MemoData*>(outer_);
+  delete static_cast<MemoData*>(data_);
+}
+
+bool if_(Run& run, const Term& cond) {
+  MemoData* memo = memo_of(run);
+  return memo ? cond_block(run, *memo, "if", cond) : emit_if(run, cond, {});
+}
 bool else_(Run& run) { return emit_else(run); }
 bool close(Run& run, int n) { return emit_close_blocks(run, num(n)); }
-bool while_(Run& run, const Term& cond) { return emit_while(run, cond, {}); }
+bool while_(Run& run, const Term& cond) {
+  MemoData* memo = memo_of(run);
+  return memo ? cond_block(run, *memo, "while", cond) : emit_while(run, cond, {});
+}
 
 bool set(Run& run, std::string_view name, std::string_view constant) {
   return assign_var(run, atom(name), Term::list({tc(constant)}));
@@ -52,10 +171,17 @@ bool set_toks(Run& run, std::string_view name, const Term& tokens) {
 bool comment(Run& run, std::string_view text) { return emit_comment(run, {Piece(text)}); }
 
 std::string qnmsg(Run& run, std::string_view key) {
+  MemoData* memo = memo_of(run);
+  if (memo) {
+    auto it = memo->messages.find(std::string(key));
+    if (it != memo->messages.end()) return it->second;
+  }
   const Term toks = Term::list({tk("qnmsg(", kTokFunction), tc("'" + std::string(key) + "'"),
                                 tk(")", kTokClose)});
   auto java = exp_to_java(run, toks, {});
-  return java ? join_pieces(java->pieces) : std::string("\"\"");
+  std::string text = java ? join_pieces(java->pieces) : std::string("\"\"");
+  if (memo) memo->messages.emplace(std::string(key), text);
+  return text;
 }
 bool error_msg(Run& run, std::string_view key, const Term& atts) {
   return gen_error_msg(run, str(qnmsg(run, key)), atts);

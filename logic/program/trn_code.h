@@ -27,6 +27,24 @@ engine::Term is_not(std::string_view name, std::string_view value);
 // Conditions joined by a logical operator (".AND.", ".OR."); one is itself.
 engine::Term joined(const std::vector<engine::Term>& conds, std::string_view op);
 
+// While a Memo lives, the Java of the conditions and messages the
+// transaction writes again and again is kept for the run it was made with
+// (one memo at a time: a memo made inside another for the same run adds
+// nothing). Conditions are written again only while their variables keep
+// their references and types; everything written stays as the translator
+// writes it.
+class Memo {
+ public:
+  explicit Memo(Run& run);
+  ~Memo();
+  Memo(const Memo&) = delete;
+  Memo& operator=(const Memo&) = delete;
+
+ private:
+  void* data_ = nullptr;
+  void* outer_ = nullptr;
+};
+
 // A routine of its own (begin_local_routine/3 ... end_routine/1).
 bool routine_begin(Run& run, const std::string& name);
 bool routine_end(Run& run);
