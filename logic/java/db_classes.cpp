@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "logic/core/attributes.h"
@@ -1022,6 +1024,14 @@ std::vector<std::string> select_list(std::string_view sql) {
   return out;
 }
 
+// A cursor's table: its attributes, its data class and object, and its
+// attributes by their column names (upper case), once a cursor asks.
+struct CursorTable {
+  std::vector<int64_t> columns;
+  std::string data_class, data_object;
+  std::optional<std::unordered_map<std::string, int64_t>> by_name;
+};
+
 }  // namespace
 
 bool gen_embedded_cursor_classes(Run& run) {
@@ -1033,6 +1043,8 @@ bool gen_embedded_cursor_classes(Run& run) {
   if (spec_kind_in(run, {"trn"})) new_source = new_source && pgm_prop_is(run, "MTIER_OPT", "No");
   const bool read_buffer = spec_kind_in(run, {"web", "proc", "rpt"});
   const bool read_only = read_committed_flag(run) == "true";
+  std::unordered_map<int64_t, CursorTable> by_table;
+  CursorTable no_table;
   bool ok = true;
   for (const Term& entry : facts.clauses("embsql_cursor_i", 2)) {
     const auto items = entry.arg(2).list_items();
@@ -1048,12 +1060,21 @@ bool gen_embedded_cursor_classes(Run& run) {
     in.read_only = read_only;
     const auto tables = items[1].list_items();
     const Term table = tables.empty() ? Term::nil() : tables[0];
-    const std::vector<int64_t> columns =
-        table.is_int() ? table_atts(run, model, table.as_int()) : std::vector<int64_t>{};
+    // What the cursor takes from its table, worked out once for all the
+    // program's cursors on it.
+    CursorTable* info = &no_table;
     if (table.is_int()) {
-      in.data_class = table_kind_class_name(run, model, table, "tab").value_or("");
-      in.data_object = base_table_obj(run, model, table).value_or("");
+      auto [at, fresh] = by_table.try_emplace(table.as_int());
+      if (fresh) {
+        at->second.columns = table_atts(run, model, table.as_int());
+        at->second.data_class = table_kind_class_name(run, model, table, "tab").value_or("");
+        at->second.data_object = base_table_obj(run, model, table).value_or("");
+      }
+      info = &at->second;
+      in.data_class = info->data_class;
+      in.data_object = info->data_object;
     }
+    const std::vector<int64_t>& columns = info->columns;
     for (const Term& t : items[4].list_items()) in.params.push_back(cursor_param(run, model, t, columns));
     const bool update = in.kind == "upd" || in.kind == "ins" || in.kind == "dlt" || in.kind == "UDK";
     // Under an error handler, a duplicate key the program does not test
@@ -1068,14 +1089,19 @@ bool gen_embedded_cursor_classes(Run& run) {
       continue;
     }
     if (!update && in.kind != "call") {
-      for (const std::string& col : select_list(in.sql)) {
+      const std::vector<std::string> cols = select_list(in.sql);
+      // The table's attributes by their column names, read once for every
+      // cursor of the table: the first attribute of a name is the column's.
+      if (!cols.empty() && info != &no_table && !info->by_name) {
+        auto& by_name = info->by_name.emplace();
+        for (int64_t a : columns)
+          by_name.try_emplace(platform::upper_1252(att_column_name(run, table, num(a))), a);
+      }
+      for (const std::string& col : cols) {
         CursorParam c;
-        for (int64_t a : columns) {
-          if (platform::upper_1252(att_column_name(run, table, num(a))) !=
-              platform::upper_1252(col))
-            continue;
-          c = cursor_param(run, model, fact("t", {num(a), num(kTokAttribute)}), columns);
-          break;
+        if (info->by_name) {
+          if (auto a = info->by_name->find(platform::upper_1252(col)); a != info->by_name->end())
+            c = cursor_param(run, model, fact("t", {num(a->second), num(kTokAttribute)}), columns);
         }
         // A computed column (the optimised group's SUM and COUNT) is the
         // data object's formula of its position, a number.

@@ -77,10 +77,12 @@ std::optional<std::string> declare_table_object(Run& run, const Term& table) {
 }
 
 bool gen_sql_select_call(Run& run, std::string_view cursor, const Term& table, const Term& tables,
-                         std::string_view sql, const std::vector<Term>& params, std::string_view kind,
-                         const Term& context) {
+                         std::string_view sql, const std::vector<Term>& params,
+                         std::string_view kind, const Term& context,
+                         std::optional<std::string>* table_obj) {
   if (pgm_prop_is(run, "CS_CONNECT", "S")) return false;
-  declare_table_object(run, table);
+  auto obj = declare_table_object(run, table);
+  if (table_obj) *table_obj = std::move(obj);
   const std::string cls = fwd_cursor_class_name(cursor);
   declare_obj(run, cursor, cls, "new " + cls + "(" + context_args() + ")");
   add_entry(run, cursor, sql, tables, atom(kind == "d" ? "dyn" : "s"), params, kind, context);

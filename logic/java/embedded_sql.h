@@ -24,11 +24,14 @@ namespace qn::logic {
 // sql_dquote/2: the SQL text as a Java string literal.
 std::string sql_dquote(std::string_view sql);
 
-// gen_sql_select_call/11: a SELECT (mode s; Kind d makes it dyn).
+// gen_sql_select_call/11: a SELECT (mode s; Kind d makes it dyn). The
+// table's data object it declares is given in `table_obj` when asked for,
+// so the fetch that follows need not work it out and declare it again.
 bool gen_sql_select_call(Run& run, std::string_view cursor, const engine::Term& table,
                          const engine::Term& tables, std::string_view sql,
                          const std::vector<engine::Term>& params, std::string_view kind,
-                         const engine::Term& context);
+                         const engine::Term& context,
+                         std::optional<std::string>* table_obj = nullptr);
 
 // One attribute an insert or update assigns: the attribute and its value
 // token (a variable, an attribute or a constant); an empty value list

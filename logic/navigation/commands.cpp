@@ -160,7 +160,7 @@ bool return_is_last(Run& run, const Line& l) {
     if (b.arg(4) != "cmd" || !b.arg(1).is_int() || b.arg(1).as_int() <= at) continue;
     if (!next || b.arg(1).as_int() < next->arg(1).as_int()) next = b;
   }
-  return !next || first_token_type(drop_tok_positions(next->arg(6))) == kCmdSubStart;
+  return !next || first_token_type(next->arg(6)) == kCmdSubStart;
 }
 
 bool cmd_return(Run& run, const Line& l) {
@@ -247,9 +247,10 @@ bool qn_event_method(Run& run, const Term& event, const Term& level) {
 bool defines_qn_event(Run& run, std::string_view event) {
   const std::string want = platform::upper_1252(event);
   for (const Term& l : run.facts().clauses("b_line_i", 6)) {
-    if (l.arg(4) != "cmd") continue;
+    // A token's type stays where it is when its positions are dropped: the
+    // line is rebuilt only once it is known to start an event.
+    if (l.arg(4) != "cmd" || first_token_type(l.arg(6)) != kCmdEventStart) continue;
     const Term tokens = drop_tok_positions(l.arg(6));
-    if (first_token_type(tokens) != kCmdEventStart) continue;
     const auto items = tokens.list_items();
     if (items.size() < 2) continue;
     if (platform::upper_1252(bare_name(items[1].arity() >= 1 ? items[1].arg(1) : items[1])) == want)
@@ -664,13 +665,35 @@ void note_event_command(Run& run, const Term& toks) {
   }
 }
 
+namespace {
+
+// Tokens that hold no source positions: a proper list of t(Value, Type)
+// whose nested token lists hold none either. Dropping the positions of
+// such tokens would rebuild the same list.
+bool without_positions(const Term& tokens) {
+  const Term* at = &tokens;
+  for (; at->is_cons(); at = &at->tail()) {
+    const Term& tok = at->head();
+    if (!tok.is_compound() || tok.arity() < 2 || tok.functor() != "t") continue;
+    if (tok.arity() != 2) return false;
+    const Term& type = tok.arg(2);
+    if (type.is_int() && (type.as_int() == kTokNested || type.as_int() == kTokCtrlMethod) &&
+        !without_positions(tok.arg(1))) {
+      return false;
+    }
+  }
+  return at->is_nil();
+}
+
+}  // namespace
+
 bool cmd_to_code(Run& run, const Term& tokens, const Term& c2, const Term& c3, const Term& level,
                  const Term& c5) {
   if (!tokens.is_cons()) return true;
   // Each command line is a statement of its own: the temporaries of the
   // line before are free again.
   reset_exp_state(run);
-  const Term toks = drop_tok_positions(tokens);
+  const Term toks = without_positions(tokens) ? tokens : drop_tok_positions(tokens);
   const int64_t code = first_token_type(toks);
   note_event_command(run, toks);
   for (const CmdRow& row : kCommands) {

@@ -1,6 +1,7 @@
 #include "logic/navigation/level_actions.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -64,9 +65,9 @@ struct ActionIo {
 };
 using IoTable = std::unordered_map<Term, ActionIo, TermHash>;
 
-IoTable io_table(Run& run) {
+IoTable build_io_table(const std::vector<Term>& v_i) {
   IoTable table;
-  for (const Term& v : run.facts().clauses("v_i", 4)) {
+  for (const Term& v : v_i) {
     const Term key = Term::list({v.arg(1), v.arg(3)});
     auto& io = table[key];
     auto& into = v.arg(2) == "i" ? io.in : io.out;
@@ -74,6 +75,14 @@ IoTable io_table(Run& run) {
     for (const Term& x : v.arg(4).list_items()) into.push_back(x);
   }
   return table;
+}
+
+// The table is kept until v_i/4 changes: a level orders its actions for
+// each of its passes, and a transaction for each of its routines.
+std::shared_ptr<const IoTable> io_table(Run& run) {
+  return run.facts().derived<IoTable>(
+      "v_i", 4, "level_actions.io",
+      [](const std::vector<Term>& v_i) { return build_io_table(v_i); });
 }
 
 const ActionIo& io_of(const IoTable& table, const Term& action) {
@@ -136,7 +145,7 @@ bool skip_row_without_read(Run& run, const Term& level, const Term& table, const
 
 std::vector<Term> order_level_actions(Run& run, const std::vector<Term>& candidates, bool break_pass,
                                       std::vector<Term>& available, std::vector<Term>& recompute) {
-  return one_pass(run, io_table(run), candidates, break_pass, available, recompute);
+  return one_pass(run, *io_table(run), candidates, break_pass, available, recompute);
 }
 
 OrderedActions order_all_actions(Run& run, const Term& level, const std::vector<Term>& loaded,
@@ -144,12 +153,11 @@ OrderedActions order_all_actions(Run& run, const Term& level, const std::vector<
   auto& facts = run.facts();
   facts.abolish("for_calc", 1);
   OrderedActions out{{}, loaded};
-  const IoTable io = io_table(run);
+  const std::shared_ptr<const IoTable> io = io_table(run);
   std::vector<Term> remaining = facts.findall(fact("a_i", {var(), level, var(), var(), var(), var()}));
   while (!remaining.empty()) {
     std::vector<Term> recompute;
-    const auto placed =
-        one_pass(run, io, remaining, break_pass, out.loaded, recompute, verticals);
+    const auto placed = one_pass(run, *io, remaining, break_pass, out.loaded, recompute, verticals);
     if (placed.empty()) break;
     for (const Term& a : placed) {
       out.actions.push_back(a);

@@ -139,8 +139,12 @@ constexpr int64_t kAssignCommand = 107;
 
 DbOpts level_dbopts(Run& run, const Term& level) {
   DbOpts o;
-  for (const Term& f : run.facts().findall(fact("b_line_i", {var(), level, var(), atom("cmd"), var(), var()}))) {
+  // The level's lines through the index of their level, not a scan of
+  // every line of the object for each SELECT.
+  for (const Term& f : run.facts().clauses_by_arg("b_line_i", 6, 2, level)) {
     // An assignment line: the command token, the variable, "=" and the text.
+    if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons() || tok_kind(f.arg(6).head()) != kAssignCommand)
+      continue;
     std::vector<Term> toks = f.arg(6).list_items();
     if (toks.size() != 4 || tok_kind(toks[0]) != kAssignCommand) continue;
     toks.erase(toks.begin());

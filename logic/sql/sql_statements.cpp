@@ -95,11 +95,13 @@ std::string param_java(Run& run, const Term& param) {
 }
 
 // The single-row fetch of a cursor into the data object of its table, with
-// the values of the statement's parameters.
+// the values of the statement's parameters. `declared` is the data object
+// the cursor's declaration declared already (none: it is declared here).
 bool fetch_first(Run& run, const std::string& cursor, const Term& table,
-                 const std::vector<Term>& params) {
+                 const std::vector<Term>& params,
+                 const std::optional<std::optional<std::string>>& declared) {
   std::vector<std::string> args{cursor};
-  if (auto obj = declare_table_object(run, table)) args.push_back(*obj);
+  if (auto obj = declared ? *declared : declare_table_object(run, table)) args.push_back(*obj);
   for (const Term& p : params) args.push_back(param_java(run, p));
   return gen_db_command(run, "qnfetchf", args);
 }
@@ -192,8 +194,13 @@ std::optional<std::string> gen_sql_select(Run& run, std::string_view kind, const
     const std::string c1 = cursor_name(run, req.level, tables, t1.sql.text, "");
     set_oper_ctx(run, str("Declare"));
     set_errtbl_ctx(run, Term::list({table}));
-    gen_sql_select_call(run, c1, table, tables, t1.sql.text, t1.sql.params, "n1", req.level);
-    fetch_first(run, c1, table, t1.sql.params);
+    std::optional<std::string> obj;
+    std::optional<std::optional<std::string>> declared;
+    if (gen_sql_select_call(run, c1, table, tables, t1.sql.text, t1.sql.params, "n1", req.level,
+                            &obj)) {
+      declared = std::move(obj);
+    }
+    fetch_first(run, c1, table, t1.sql.params, declared);
     SelectRequest lk;
     lk.level = req.level;
     lk.read_kind = "s";
@@ -228,11 +235,14 @@ std::optional<std::string> gen_sql_select(Run& run, std::string_view kind, const
   const std::string cursor = cursor_name(run, req.level, tables, st.sql.text, "");
   set_oper_ctx(run, str(req.cardinality == "one" ? "Fetch" : "Declare"));
   set_errtbl_ctx(run, Term::list({table}));
-  if (!gen_sql_select_call(run, cursor, table, tables, st.sql.text, st.sql.params, kind, req.level)) {
+  std::optional<std::string> obj;
+  if (!gen_sql_select_call(run, cursor, table, tables, st.sql.text, st.sql.params, kind, req.level,
+                           &obj)) {
     return std::nullopt;
   }
   // A declared cursor is executed at once: its loop reads the rows it fetched.
-  fetch_first(run, cursor, table, st.sql.params);
+  fetch_first(run, cursor, table, st.sql.params,
+              std::optional<std::optional<std::string>>(std::in_place, std::move(obj)));
   return cursor;
 }
 
