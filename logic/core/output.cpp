@@ -54,6 +54,18 @@ std::string_view bare(std::string_view text) {
   return text.substr(0, end);
 }
 
+// Whether a line holds one of the stand-ins. Every line is asked: two of
+// them share "No", so two searches of rare characters serve all three.
+bool has_stand_in(std::string_view text) {
+  static_assert(kStandIns[0] == "NoTblObjErr" && kStandIns[1] == "getNoAtt" &&
+                kStandIns[2] == "/* Unhandled type");
+  for (size_t at = text.find("No"); at != text.npos; at = text.find("No", at + 1)) {
+    if (text.substr(at).starts_with(kStandIns[0])) return true;
+    if (at >= 3 && text.substr(at - 3).starts_with(kStandIns[1])) return true;
+  }
+  return text.find(kStandIns[2]) != text.npos;
+}
+
 }  // namespace
 
 void Output::set_path(std::string_view name) {
@@ -85,9 +97,7 @@ void Output::note_generation_error(std::string_view finished) {
     what = bare(finished);
     if (what.empty()) return;
   } else {
-    bool stand_in = false;
-    for (std::string_view s : kStandIns) stand_in = stand_in || finished.find(s) != finished.npos;
-    if (!stand_in) return;
+    if (!has_stand_in(finished)) return;
     what = bare(finished);
   }
   error_heading_ = false;
