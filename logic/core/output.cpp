@@ -41,7 +41,9 @@ bool around(char c) {
 
 // A line's text from its first word on.
 std::string_view from_words(std::string_view text) {
+  // The margin's blanks first, the most of what goes.
   size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
   while (first < text.size() && around(text[first])) ++first;
   return text.substr(first);
 }

@@ -247,9 +247,13 @@ std::string cmd_argument(Run& run, const std::vector<Term>& items) {
 
 bool print_command(Run& run, const Term& line, bool section, const Term& level, const Term& c2,
                    const Term& c3, const Term& c4) {
-  const Term tokens = drop_tok_positions(line.arg(6));
-  const auto items = tokens.list_items();
-  const int64_t code = first_token_type(tokens);
+  // Only the print commands read the line's tokens here, without their
+  // positions; the others go to the translator as they stand.
+  const int64_t code = first_token_type(line.arg(6));
+  const bool reads_tokens =
+      code == kLineno || code == kCondPage || code == kPrnCmd || code == kCallCmd;
+  const std::vector<Term> items =
+      reads_tokens ? drop_tok_positions(line.arg(6)).list_items() : std::vector<Term>{};
   auto translate = [&] {
     // The main routine ends where the first subroutine or event starts:
     // their methods follow it.
