@@ -306,7 +306,14 @@ bool java_keyword(std::string_view name) {
       "protected",  "public",    "return",     "short",     "static",    "strictfp",
       "super",      "switch",    "synchronized", "this",    "throw",     "throws",
       "transient",  "true",      "try",        "void",      "volatile",  "while"};
-  for (std::string_view k : kKeywords) {
+  // The keywords by their first letter ('_' last): a name is compared with
+  // a handful of them at most.
+  static const auto by_first = [] {
+    std::array<std::vector<std::string_view>, 27> b;
+    for (std::string_view k : kKeywords) b[k.front() == '_' ? 26 : k.front() - 'a'].push_back(k);
+    return b;
+  }();
+  for (std::string_view k : by_first[name.front() == '_' ? 26 : name.front() - 'a']) {
     if (name == k) return true;
   }
   return false;

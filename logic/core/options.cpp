@@ -106,10 +106,46 @@ void add_rule(OptionIndex& idx, const Term& rule) {
   }
 }
 
-const OptionIndex& option_index(Run& run) {
+// The settings config_value read, by the key as asked, kept while
+// config_i/2 and config_none_i/1 stand as they were: the rules ask the same
+// few settings hundreds of times per object.
+struct ConfigCache {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::array<uint64_t, 2> stamps{};
+  bool valid = false;
+  std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> values;
+
+  // Drops the values when a stamp moved.
+  void check(const std::array<uint64_t, 2>& now) {
+    if (valid && now == stamps) return;
+    values.clear();
+    stamps = now;
+    valid = true;
+  }
+};
+
+// What a run keeps for the options: the index of the rules and the
+// settings read (by config_i/2 and config_none_i/1).
+struct OptionCaches {
+  OptionIndex index;
+  ConfigCache config;
+};
+
+std::array<uint64_t, 2> config_stamps(const Run& run) {
+  return {run.facts().stamp("config_i", 2), run.facts().stamp("config_none_i", 1)};
+}
+
+OptionCaches& option_caches(Run& run) {
   std::shared_ptr<void>& slot = run.option_index();
-  if (!slot) slot = std::make_shared<OptionIndex>();
-  auto* idx = static_cast<OptionIndex*>(slot.get());
+  if (!slot) slot = std::make_shared<OptionCaches>();
+  return *static_cast<OptionCaches*>(slot.get());
+}
+
+const OptionIndex& option_index(Run& run) {
+  OptionIndex* idx = &option_caches(run).index;
   const uint64_t stamp = run.facts().stamp("rule_i", 2);
   if (idx->stamp != stamp) {
     *idx = OptionIndex{};
@@ -257,7 +293,9 @@ std::string pgm_prop_upper_dft(Run& run, std::string_view name, std::string_view
   return upper(pgm_prop_dft(run, name, def));
 }
 
-std::optional<std::string> config_value(Run& run, std::string_view key) {
+namespace {
+
+std::optional<std::string> read_config_value(Run& run, std::string_view key) {
   const Term k = atom(upper(key));
   if (auto f = run.facts().first(fact("config_i", {k, var()}))) return value_text(f->arg(2));
   // A key the model gives no value is asked once too: the rules ask for
@@ -275,6 +313,20 @@ std::optional<std::string> config_value(Run& run, std::string_view key) {
   } else {
     run.facts().asserta(fact("config_none_i", {k}));
   }
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> config_value(Run& run, std::string_view key) {
+  auto& cache = option_caches(run).config;
+  cache.check(config_stamps(run));
+  if (auto it = cache.values.find(key); it != cache.values.end()) return it->second;
+  auto value = read_config_value(run, key);
+  // The reading records its answer as a fact of its own: the values kept
+  // stand.
+  cache.values.emplace(std::string(key), value);
+  cache.stamps = config_stamps(run);
   return value;
 }
 

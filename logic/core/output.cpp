@@ -41,7 +41,9 @@ bool around(char c) {
 
 // A line's text from its first word on.
 std::string_view from_words(std::string_view text) {
+  // The margin's blanks first, the most of what goes.
   size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
   while (first < text.size() && around(text[first])) ++first;
   return text.substr(first);
 }
@@ -52,6 +54,18 @@ std::string_view bare(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && around(text[end - 1])) --end;
   return text.substr(0, end);
+}
+
+// Whether a line holds one of the stand-ins. Every line is asked: two of
+// them share "No", so two searches of rare characters serve all three.
+bool has_stand_in(std::string_view text) {
+  static_assert(kStandIns[0] == "NoTblObjErr" && kStandIns[1] == "getNoAtt" &&
+                kStandIns[2] == "/* Unhandled type");
+  for (size_t at = text.find("No"); at != text.npos; at = text.find("No", at + 1)) {
+    if (text.substr(at).starts_with(kStandIns[0])) return true;
+    if (at >= 3 && text.substr(at - 3).starts_with(kStandIns[1])) return true;
+  }
+  return text.find(kStandIns[2]) != text.npos;
 }
 
 }  // namespace
@@ -85,9 +99,7 @@ void Output::note_generation_error(std::string_view finished) {
     what = bare(finished);
     if (what.empty()) return;
   } else {
-    bool stand_in = false;
-    for (std::string_view s : kStandIns) stand_in = stand_in || finished.find(s) != finished.npos;
-    if (!stand_in) return;
+    if (!has_stand_in(finished)) return;
     what = bare(finished);
   }
   error_heading_ = false;

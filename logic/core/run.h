@@ -144,6 +144,9 @@ class Run {
   // name and type, a table's name and attributes), which do not change
   // during a run (logic/core/host_interface.cpp owns its type).
   std::shared_ptr<void>& kb_answers() { return kb_answers_; }
+  // The object's spec_i/1 list (logic/core/spec_files.cpp owns its type);
+  // a cache as dim_index is.
+  std::shared_ptr<void>& spec_list_cache() const { return spec_list_cache_; }
 
  private:
   engine::Engine& engine_;
@@ -154,6 +157,7 @@ class Run {
   mutable std::shared_ptr<void> dim_index_;
   mutable std::shared_ptr<void> form_item_index_;
   std::shared_ptr<void> kb_answers_;
+  mutable std::shared_ptr<void> spec_list_cache_;
 };
 
 }  // namespace qn::logic

@@ -1,5 +1,6 @@
 #include "logic/core/spec_files.h"
 
+#include <memory>
 #include <string>
 
 #include "logic/core/host_calls.h"
@@ -273,14 +274,34 @@ void set_gen_dirs(Run& run, int64_t model) {
   }
 }
 
-std::optional<Term> spec_list(const Run& run) {
-  auto spec = run.facts().first(Term::compound("spec_i", {var()}));
-  if (!spec) return std::nullopt;
-  return spec->arg(1);
+namespace {
+
+// The first spec_i/1 list, kept until spec_i/1 changes.
+struct SpecListCache {
+  uint64_t stamp = ~uint64_t{0};
+  std::optional<Term> list;
+};
+
+// Asked by most rules (the object's kind): read once per object.
+const std::optional<Term>& cached_spec_list(const Run& run) {
+  std::shared_ptr<void>& slot = run.spec_list_cache();
+  if (!slot) slot = std::make_shared<SpecListCache>();
+  auto& cache = *static_cast<SpecListCache*>(slot.get());
+  const uint64_t stamp = run.facts().stamp("spec_i", 1);
+  if (cache.stamp != stamp) {
+    auto spec = run.facts().first(Term::compound("spec_i", {var()}));
+    cache.list = spec ? std::optional<Term>(spec->arg(1)) : std::nullopt;
+    cache.stamp = stamp;
+  }
+  return cache.list;
 }
 
+}  // namespace
+
+std::optional<Term> spec_list(const Run& run) { return cached_spec_list(run); }
+
 std::optional<Term> spec_kind(const Run& run) {
-  auto list = spec_list(run);
+  const auto& list = cached_spec_list(run);
   if (!list || !list->is_cons()) return std::nullopt;
   return list->head();
 }

@@ -164,7 +164,7 @@ std::optional<std::pair<int64_t, int64_t>> block_after(const std::vector<Line>& 
   const int64_t first = it->number;
   int64_t last = lines.back().number;
   for (; it != lines.end(); ++it) {
-    if (it->fact.arg(4) == "cmd" && first_token_type(drop_tok_positions(it->fact.arg(6))) == kBlockEnd) {
+    if (it->fact.arg(4) == "cmd" && first_token_type(it->fact.arg(6)) == kBlockEnd) {
       last = it->number - 1;
       break;
     }
@@ -214,16 +214,16 @@ void analyse_print_blocks(Run& run) {
       foot_last = lines[i].number;
     }
     if (!(l.arg(4) == "cmd")) continue;
-    const Term tokens = drop_tok_positions(l.arg(6));
-    const int64_t code = first_token_type(tokens);
+    // A token keeps its type whether or not it carries its position: only
+    // the lines that open a block need their tokens without.
+    const int64_t code = first_token_type(l.arg(6));
     if (code != kSubBegin && code != kEventStart) continue;
-    const auto items = tokens.list_items();
+    const auto items = drop_tok_positions(l.arg(6)).list_items();
     if (items.size() < 2) continue;
     const int64_t end_code = code == kSubBegin ? kSubFinish : kEventEnd;
     int64_t last = lines.back().number;
     for (size_t j = i + 1; j < lines.size(); ++j) {
-      if (lines[j].fact.arg(4) == "cmd" &&
-          first_token_type(drop_tok_positions(lines[j].fact.arg(6))) == end_code) {
+      if (lines[j].fact.arg(4) == "cmd" && first_token_type(lines[j].fact.arg(6)) == end_code) {
         last = lines[j].number;
         break;
       }

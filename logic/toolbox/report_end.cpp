@@ -114,7 +114,7 @@ bool sub_navigates(Run& run, const Term& name) {
     });
     std::optional<std::pair<std::string, Term>> in;  // the sub and its own level
     for (const Term& b : lines) {
-      const int64_t code = b.arg(4) == "cmd" ? first_token_type(drop_tok_positions(b.arg(6))) : -1;
+      const int64_t code = b.arg(4) == "cmd" ? first_token_type(b.arg(6)) : -1;
       if (code == kCmdSubStart) {
         const Term toks = drop_tok_positions(b.arg(6));
         const Term n = toks.tail().is_cons() ? toks.tail().head() : Term::nil();

@@ -247,9 +247,13 @@ std::string cmd_argument(Run& run, const std::vector<Term>& items) {
 
 bool print_command(Run& run, const Term& line, bool section, const Term& level, const Term& c2,
                    const Term& c3, const Term& c4) {
-  const Term tokens = drop_tok_positions(line.arg(6));
-  const auto items = tokens.list_items();
-  const int64_t code = first_token_type(tokens);
+  // Only the print commands read the line's tokens here, without their
+  // positions; the others go to the translator as they stand.
+  const int64_t code = first_token_type(line.arg(6));
+  const bool reads_tokens =
+      code == kLineno || code == kCondPage || code == kPrnCmd || code == kCallCmd;
+  const std::vector<Term> items =
+      reads_tokens ? drop_tok_positions(line.arg(6)).list_items() : std::vector<Term>{};
   auto translate = [&] {
     // The main routine ends where the first subroutine or event starts:
     // their methods follow it.
@@ -655,10 +659,15 @@ std::optional<Term> item_cmd_line(Run& run, const Term& number, const Term& leve
   return std::nullopt;
 }
 
+// The command code of a line: its first token's type (a token keeps its
+// type whether or not it carries its position).
+int64_t line_code(const std::optional<Term>& line) {
+  return line ? first_token_type(line->arg(6)) : -1;
+}
+
 int64_t item_code(Run& run, const std::vector<Term>& v, const Term& level) {
   if (v[0] != "cmd") return -1;
-  auto l = item_cmd_line(run, v[2], level);
-  return l ? first_token_type(drop_tok_positions(l->arg(6))) : -1;
+  return line_code(item_cmd_line(run, v[2], level));
 }
 
 // A level whose lines run inside a loop or a block of the main routine:
@@ -702,7 +711,8 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
       continue;
     }
     if (v[0] != "cmd") continue;
-    const int64_t code = item_code(run, v, level);
+    const std::optional<Term> line = item_cmd_line(run, v[2], level);
+    const int64_t code = line_code(line);
     if (defer && (code == kCmdSubStart || code == kCmdEventStart) && inside_navigation(run, level)) {
       const int64_t end_code = code == kCmdSubStart ? kCmdSubEnd : kCmdEventEnd;
       std::vector<Term> routine{items[at]};
@@ -714,9 +724,7 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
       run.facts().assertz(fact("rpt_deferred_i", {level, Term::list(routine)}));
       continue;
     }
-    if (auto l = item_cmd_line(run, v[2], level)) {
-      ok = print_command(run, *l, section, l->arg(2), c2, c3, c4) && ok;
-    }
+    if (line) ok = print_command(run, *line, section, line->arg(2), c2, c3, c4) && ok;
   }
   return ok;
 }
