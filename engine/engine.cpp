@@ -26,6 +26,9 @@ struct Engine::Impl {
   ErrorHook hook;
   std::atomic<bool> interrupt{false};
   std::atomic<bool> paused{false};
+  // Set with either of the two above and never cleared: until the first
+  // interrupt or pause, a fact-base access skips the check.
+  std::atomic<bool> attention{false};
   std::mutex pause_mutex;
   std::condition_variable pause_cv;
   bool initialised = false;
@@ -49,7 +52,7 @@ struct Engine::Impl {
 };
 
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
-  impl_->facts.set_access_hook([this] { check_interrupt(); });
+  impl_->facts.set_access_hook([this] { check_interrupt(); }, &impl_->attention);
 }
 
 Engine::~Engine() = default;
@@ -85,13 +88,17 @@ int Engine::start(int a, int b) {
 void Engine::set_error_hook(ErrorHook hook) { impl_->hook = std::move(hook); }
 
 void Engine::request_interrupt(int how) {
-  if (how != 0) impl_->interrupt.store(true, std::memory_order_release);
+  if (how != 0) {
+    impl_->interrupt.store(true, std::memory_order_release);
+    impl_->attention.store(true, std::memory_order_release);
+  }
 }
 
 void Engine::set_paused(bool paused) {
   {
     std::lock_guard lock(impl_->pause_mutex);
     impl_->paused.store(paused, std::memory_order_release);
+    if (paused) impl_->attention.store(true, std::memory_order_release);
   }
   impl_->pause_cv.notify_all();
 }

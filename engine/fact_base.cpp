@@ -53,21 +53,45 @@ class GroundMatch {
     const Term* c = &clause;
     for (;;) {
       if (p->is_var()) return bind(p->var_id(), *c);
-      if (!p->has_vars()) return *p == *c;
+      if (!p->has_vars()) return same(*p, *c);
       // p is a compound holding a variable
       if (!c->is_compound() || p->arity() != c->arity() || !(p->functor() == c->functor()))
         return false;
-      const auto pa = p->args();
-      const auto ca = c->args();
-      for (size_t i = 0; i + 1 < pa.size(); ++i) {
-        if (!(*this)(pa[i], ca[i])) return false;
+      const Term* pa = p->args().data();
+      const Term* ca = c->args().data();
+      const size_t n = p->arity();
+      // Most arguments of a pattern are a variable or a constant: those are
+      // settled here, without a call.
+      for (size_t i = 0; i + 1 < n; ++i) {
+        const Term& x = pa[i];
+        if (x.is_var()) {
+          if (!bind(x.var_id(), ca[i])) return false;
+        } else if (!x.has_vars()) {
+          if (!same(x, ca[i])) return false;
+        } else if (!(*this)(x, ca[i])) {
+          return false;
+        }
       }
-      p = &pa.back();
-      c = &ca.back();
+      p = &pa[n - 1];
+      c = &ca[n - 1];
     }
   }
 
+  // Forgets the variables met, for a match against another clause.
+  void reset() {
+    n_ = 0;
+    more_.clear();
+  }
+
  private:
+  // Equality of terms without variables; atoms and integers without a call.
+  static bool same(const Term& a, const Term& b) {
+    if (a.kind() != b.kind()) return false;
+    if (a.is_atom()) return a.as_atom() == b.as_atom();
+    if (a.is_int()) return a.as_int() == b.as_int();
+    return a == b;
+  }
+
   // A variable met and the part of the clause it took. Left uninitialised
   // until used: a match is tried for every candidate clause.
   struct Bound {
@@ -75,7 +99,7 @@ class GroundMatch {
     const Term* value;
   };
 
-  bool bind(uint32_t var, const Term& value) {
+  [[gnu::always_inline]] bool bind(uint32_t var, const Term& value) {
     for (size_t i = 0; i < n_; ++i) {
       if (at(i).var == var) return *at(i).value == value;
     }
@@ -555,31 +579,60 @@ uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32)
 
 struct FactBase::Impl {
   std::unordered_map<uint64_t, std::unique_ptr<Pred>> preds;
+  // The predicates met last, by a hash of their id: most look-ups name one
+  // of a few predicates again. A Pred stays where it is until clear().
+  struct Recent {
+    uint64_t id = 0;
+    Pred* pred = nullptr;
+  };
+  static constexpr int kRecentBits = 9;
+  Recent recent[size_t{1} << kRecentBits];
+  static size_t recent_slot(uint64_t id) {
+    return static_cast<size_t>((id * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits));
+  }
   // derived() values by predicate and tag.
   std::unordered_map<uint64_t, std::vector<std::pair<Atom, DerivedSlot>>> derived;
   std::vector<PredKey> seen;
   std::function<void()> hook;
+  const std::atomic<bool>* attention = nullptr;  // when set, hook is called only while it holds
   uint64_t clock = 0;  // never goes back, so a stamp is never reused
 
   void touch(Pred& p) { p.stamp = ++clock; }
 
   void access() {
+    if (attention && !attention->load(std::memory_order_relaxed)) return;
     if (hook) hook();
   }
 
   Pred* find(Atom name, uint32_t arity) {
-    auto it = preds.find(pred_id(name, arity));
-    return it == preds.end() ? nullptr : it->second.get();
+    const uint64_t id = pred_id(name, arity);
+    Recent& r = recent[recent_slot(id)];
+    if (r.pred && r.id == id) return r.pred;
+    auto it = preds.find(id);
+    if (it == preds.end()) return nullptr;
+    r = {id, it->second.get()};
+    return r.pred;
   }
 
   Pred& get(Atom name, uint32_t arity) {
-    auto& p = preds[pred_id(name, arity)];
+    const uint64_t id = pred_id(name, arity);
+    Recent& r = recent[recent_slot(id)];
+    if (r.pred && r.id == id) return *r.pred;
+    auto& p = preds[id];
     if (!p) {
       p = std::make_unique<Pred>();
       p->key = PredKey{name, arity};
       seen.push_back(p->key);
     }
+    r = {id, p.get()};
     return *p;
+  }
+
+  void clear() {
+    preds.clear();
+    derived.clear();
+    seen.clear();
+    for (Recent& r : recent) r = Recent();
   }
 
   static bool key_of(const Term& t, Atom& name, uint32_t& arity) {
@@ -663,7 +716,15 @@ struct FactBase::Impl {
 FactBase::FactBase() : impl_(new Impl) {}
 FactBase::~FactBase() { delete impl_; }
 
-void FactBase::set_access_hook(std::function<void()> hook) { impl_->hook = std::move(hook); }
+void FactBase::set_access_hook(std::function<void()> hook) {
+  impl_->hook = std::move(hook);
+  impl_->attention = nullptr;
+}
+
+void FactBase::set_access_hook(std::function<void()> hook, const std::atomic<bool>* attention) {
+  impl_->hook = std::move(hook);
+  impl_->attention = attention;
+}
 
 void FactBase::asserta(const Term& clause) {
   impl_->access();
@@ -751,27 +812,16 @@ size_t FactBase::retract_all(const Term& pattern) {
   return n;
 }
 
-void FactBase::abolish(std::string_view name, uint32_t arity) {
-  abolish(PredKey{Atom(name), arity});
-}
-
 void FactBase::abolish(PredKey key) {
   impl_->access();
   if (Pred* p = impl_->find(key.name, key.arity)) {
     impl_->touch(*p);
-    p->clear();
+    // A predicate without clauses keeps its (empty) index and entry pool.
+    if (!p->order.empty()) p->clear();
   }
 }
 
-void FactBase::clear() {
-  impl_->preds.clear();
-  impl_->derived.clear();
-  impl_->seen.clear();
-}
-
-std::vector<Term> FactBase::clauses(std::string_view name, uint32_t arity) const {
-  return clauses(PredKey{Atom(name), arity});
-}
+void FactBase::clear() { impl_->clear(); }
 
 std::vector<Term> FactBase::clauses(PredKey key) const {
   impl_->access();
@@ -785,9 +835,9 @@ std::vector<Term> FactBase::clauses(PredKey key) const {
   return out;
 }
 
-size_t FactBase::count(std::string_view name, uint32_t arity) const {
+size_t FactBase::count(PredKey key) const {
   impl_->access();
-  Pred* p = impl_->find(Atom(name), arity);
+  Pred* p = impl_->find(key.name, key.arity);
   return p ? p->live : 0;
 }
 
@@ -814,7 +864,14 @@ std::vector<Term> FactBase::findall(const Term& pattern) const {
 std::optional<Term> FactBase::first(const Term& pattern) const {
   impl_->access();
   std::optional<Term> found;
+  GroundMatch ground;
   impl_->candidates(pattern, [&](Pred&, Entry* e) {
+    if (!e->has_vars) {
+      ground.reset();
+      if (!ground(pattern, e->clause)) return true;
+      found.emplace(e->clause);
+      return false;
+    }
     Term inst;
     if (!Impl::match(pattern, *e, &inst)) return true;
     found = std::move(inst);
@@ -831,14 +888,12 @@ void FactBase::for_each(const Term& pattern, const std::function<bool(const Term
 
 std::vector<PredKey> FactBase::predicates() const { return impl_->seen; }
 
-FactBase::DerivedSlot& FactBase::derived_slot(std::string_view name, uint32_t arity,
-                                              std::string_view tag) const {
-  auto& slots = impl_->derived[pred_id(Atom(name), arity)];
-  const Atom t(tag);
+FactBase::DerivedSlot& FactBase::derived_slot(PredKey pred, Atom tag) const {
+  auto& slots = impl_->derived[pred_id(pred.name, pred.arity)];
   for (auto& [key, slot] : slots) {
-    if (key == t) return slot;
+    if (key == tag) return slot;
   }
-  return slots.emplace_back(t, DerivedSlot{}).second;
+  return slots.emplace_back(tag, DerivedSlot{}).second;
 }
 
 namespace {
@@ -885,8 +940,8 @@ std::vector<Term> FactBase::clauses_by_arg(std::string_view name, uint32_t arity
   return it == index->by_value.end() ? std::vector<Term>{} : it->second;
 }
 
-uint64_t FactBase::stamp(std::string_view name, uint32_t arity) const {
-  const Pred* p = impl_->find(Atom(name), arity);
+uint64_t FactBase::stamp(PredKey key) const {
+  const Pred* p = impl_->find(key.name, key.arity);
   return p ? p->stamp : 0;
 }
 

@@ -9,6 +9,7 @@
 // from one thread.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,9 @@ class FactBase {
 
   // Called on every access; the engine uses it for its interrupt check.
   void set_access_hook(std::function<void()> hook);
+  // The same, called only while `attention` is set: an access then costs
+  // one load while nothing asks for the check.
+  void set_access_hook(std::function<void()> hook, const std::atomic<bool>* attention);
 
   void asserta(const Term& clause);
   void assertz(const Term& clause);
@@ -49,14 +53,21 @@ class FactBase {
   // Removes every clause that unifies with pattern; gives how many.
   size_t retract_all(const Term& pattern);
   // abolish/1: drops every clause of name/arity.
-  void abolish(std::string_view name, uint32_t arity);
+  // The overloads naming a predicate by its name are inline, so that a name
+  // written in the program is interned where it is written.
+  void abolish(std::string_view name, uint32_t arity) { abolish(PredKey{Atom(name), arity}); }
   void abolish(PredKey key);
   void clear();
 
   // Clauses of name/arity in order (a snapshot).
-  std::vector<Term> clauses(std::string_view name, uint32_t arity) const;
+  std::vector<Term> clauses(std::string_view name, uint32_t arity) const {
+    return clauses(PredKey{Atom(name), arity});
+  }
   std::vector<Term> clauses(PredKey key) const;
-  size_t count(std::string_view name, uint32_t arity) const;
+  size_t count(std::string_view name, uint32_t arity) const {
+    return count(PredKey{Atom(name), arity});
+  }
+  size_t count(PredKey key) const;
   // How many clauses of name/arity satisfy fn.
   size_t count_if(std::string_view name, uint32_t arity,
                   const std::function<bool(const Term&)>& fn) const;
@@ -75,7 +86,10 @@ class FactBase {
   // A number that changes whenever the clauses of name/arity change (assert,
   // retract, abolish, clear); 0 for a predicate that has never had clauses.
   // A rule that keeps an index of a predicate rebuilds it when this moves.
-  uint64_t stamp(std::string_view name, uint32_t arity) const;
+  uint64_t stamp(std::string_view name, uint32_t arity) const {
+    return stamp(PredKey{Atom(name), arity});
+  }
+  uint64_t stamp(PredKey key) const;
 
   // A value worked out from the clauses of name/arity (an index, a sorted
   // view, a yes or no), kept until those clauses change: `build` gets the
@@ -86,10 +100,11 @@ class FactBase {
   template <typename T, typename Build>
   std::shared_ptr<const T> derived(std::string_view name, uint32_t arity, std::string_view tag,
                                    Build&& build) const {
-    DerivedSlot& slot = derived_slot(name, arity, tag);
-    const uint64_t now = stamp(name, arity);
+    const PredKey key{Atom(name), arity};
+    DerivedSlot& slot = derived_slot(key, Atom(tag));
+    const uint64_t now = stamp(key);
     if (!slot.value || slot.stamp != now) {
-      slot.value = std::make_shared<const T>(build(clauses(name, arity)));
+      slot.value = std::make_shared<const T>(build(clauses(key)));
       slot.stamp = now;
     }
     return std::static_pointer_cast<const T>(slot.value);
@@ -107,7 +122,7 @@ class FactBase {
     uint64_t stamp = 0;
     std::shared_ptr<const void> value;
   };
-  DerivedSlot& derived_slot(std::string_view name, uint32_t arity, std::string_view tag) const;
+  DerivedSlot& derived_slot(PredKey key, Atom tag) const;
 
   struct Impl;
   Impl* impl_;

@@ -272,5 +272,36 @@ TEST_F(EngineFactBase, AccessHookRunsOnEveryAccess) {
   EXPECT_EQ(fb.count("a", 1), 0u);
 }
 
+// Given a flag, the hook runs only while the flag is set; the plain
+// overload drops the flag again.
+TEST_F(EngineFactBase, AccessHookWithAFlagRunsOnlyWhileItIsSet) {
+  int calls = 0;
+  std::atomic<bool> attention{false};
+  fb.set_access_hook([&] { ++calls; }, &attention);
+  fb.assertz(T("a(1)"));
+  (void)fb.first(T("a(_)"));
+  EXPECT_EQ(calls, 0);
+  attention = true;
+  (void)fb.first(T("a(_)"));
+  (void)fb.count("a", 1);
+  EXPECT_EQ(calls, 2);
+  attention = false;
+  fb.set_access_hook([&] { ++calls; });
+  (void)fb.first(T("a(_)"));
+  EXPECT_EQ(calls, 3);
+}
+
+// A variable met twice in a pattern must take equal parts of the clause,
+// whether the clause is found through the index or by a walk.
+TEST_F(EngineFactBase, FirstBindsARepeatedVariableOnce) {
+  for (const char* c :
+       {"r(k, a, b, x)", "r(k, b, b, y)", "r(k, f(1), f(1), z)", "s(1, 2)", "s(3, 3)"})
+    fb.assertz(T(c));
+  EXPECT_EQ(texts({fb.first(T("r(k, X, X, _)")).value_or(Term())}), "r(k,b,b,y)");
+  EXPECT_EQ(texts({fb.first(T("r(k, f(X), f(X), _)")).value_or(Term())}), "r(k,f(1),f(1),z)");
+  EXPECT_FALSE(fb.first(T("r(k, a, X, X)")).has_value());
+  EXPECT_EQ(texts({fb.first(T("s(X, X)")).value_or(Term())}), "s(3,3)");
+}
+
 }  // namespace
 }  // namespace qn::engine

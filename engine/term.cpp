@@ -16,9 +16,9 @@ namespace qn::engine {
 
 namespace {
 
-constexpr uint32_t kChunkBits = 12;
+constexpr uint32_t kChunkBits = detail::kAtomChunkBits;
 constexpr uint32_t kChunkSize = 1u << kChunkBits;
-constexpr uint32_t kMaxChunks = 1u << 14;  // 64 M atoms
+constexpr uint32_t kMaxChunks = std::size(detail::atom_chunks);  // 64 M atoms
 
 struct TransparentHash {
   using is_transparent = void;
@@ -29,6 +29,7 @@ class AtomTable {
  public:
   AtomTable() {
     intern("[]");  // id 0
+    intern(".");   // id 1, detail::kConsId
   }
 
   uint32_t intern(std::string_view name) {
@@ -38,10 +39,11 @@ class AtomTable {
     uint32_t id = count_;
     uint32_t chunk = id >> kChunkBits;
     if (chunk >= kMaxChunks) throw std::bad_alloc();
-    std::string* c = chunks_[chunk].load(std::memory_order_acquire);
+    std::string* c = chunks_[chunk];
     if (!c) {
       c = new std::string[kChunkSize];
-      chunks_[chunk].store(c, std::memory_order_release);
+      chunks_[chunk] = c;
+      detail::atom_chunks[chunk].store(c, std::memory_order_release);
     }
     c[id & (kChunkSize - 1)] = std::string(name);
     const std::string& stored = c[id & (kChunkSize - 1)];
@@ -50,28 +52,18 @@ class AtomTable {
     return id;
   }
 
-  const std::string& name(uint32_t id) const {
-    std::string* c = chunks_[id >> kChunkBits].load(std::memory_order_acquire);
-    return c[id & (kChunkSize - 1)];
-  }
+  const std::string& name(uint32_t id) const { return detail::atom_name(id); }
 
  private:
   std::mutex mutex_;
   std::unordered_map<std::string_view, uint32_t, TransparentHash, std::equal_to<>> ids_;
   uint32_t count_ = 0;
-  std::atomic<std::string*> chunks_[kMaxChunks] = {};
+  std::string* chunks_[kMaxChunks] = {};  // written under the lock, read through atom_chunks
 };
 
 AtomTable& atom_table() {
   static AtomTable* table = new AtomTable();  // lives for the whole process
   return *table;
-}
-
-const std::string kEmpty;
-
-const Atom& dot_atom() {
-  static const Atom a(".");
-  return a;
 }
 
 }  // namespace
@@ -85,7 +77,10 @@ uint32_t detail::intern_slow(std::string_view name, AtomCacheSlot& slot) {
   return id;
 }
 
-const std::string& Atom::name() const { return atom_table().name(id_); }
+const std::string& detail::atom_name_slow(uint32_t id) {
+  atom_table();  // makes the table, and so its first chunk
+  return atom_chunks[id >> kChunkBits].load(std::memory_order_acquire)[id & (kChunkSize - 1)];
+}
 
 // ---------------------------------------------------------------------------
 // Shared nodes
@@ -192,12 +187,20 @@ inline void pool_free(void* mem, size_t bytes) {
 
 }  // namespace
 
-TermNode* TermNode::make_compound(uint32_t functor, size_t arity) {
-  void* mem = pool_alloc(compound_bytes(arity));
+namespace {
+
+inline TermNode* new_compound(uint32_t functor, size_t arity) {
+  void* mem = pool_alloc(TermNode::compound_bytes(arity));
   auto* n = new (mem) TermNode();
   n->arity = static_cast<uint32_t>(arity);
   n->functor = functor;
   return n;
+}
+
+}  // namespace
+
+TermNode* TermNode::make_compound(uint32_t functor, size_t arity) {
+  return new_compound(functor, arity);
 }
 
 TermNode* TermNode::make_string(std::string_view s) {
@@ -239,9 +242,8 @@ struct TermAccess {
   static TermNode* node(const Term& t) { return t.u_.node; }
 };
 
-void Term::release() {
+void Term::destroy() {
   TermNode* n = u_.node;
-  if (n->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
   if (kind_ == Kind::String) return free_string(n);
   set_next_dead(n, nullptr);
   TermNode* dead = n;
@@ -249,11 +251,9 @@ void Term::release() {
     TermNode* cur = dead;
     dead = next_dead(cur);
     Term* a = cur->args();
-    // The children's counts lie on lines not yet in the cache: ask for all
-    // of them before touching the first.
-    for (uint32_t i = 0; i < cur->arity; ++i) {
-      if (a[i].has_node()) __builtin_prefetch(a[i].u_.node, 1);
-    }
+    // Most arguments are atoms and numbers, with no count to drop: a pass
+    // to fetch the children's counts ahead would cost more than it saves
+    // (a large drop goes through release_all, which fetches ahead).
     for (uint32_t i = 0; i < cur->arity; ++i) {
       const Term& arg = a[i];
       if (!arg.has_node()) continue;
@@ -304,26 +304,6 @@ void Term::release_all(std::span<Term> terms) {
 // ---------------------------------------------------------------------------
 // Construction
 
-Term Term::integer(int64_t v) {
-  Term t;
-  t.kind_ = Kind::Int;
-  t.u_.i = v;
-  return t;
-}
-
-Term Term::real(double v) {
-  Term t;
-  t.kind_ = Kind::Real;
-  t.u_.d = v;
-  return t;
-}
-
-Term Term::atom(Atom a) {
-  Term t;
-  t.u_.atom = a.id();
-  return t;
-}
-
 Term Term::string(std::string_view text) {
   Term t;
   t.kind_ = Kind::String;
@@ -331,21 +311,9 @@ Term Term::string(std::string_view text) {
   return t;
 }
 
-Term Term::var(uint32_t id) {
-  Term t;
-  t.kind_ = Kind::Var;
-  t.u_.var = id;
-  return t;
-}
-
-Term Term::fresh_var() {
-  static std::atomic<uint32_t> next{0x40000000u};
-  return var(next.fetch_add(1, std::memory_order_relaxed));
-}
-
 Term Term::compound_from(Atom functor, Term* args, size_t n) {
   if (n == 0) return atom(functor);
-  TermNode* node = TermNode::make_compound(functor.id(), n);
+  TermNode* node = new_compound(functor.id(), n);
   Term* dst = node->args();
   bool vars = false;
   for (size_t i = 0; i < n; ++i) {
@@ -366,7 +334,7 @@ Term Term::compound(Atom functor, std::vector<Term> args) {
 Term Term::compound(Atom functor, std::initializer_list<Term> args) {
   const size_t n = args.size();
   if (n == 0) return atom(functor);
-  TermNode* node = TermNode::make_compound(functor.id(), n);
+  TermNode* node = new_compound(functor.id(), n);
   Term* dst = node->args();
   bool vars = false;
   size_t i = 0;
@@ -383,31 +351,37 @@ Term Term::compound(Atom functor, std::initializer_list<Term> args) {
 }
 
 Term Term::cons(Term head, Term tail) {
-  Term a[2] = {std::move(head), std::move(tail)};
-  return compound_from(Atom::from_id(detail::cons_id()), a, 2);
+  TermNode* node = new_compound(detail::kConsId, 2);
+  node->has_vars = head.has_vars() || tail.has_vars() ? 1 : 0;
+  new (&node->args()[0]) Term(std::move(head));
+  new (&node->args()[1]) Term(std::move(tail));
+  Term t;
+  t.kind_ = Kind::Compound;
+  t.u_.node = node;
+  return t;
 }
 
 Term Term::list(std::span<const Term> items, Term tail) {
+  // Built from the last cell back, each cell taking the list so far.
   Term result = std::move(tail);
-  for (size_t i = items.size(); i-- > 0;) result = cons(items[i], std::move(result));
+  for (size_t i = items.size(); i-- > 0;) {
+    TermNode* node = new_compound(detail::kConsId, 2);
+    node->has_vars = items[i].has_vars() || result.has_vars() ? 1 : 0;
+    new (&node->args()[0]) Term(items[i]);
+    new (&node->args()[1]) Term(std::move(result));
+    result.kind_ = Kind::Compound;
+    result.u_.node = node;
+  }
   return result;
 }
 
 // ---------------------------------------------------------------------------
 // Access
 
-uint32_t detail::dot_id() { return dot_atom().id(); }
-
 bool Term::is_list() const {
   const Term* t = this;
   while (t->is_cons()) t = &t->u_.node->args()[1];
   return t->is_nil();
-}
-
-const std::string& Term::text() const {
-  if (kind_ == Kind::Atom) return atom_table().name(u_.atom);
-  if (kind_ == Kind::String) return u_.node->text();
-  return kEmpty;
 }
 
 std::vector<Term> Term::list_items() const {

@@ -29,7 +29,7 @@ class Atom {
     return a;
   }
 
-  const std::string& name() const;
+  inline const std::string& name() const;
   uint32_t id() const { return id_; }
 
   friend bool operator==(Atom a, Atom b) { return a.id_ == b.id_; }
@@ -122,24 +122,22 @@ class Term {
     }
     return *this;
   }
-  ~Term() {
-    if (has_node()) release();
-  }
+  inline ~Term();
   void swap(Term& o) noexcept {
     std::swap(kind_, o.kind_);
     std::swap(u_, o.u_);
   }
 
-  static Term integer(int64_t v);
-  static Term real(double v);
-  static Term atom(Atom a);
+  static inline Term integer(int64_t v);
+  static inline Term real(double v);
+  static inline Term atom(Atom a);
   static Term atom(std::string_view name) { return atom(Atom(name)); }
   static Term string(std::string_view text);
   // A variable. Ids are unique within one clause or pattern; the reader
   // numbers a clause's variables from 1, and `fresh_var` gives ids that
   // never clash with them.
-  static Term var(uint32_t id);
-  static Term fresh_var();
+  static inline Term var(uint32_t id);
+  static inline Term fresh_var();
   static Term compound(Atom functor, std::vector<Term> args);
   // The same with the arguments copied: a braced list of arguments needs
   // no vector of its own.
@@ -185,7 +183,7 @@ class Term {
   Atom as_atom() const { return Atom::from_id(u_.atom); }
   uint32_t var_id() const { return u_.var; }
   // The characters of an atom or string; "" for other kinds.
-  const std::string& text() const;
+  inline const std::string& text() const;
 
   // Compound access. `arg` is 1-based as in the rule language. An atom has
   // arity 0 and is its own functor.
@@ -212,7 +210,8 @@ class Term {
  private:
   bool has_node() const { return kind_ == Kind::String || kind_ == Kind::Compound; }
   inline void retain() const;
-  void release();
+  // Frees the node of a term whose count dropped to zero.
+  [[gnu::noinline]] void destroy();
 
   Kind kind_;
   union {
@@ -250,16 +249,72 @@ struct TermNode {
 namespace detail {
 // What arg() answers past the arguments.
 inline constinit const Term kNoArg;
-// The id of '.', the functor of list cells.
-uint32_t dot_id();
-inline uint32_t cons_id() {
-  static const uint32_t id = dot_id();
-  return id;
+// The id of '.', the functor of list cells: the atom table makes it second,
+// after '[]'.
+inline constexpr uint32_t kConsId = 1;
+inline uint32_t cons_id() { return kConsId; }
+// The next id of Term::fresh_var.
+inline constinit std::atomic<uint32_t> next_fresh_var{0x40000000u};
+// The atom table's names, in chunks of 4096 that never move; a chunk not
+// made yet is null.
+inline constexpr uint32_t kAtomChunkBits = 12;
+inline constinit std::atomic<const std::string*> atom_chunks[1u << 14] = {};
+// The name of an atom id, for an id whose chunk is not known to exist.
+const std::string& atom_name_slow(uint32_t id);
+inline const std::string& atom_name(uint32_t id) {
+  const std::string* c = atom_chunks[id >> kAtomChunkBits].load(std::memory_order_acquire);
+  if (!c) [[unlikely]]
+    return atom_name_slow(id);
+  return c[id & ((1u << kAtomChunkBits) - 1)];
 }
+inline const std::string kEmptyText;
 }  // namespace detail
+
+inline const std::string& Atom::name() const { return detail::atom_name(id_); }
 
 inline void Term::retain() const {
   if (has_node()) u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline Term::~Term() {
+  if (has_node() && u_.node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+}
+
+inline Term Term::integer(int64_t v) {
+  Term t;
+  t.kind_ = Kind::Int;
+  t.u_.i = v;
+  return t;
+}
+
+inline Term Term::real(double v) {
+  Term t;
+  t.kind_ = Kind::Real;
+  t.u_.d = v;
+  return t;
+}
+
+inline Term Term::atom(Atom a) {
+  Term t;
+  t.u_.atom = a.id();
+  return t;
+}
+
+inline Term Term::var(uint32_t id) {
+  Term t;
+  t.kind_ = Kind::Var;
+  t.u_.var = id;
+  return t;
+}
+
+inline Term Term::fresh_var() {
+  return var(detail::next_fresh_var.fetch_add(1, std::memory_order_relaxed));
+}
+
+inline const std::string& Term::text() const {
+  if (kind_ == Kind::Atom) return detail::atom_name(u_.atom);
+  if (kind_ == Kind::String) return u_.node->text();
+  return detail::kEmptyText;
 }
 
 inline bool Term::is_cons() const {

@@ -67,6 +67,13 @@ TEST_F(EngineTerm, ListsAndAccess) {
   EXPECT_TRUE(l.is_cons());
   EXPECT_EQ(l.list_items().size(), 2u);
   EXPECT_FALSE(Term::cons(Term::integer(1), Term::atom("x")).is_list());
+  EXPECT_EQ(l.functor().name(), ".");
+  // Whether a list holds a variable is known from its first cell.
+  EXPECT_FALSE(l.has_vars());
+  EXPECT_TRUE(Term::list({Term::integer(1), Term::var(1)}).has_vars());
+  EXPECT_TRUE(Term::list(std::vector<Term>{Term::integer(1)}, Term::var(2)).has_vars());
+  EXPECT_TRUE(Term::cons(Term::var(1), Term()).has_vars());
+  EXPECT_FALSE(Term::cons(Term::integer(1), l).has_vars());
   EXPECT_TRUE(Term().is_nil());
   EXPECT_EQ(Term::atom("[]"), Term::nil());
   Term f = T("foo(a, \"s\")");
