@@ -270,15 +270,17 @@ class Committer {
   // error of its own, so a failure is still told by file.
   static void finish_all(const std::vector<Job*>& jobs, std::vector<int>& errors) {
     errors.assign(jobs.size(), 0);
-    std::vector<dev_t> synced;
+    // One sync per folder of the batch: the files of a folder share its
+    // file system, and asking the system which one would cost a call per
+    // file.
+    std::vector<std::string> synced;
     std::vector<bool> whole(jobs.size(), false);  // made durable by a file-system sync
     for (size_t i = 0; i < jobs.size(); ++i) {
-      struct stat st {};
-      if (::fstat(jobs[i]->fd, &st) != 0) continue;
+      std::string folder = split_folder(jobs[i]->path).first;
       bool done = false;
-      for (dev_t d : synced) done = done || d == st.st_dev;
+      for (const std::string& f : synced) done = done || f == folder;
       if (!done && ::syncfs(jobs[i]->fd) == 0) {
-        synced.push_back(st.st_dev);
+        synced.push_back(std::move(folder));
         done = true;
       }
       whole[i] = done;
