@@ -240,19 +240,10 @@ class Committer {
   // Makes the job's file durable, closes it and renames it into place, its
   // folder left to sync; the system's error number of a failure (the
   // temporary then removed, and a new file no longer noted), else 0.
-  static int finish(const Job& job, bool synced = false) {
+  static int finish(const Job& job) {
     auto error_now = [] { return errno != 0 ? errno : EIO; };
     int error = 0;
-    if (synced) {
-      // Its file system was synced: what is left is a write of its that
-      // failed meanwhile, which the file still holds for whoever asks.
-      if (::sync_file_range(job.fd, 0, 0,
-                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                SYNC_FILE_RANGE_WAIT_AFTER) != 0)
-        error = error_now();
-    } else if ((job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0) {
-      error = error_now();
-    }
+    if ((job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0) error = error_now();
     if (::close(job.fd) != 0 && errno != EINTR && error == 0) error = error_now();
     if (error == 0 && ::rename(job.temp.c_str(), job.path.c_str()) != 0) error = error_now();
     if (error != 0) {
@@ -262,30 +253,6 @@ class Committer {
     }
     defer_folder(split_folder(job.path).first);
     return 0;
-  }
-
-  // Finishes the jobs in order, each as finish() does; each one's error
-  // number (0 for none) in errors. Their bytes are made durable by one sync
-  // of each file system they are on; each file is then asked for a write
-  // error of its own, so a failure is still told by file.
-  static void finish_all(const std::vector<Job*>& jobs, std::vector<int>& errors) {
-    errors.assign(jobs.size(), 0);
-    // One sync per folder of the batch: the files of a folder share its
-    // file system, and asking the system which one would cost a call per
-    // file.
-    std::vector<std::string> synced;
-    std::vector<bool> whole(jobs.size(), false);  // made durable by a file-system sync
-    for (size_t i = 0; i < jobs.size(); ++i) {
-      std::string folder = split_folder(jobs[i]->path).first;
-      bool done = false;
-      for (const std::string& f : synced) done = done || f == folder;
-      if (!done && ::syncfs(jobs[i]->fd) == 0) {
-        synced.push_back(std::move(folder));
-        done = true;
-      }
-      whole[i] = done;
-    }
-    for (size_t i = 0; i < jobs.size(); ++i) errors[i] = finish(*jobs[i], whole[i]);
   }
 
   // Gives the job its number and queues it; false (the job untouched) when
@@ -377,28 +344,19 @@ class Committer {
 
   void run() {
     std::unique_lock lock(mutex_);
-    std::vector<Job*> batch;
-    std::vector<int> errors;
     for (;;) {
       work_.wait(lock, [this] { return !queue_.empty(); });
-      // Every job waiting now is finished together: one sync of their file
-      // system costs the disk one write of what they share (their folder's
-      // inodes, one cache flush) where a sync of each would cost one each.
-      batch.clear();
-      for (Job& job : queue_) batch.push_back(&job);  // a deque keeps its elements in place
+      Job& job = queue_.front();
       lock.unlock();
-      finish_all(batch, errors);
+      const int error = finish(job);
       lock.lock();
-      for (size_t i = 0; i < batch.size(); ++i) {
-        const Job& job = queue_.front();
-        if (errors[i] != 0) failures_.push_back({job.ticket, job.path, errors[i]});
-        const auto name = pending_names_.find(name_key(job.path));
-        if (--name->second == 0) pending_names_.erase(name);
-        queue_.pop_front();
-        ++done_;
-      }
+      if (error != 0) failures_.push_back({job.ticket, job.path, error});
+      const auto name = pending_names_.find(name_key(job.path));
+      if (--name->second == 0) pending_names_.erase(name);
+      queue_.pop_front();
+      ++done_;
       pending_.store(handed_ - done_, std::memory_order_release);
-      room_.notify_all();
+      room_.notify_one();
       done_cv_.notify_all();
     }
   }

@@ -92,9 +92,7 @@ class BinaryFileReader {
 // (defer_folder_sync()): commit() then writes the last bytes out and hands
 // the file to the process's committer, a thread that makes each such file
 // durable and renames it in place, in the order committed, while the run
-// goes on: the files waiting when it wakes are made durable together, by
-// one sync of their file system, and each is then asked for a write error
-// of its own; each folder is synced once, by sync_deferred_folders(). The
+// goes on; each folder is synced once, by sync_deferred_folders(). The
 // bytes are durable before their rename, so a power loss meanwhile leaves
 // each such file whole, its former content or the new one (a new one
 // perhaps absent), never a part. Every other commit, and every file

@@ -3,8 +3,7 @@
  * QN_FAIL_WRITES_TO (its temporary twin included) takes no byte, and each
  * write answers ENOSPC; one whose name contains the text of
  * QN_FAIL_SYNCS_TO takes its bytes, but making it durable (fsync,
- * fdatasync, a sync of its file system through it, sync_file_range)
- * answers EIO. Everything else passes through. */
+ * fdatasync) answers EIO. Everything else passes through. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -148,22 +147,4 @@ int fdatasync(int fd) {
     return -1;
   }
   return real_fdatasync(fd);
-}
-
-int syncfs(int fd) {
-  REAL(syncfs);
-  if (sync_fails(fd)) {
-    errno = EIO;
-    return -1;
-  }
-  return real_syncfs(fd);
-}
-
-int sync_file_range(int fd, off64_t offset, off64_t nbytes, unsigned int flags) {
-  REAL(sync_file_range);
-  if (sync_fails(fd)) {
-    errno = EIO;
-    return -1;
-  }
-  return real_sync_file_range(fd, offset, nbytes, flags);
 }
