@@ -233,6 +233,21 @@ std::optional<std::string> auxname(Run& run, const Term& att) {
 
 namespace {
 
+// The reference of a variable that no auxiliary name answers: its
+// attribute's current name, or its own when it has none (whose "&" is no
+// Java; the rest is a model's name), made an identifier. A leading "&" of
+// an auxiliary name goes too.
+std::string plain_ref(Run& run, const Term& name, std::optional<std::string> ref) {
+  if (!ref) {
+    auto n = current_attri_name(run, name);
+    std::string own = n ? text_of(*n) : text_of(name);
+    if (!own.empty() && own.front() == '&') own.erase(0, 1);
+    ref = java_identifier(own);
+  }
+  if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
+  return std::move(*ref);
+}
+
 // The declared names for which recording a reference would change nothing:
 // a "*" name, or one whose first fld_to_dcl_i/3 clause has kind s, h or rp,
 // as the walk found them. A class declares new names all the time; a name
@@ -406,14 +421,7 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   // As the general path answers without subfile variables, levels or is_i/2.
   std::optional<std::string> ref = auxname(run, name);
   c.from_aux_or_standard = ref || standard_variable(name);
-  if (!ref) {
-    auto n = current_attri_name(run, name);
-    std::string own = n ? text_of(*n) : text_of(name);
-    if (!own.empty() && own.front() == '&') own.erase(0, 1);
-    ref = java_identifier(own);
-  }
-  if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
-  c.ref = parm_var_ref(name, *ref);
+  c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
   c.generation = generation;
@@ -490,16 +498,7 @@ std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::
     if (pair.size() == 2 && pair[0] == name && pair[1].is_int())
       ref = att_ref_name(run, name, pair[1], "->");
   }
-  if (!ref) {
-    auto n = current_attri_name(run, name);
-    // An undescribed variable is answered by its own name, whose "&" is no
-    // Java; the rest is a model's name, made an identifier.
-    std::string own = n ? text_of(*n) : text_of(name);
-    if (!own.empty() && own.front() == '&') own.erase(0, 1);
-    ref = java_identifier(own);
-  }
-  if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
-  const std::string out = parm_var_ref(name, *ref);
+  const std::string out = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   if (scope != "nodec") record_ref_decl(run, name, out);
   return out;
 }
