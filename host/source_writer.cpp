@@ -366,6 +366,13 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   // is closed whole: a kill or a full disk meanwhile leaves the former file
   // as it was, never a part of the new one.
   auto file = std::make_unique<platform::AtomicFileWriter>();
+  // A run's many files are written, made durable and renamed into place by
+  // the committer while the rules go on, their folders synced once before
+  // anything written or removed after them (see AtomicFileWriter): a
+  // failure to write one is told when the committer has found it. A file
+  // that replaces a name of another case is put in place here: the other
+  // name goes only once it is.
+  if (replaced_variant_.empty()) file->defer_folder_sync();
   if (!file->create(fs_path)) {
     // Only a file is replaced: a folder, a device or a named pipe of that
     // name stays what it is.
@@ -391,12 +398,6 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
     error_ = 1;
     return false;
   }
-  // A run's many files are made durable and renamed into place by the
-  // committer while the rules go on, their folders synced once before
-  // anything written or removed after them (see AtomicFileWriter). A file
-  // that replaces a name of another case is put in place here: the other
-  // name goes only once it is.
-  if (replaced_variant_.empty()) file->defer_folder_sync();
   file_ = std::move(file);
   open_path_ = path_;
   buffer_.reserve(kBufferSize + 4096);

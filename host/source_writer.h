@@ -108,9 +108,11 @@ class SourceWriter final : public LineSink {
   std::string locate_template(std::string_view file) const;
 
   // One line with its newline, into the file's buffer. Fails when the error
-  // state is set. A write error, found when the buffer goes out or at close,
-  // shows message 62018 once, with the file's path and the cause, and fails
-  // the rest of the file and its close.
+  // state is set. A write error shows message 62018 once, with the file's
+  // path and the cause. A file the committer writes (see open_output_file)
+  // has it found there, and told as settle() tells it; one written here has
+  // it found when the buffer goes out or at close, and it fails the rest of
+  // the file and its close.
   bool write_line(std::string_view text) override;
 
   // Files closed without an error since the count was last reset (a run's

@@ -147,26 +147,32 @@ TEST_F(WriterTest, OpenShowsPathAndCountsLines) {
   EXPECT_EQ(read(path("b.txt")), "y\n");
 }
 
-// A disk that fills while a file is written. Lines are buffered, so the error
+// A disk that fills while a file is written. A file that replaces a name
+// of another case is written here, and its lines are buffered: the error
 // shows when the buffer goes out or at close; either way one box, the rest
 // of the file fails, and the next file starts clean even when the failed
 // one was never closed (as the rules leave it when they give up an object).
+// Any other file is written by the committer after its close: the box is
+// the same, told once the failure is found (settle waits for it).
 TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
   const std::string long_line(1000, 'x');
   struct Case {
     const char* name;
+    const char* former;  // the name of the file replaced
     bool fills_buffer;
     bool closed;
   } cases[] = {
-      {"error found at close", false, true},
-      {"error found when the buffer goes out", true, true},
-      {"failed file never closed", true, false},
+      {"error found at close", "Full.txt", false, true},
+      {"error found when the buffer goes out", "Full.txt", true, true},
+      {"failed file never closed", "Full.txt", true, false},
+      {"error found by the committer", "full.txt", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rec_.errors.clear();
     const std::string target = path("full.txt");
-    { std::ofstream(target) << "former\n"; }
+    const bool written_here = std::string(c.former) != "full.txt";
+    { std::ofstream(path(c.former)) << "former\n"; }
     w_.set_output_path(target);
     ASSERT_TRUE(w_.open_output_file());
     {
@@ -178,14 +184,17 @@ TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
         for (size_t n = 0; written && n <= SourceWriter::kBufferSize; n += long_line.size()) {
           written = w_.write_line(long_line);
         }
-        EXPECT_FALSE(written);
-        EXPECT_FALSE(w_.output_lines(V{{"b"}, {"c"}}.node));
-        EXPECT_EQ(rec_.errors.size(), 1u);
+        EXPECT_EQ(written, !written_here);
+        EXPECT_EQ(w_.output_lines(V{{"b"}, {"c"}}.node), !written_here);
+        EXPECT_EQ(rec_.errors.size(), written_here ? 1u : 0u);
       }
-      if (c.closed) {
+      if (c.closed && written_here) {
         EXPECT_FALSE(w_.close_output_file());
         // Closed again with nothing open, the failed file is still no success.
         EXPECT_FALSE(w_.close_output_file());
+      } else if (c.closed) {
+        EXPECT_TRUE(w_.close_output_file());
+        EXPECT_FALSE(w_.settle());
       }
     }
     ASSERT_EQ(rec_.errors.size(), 1u);
@@ -200,8 +209,9 @@ TEST_F(WriterTest, WriteErrorShowsOneBoxAndFailsTheFile) {
     EXPECT_EQ(read(path("next.txt")), "ok\n");
     EXPECT_EQ(rec_.errors.size(), 1u);
     // The former file was never touched, and nothing else is left beside it.
-    EXPECT_EQ(read(target), "former\n");
+    EXPECT_EQ(read(path(c.former)), "former\n");
     EXPECT_EQ(names(), 2u);
+    fs::remove(path(c.former));
   }
 }
 

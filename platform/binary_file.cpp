@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,21 @@ int open_path(std::string_view path, int flags) {
     fd = ::open(std::string(path).c_str(), flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// Writes all of bytes; the system's error number of a failure, else 0.
+int write_all(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t w = ::write(fd, p, left);
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return errno != 0 ? errno : EIO;
+    if (w == 0) return ENOSPC;
+    p += w;
+    left -= static_cast<size_t>(w);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -202,6 +218,22 @@ bool sync_folder(const std::string& folder) {
   return ok;
 }
 
+// Whether a file can be made in the folder; errno says why not. A folder
+// found writable is not asked again: a run writes many files to few
+// folders, and one that changes later fails its file at the committer.
+bool folder_writable(const std::string& folder) {
+  static std::mutex mutex;
+  static std::vector<std::string> writable;
+  std::lock_guard lock(mutex);
+  for (auto it = writable.rbegin(); it != writable.rend(); ++it) {
+    if (*it == folder) return true;
+  }
+  errno = 0;
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+  writable.push_back(folder);
+  return true;
+}
+
 // The folders of renames not yet made durable, each once.
 std::mutex g_deferred_mutex;
 std::vector<std::string> g_deferred_folders;
@@ -227,24 +259,54 @@ void defer_folder(std::string folder) {
 // writing them never waits for the disk.
 class Committer {
  public:
-  // A temporary written whole, still open: what is left of its commit.
+  // What is left of a commit: the new content, held in memory or in a
+  // temporary written whole and still open.
   struct Job {
     uint64_t ticket = 0;
-    int fd = -1;
+    int fd = -1;             // the temporary; -1 while the content is in bytes
+    std::string bytes;       // the content, when the temporary is still to make
+    mode_t mode = 0;         // the permissions of the file replaced
+    int error = 0;           // the system's error number of a failed write
+    bool written = false;    // the temporary holds the content (or failed to)
     bool data_only = false;  // fdatasync: a new file's inode holds nothing worth a write
     bool existed = false;    // the target was there before
     std::string temp;
     std::string path;
   };
 
-  // Makes the job's file durable, closes it and renames it into place, its
-  // folder left to sync; the system's error number of a failure (the
-  // temporary then removed, and a new file no longer noted), else 0.
-  static int finish(const Job& job) {
+  // Creates the temporary of a job held in memory and writes its content;
+  // the failure is kept in the job.
+  static void write(Job& job) {
+    if (job.fd >= 0) return;
+    errno = 0;
+    job.fd = open_path(job.temp, O_WRONLY | O_CREAT | O_TRUNC);
+    if (job.fd < 0) {
+      job.error = errno != 0 ? errno : EIO;
+    } else {
+      // The new file keeps the permissions of the one it replaces.
+      if (job.existed) ::fchmod(job.fd, job.mode);
+      job.error = write_all(job.fd, job.bytes);
+    }
+    std::string().swap(job.bytes);
+  }
+
+  // Writes the job's content when that is not done yet, makes it durable,
+  // closes it and renames it into place, its folder left to sync; the
+  // system's error number of a failure (the temporary then removed, and a
+  // new file no longer noted), else 0.
+  static int finish(Job& job) {
     auto error_now = [] { return errno != 0 ? errno : EIO; };
-    int error = 0;
-    if ((job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0) error = error_now();
-    if (::close(job.fd) != 0 && errno != EINTR && error == 0) error = error_now();
+    if (!job.written) {
+      write(job);
+      job.written = true;
+    }
+    int error = job.error;
+    if (job.fd >= 0) {
+      if (error == 0 && (job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0)
+        error = error_now();
+      if (::close(job.fd) != 0 && errno != EINTR && error == 0) error = error_now();
+      job.fd = -1;
+    }
     if (error == 0 && ::rename(job.temp.c_str(), job.path.c_str()) != 0) error = error_now();
     if (error != 0) {
       ::unlink(job.temp.c_str());
@@ -260,13 +322,22 @@ class Committer {
   bool hand_over(Job& job) {
     std::unique_lock lock(mutex_);
     if (!started_ && !start()) return false;
-    // Each job holds a descriptor: a writer far ahead of the disk waits.
+    // Each job holds a file's bytes or descriptor: a writer far ahead of
+    // the disk waits.
     room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
     job.ticket = ++handed_;
+    job.written = job.fd >= 0;
     ++pending_names_[name_key(job.path)];
     pending_.store(handed_ - done_, std::memory_order_release);
+    // One wake-up: a job to write goes to the writing thread, which passes
+    // it on when written; the committer writes it itself without one.
+    const bool to_writer = !job.written && writer_started_;
     queue_.push_back(std::move(job));
-    work_.notify_one();
+    if (to_writer) {
+      write_cv_.notify_one();
+    } else {
+      work_.notify_one();
+    }
     return true;
   }
 
@@ -339,14 +410,52 @@ class Committer {
     started_ = true;
     owner_.store(::getpid(), std::memory_order_release);
     sync_at_exit();
+    // A second thread creates and writes the files ahead of the committer,
+    // so that the making of a file's inode overlaps the wait for the disk
+    // of the ones before it. Without it the committer does both.
+    try {
+      std::thread([this] { run_writer(); }).detach();
+      writer_started_ = true;
+    } catch (const std::system_error&) {
+    }
     return true;
+  }
+
+  // The next job to write, the one after the last taken (each taken once,
+  // in order), or nullptr.
+  Job* next_to_write() {
+    while (write_next_ <= handed_) {
+      Job& job = queue_[static_cast<size_t>(write_next_ - done_ - 1)];
+      ++write_next_;
+      if (!job.written) return &job;
+    }
+    return nullptr;
+  }
+
+  void run_writer() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      Job* job = nullptr;
+      write_cv_.wait(lock, [&] { return (job = next_to_write()) != nullptr; });
+      lock.unlock();
+      write(*job);
+      lock.lock();
+      // The committer takes the job only once it is written.
+      job->written = true;
+      work_.notify_one();
+    }
   }
 
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      work_.wait(lock, [this] { return !queue_.empty(); });
+      // A job taken for writing is the writing thread's until written; one
+      // it has not taken yet the committer takes itself.
+      work_.wait(lock, [this] {
+        return !queue_.empty() && (queue_.front().written || write_next_ <= queue_.front().ticket);
+      });
       Job& job = queue_.front();
+      if (write_next_ <= job.ticket) write_next_ = job.ticket + 1;
       lock.unlock();
       const int error = finish(job);
       lock.lock();
@@ -368,8 +477,11 @@ class Committer {
   std::deque<Job> queue_;            // front: the job being finished
   std::unordered_map<std::string, int> pending_names_;
   std::atomic<uint64_t> pending_{0};  // jobs handed and not done
+  std::condition_variable write_cv_;  // a job to write was queued
   uint64_t handed_ = 0;
   uint64_t done_ = 0;
+  uint64_t write_next_ = 1;  // the number of the next job the writing thread looks at
+  bool writer_started_ = false;
   std::vector<CommitFailure> failures_;  // in ticket order
   size_t taken_ = 0;
   bool started_ = false;
@@ -463,6 +575,23 @@ bool AtomicFileWriter::create(std::string_view path) {
   // it for one of them and two writers never share it.
   temp_ = (folder == "/" ? std::string() : folder) + "/." + name + "." +
           std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+  if (defer_folder_sync_) {
+    // The committer makes the temporary: the bytes wait in memory. What
+    // would refuse it for certain is told here, as a create would.
+    if (temp_.size() - temp_.rfind('/') - 1 > NAME_MAX) {
+      error_ = ENAMETOOLONG;
+    } else if (!folder_writable(folder)) {
+      error_ = errno != 0 ? errno : EACCES;
+    }
+    if (error_ != 0) {
+      temp_.clear();
+      return false;
+    }
+    in_memory_ = true;
+    mode_ = existed_ ? st.st_mode & 07777 : 0;
+    bytes_.clear();
+    return true;
+  }
   if (!file_.create(temp_)) {
     temp_.clear();
     return false;
@@ -473,18 +602,28 @@ bool AtomicFileWriter::create(std::string_view path) {
 }
 
 void AtomicFileWriter::write(const void* data, size_t size) {
-  if (!temp_.empty()) file_.write(data, size);
+  if (temp_.empty()) return;
+  if (in_memory_) {
+    bytes_.append(static_cast<const char*>(data), size);
+  } else {
+    file_.write(data, size);
+  }
 }
 
 bool AtomicFileWriter::commit() {
   if (temp_.empty()) return false;
   ticket_ = 0;
   if (defer_folder_sync_) {
-    // The last bytes go out here, so a full disk fails this commit; the
-    // sync and the rename are the committer's.
+    // The committer writes what is held in memory, syncs and renames, and
+    // keeps any failure of those for take_commit_failures(). A temporary
+    // made here has its last bytes written here, so a full disk fails this
+    // commit.
     Committer::Job job;
-    job.fd = file_.release();
-    if (job.fd < 0) {
+    if (in_memory_) {
+      job.bytes = std::move(bytes_);
+      job.mode = mode_;
+      in_memory_ = false;
+    } else if ((job.fd = file_.release()) < 0) {
       abandon();
       return false;
     }
@@ -533,6 +672,12 @@ bool AtomicFileWriter::commit() {
 
 void AtomicFileWriter::abandon() {
   if (temp_.empty()) return;
+  if (in_memory_) {
+    in_memory_ = false;
+    bytes_.clear();
+    temp_.clear();
+    return;
+  }
   file_.close();
   ::unlink(temp_.c_str());
   temp_.clear();

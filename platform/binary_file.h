@@ -89,10 +89,14 @@ class BinaryFileReader {
 // temporary beside it. A new target is noted in the run's folder index.
 //
 // A run that writes many files may defer their durability
-// (defer_folder_sync()): commit() then writes the last bytes out and hands
-// the file to the process's committer, a thread that makes each such file
-// durable and renames it in place, in the order committed, while the run
-// goes on; each folder is synced once, by sync_deferred_folders(). The
+// (defer_folder_sync() before create()): the bytes are then held in memory,
+// and commit() hands them to the process's committer, a thread that
+// creates the temporary, writes it, makes it durable and renames it in
+// place, in the order committed, while the run goes on; each folder is
+// synced once, by sync_deferred_folders(). Such a create() fails only for
+// what would refuse the temporary for certain (a missing or read-only
+// folder, a name too long), and a write failure (a full disk, an I/O
+// error) is the committer's, found after the commit answered. The
 // bytes are durable before their rename, so a power loss meanwhile leaves
 // each such file whole, its former content or the new one (a new one
 // perhaps absent), never a part. Every other commit, and every file
@@ -101,9 +105,10 @@ class BinaryFileReader {
 // durable before the outputs written ahead of it. The program sees a
 // handed-over file as in place at once: the folder index names it, and the
 // file built-ins that read, list or write a name (await_commit) wait for a
-// pending file of that name. A failure of the committer (a sync or rename
-// refused) is kept for take_commit_failures(), with the file's path and its
-// commit's number.
+// pending file of that name. A failure of the committer (a create, write,
+// sync or rename refused) is kept for take_commit_failures(), with the
+// file's path and its commit's number. At most 64 commits wait: a writer
+// far ahead of the disk waits for room.
 class AtomicFileWriter {
  public:
   // Provided, not defaulted: make_unique would otherwise zero the 64 KiB
@@ -119,7 +124,8 @@ class AtomicFileWriter {
   bool create(std::string_view path);
   void write(const void* data, size_t size);
   void write(std::string_view text) { write(text.data(), text.size()); }
-  // Leaves the file's durability and rename to the committer.
+  // Leaves the file's writing, durability and rename to the committer;
+  // called after create(), only the durability and the rename.
   void defer_folder_sync() { defer_folder_sync_ = true; }
   // Puts the new content in place, or hands it to the committer; false
   // when any step done here failed.
@@ -134,12 +140,15 @@ class AtomicFileWriter {
 
  private:
   BinaryFileWriter file_;
+  std::string bytes_;  // the content held for the committer
   std::string path_;
   std::string temp_;
   int error_ = 0;
   uint64_t ticket_ = 0;
   bool existed_ = false;  // the target was there when the new content started
   bool defer_folder_sync_ = false;
+  bool in_memory_ = false;  // the content is in bytes_, no temporary made yet
+  unsigned mode_ = 0;       // the permissions of the file replaced
 };
 
 // Waits for the committer, then makes durable the renames whose folders
@@ -162,8 +171,8 @@ void await_commits();
 // load.
 void await_commit(std::string_view path);
 
-// A file the committer could not put in place: its temporary is gone and
-// the target holds its former content.
+// A file the committer could not write or put in place: its temporary is
+// gone and the target holds its former content.
 struct CommitFailure {
   uint64_t ticket = 0;
   std::string path;

@@ -91,6 +91,19 @@ TEST_F(AtomicFile, ReplacesWholeOrNotAtAll) {
   EXPECT_EQ(fs::status(target_).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
   EXPECT_EQ(names(), 1u);
+  {
+    // So does one the committer writes and puts in place.
+    fs::permissions(target_, fs::perms::owner_read | fs::perms::owner_write);
+    AtomicFileWriter w;
+    w.defer_folder_sync();
+    ASSERT_TRUE(w.create(target_));
+    w.write("deferred\n");
+    ASSERT_TRUE(w.commit());
+    await_commits();
+    EXPECT_EQ(content(), "deferred\n");
+    EXPECT_EQ(fs::status(target_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names(), 1u);
+  }
   const std::string fresh = (dir_ / "fresh.txt").string();
   EXPECT_TRUE(write_file_atomically(fresh, "x"));
   EXPECT_TRUE(fs::exists(fresh));
@@ -205,6 +218,39 @@ TEST_F(AtomicFile, CommitterKeepsItsFailures) {
   EXPECT_EQ(text, "kept\n");
   EXPECT_EQ(names(), 3u);                // the target, the folder and c.java, no temporary
   EXPECT_TRUE(sync_deferred_folders());  // a failed file fails no folder
+}
+
+// A deferred file's bytes are written by the committer: a disk that fills
+// meanwhile fails that file alone, kept with its path, its number and the
+// cause; the target keeps its former content and no temporary is left. A
+// folder that cannot take the file fails its start at once, as an
+// ordinary file's would.
+TEST_F(AtomicFile, CommitterKeepsAWriteFailure) {
+  take_commit_failures();
+  {
+    FullDiskAfter full(0);
+    AtomicFileWriter w;
+    w.defer_folder_sync();
+    ASSERT_TRUE(w.create(target_));
+    w.write(std::string(1000, 'x'));
+    ASSERT_TRUE(w.commit());
+    const uint64_t ticket = w.ticket();
+    EXPECT_TRUE(deferred_commits_failed(ticket, ticket + 1));
+    const std::vector<CommitFailure> failures = take_commit_failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].ticket, ticket);
+    EXPECT_EQ(failures[0].path, target_);
+    EXPECT_EQ(failures[0].error, EFBIG);
+  }
+  EXPECT_EQ(content(), "old\n");
+  EXPECT_EQ(names(), 1u);
+
+  AtomicFileWriter w;
+  w.defer_folder_sync();
+  EXPECT_FALSE(w.create((dir_ / "missing" / "x.java").string()));
+  EXPECT_EQ(w.error(), ENOENT);
+  EXPECT_FALSE(w.create((dir_ / std::string(250, 'n')).string()));
+  EXPECT_EQ(w.error(), ENAMETOOLONG);
 }
 
 TEST(BinaryFile, ReaderTakesRegularFilesOnly) {
