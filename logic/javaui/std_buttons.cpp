@@ -649,13 +649,22 @@ bool focus_enter_button(Run& run) {
 namespace {
 
 // The prompt whose target is the attribute, when it has one.
+// Every control of the form asks: the routines are indexed by target once
+// while the rules stay unchanged (the first prompt of a target wins).
 std::optional<std::string> prompt_routine_of(Run& run, const Term& att) {
-  const std::string key = key_of(att);
-  for (const Term& r : run.facts().findall(fact("rule_i", {var(), fact("prompt", {var()})}))) {
-    auto p = prompt_of(r);
-    if (p && key_of(p->target) == key) return prompt_routine_name(p->numbers, p->level);
-  }
-  return std::nullopt;
+  using Routines = std::unordered_map<std::string, std::string>;
+  const auto routines = run.facts().derived<Routines>(
+      "rule_i", 2, "prompt_routines", [](const std::vector<Term>& rules) {
+        Routines out;
+        for (const Term& r : rules) {
+          auto p = prompt_of(r);
+          if (p) out.try_emplace(key_of(p->target), prompt_routine_name(p->numbers, p->level));
+        }
+        return out;
+      });
+  auto it = routines->find(key_of(att));
+  if (it == routines->end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace
