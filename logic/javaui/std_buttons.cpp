@@ -19,6 +19,7 @@
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/commands.h"
 #include "logic/program/expressions.h"
+#include "logic/program/trn_code.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
 #include "logic/web/web_request.h"
@@ -476,6 +477,24 @@ bool assign_property(Run& run, const Term& lit, std::string_view property, const
   return gen_assign_value(run, set->type, value, control, ref, {}, kind);
 }
 
+// A message assigned to a button's property: its Java is the same for each
+// caption the transaction sets, so it is translated once (as
+// gen_assign_value translates it) and written by the same property setter.
+bool assign_message(Run& run, const Term& lit, std::string_view property, const Term& message) {
+  const auto name = ctlname_of(lit.arg(4));
+  const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
+  const std::optional<JavaText> set = button_setter(run, lit, property, control, name);
+  if (!set) return false;
+  const std::string ref = join_pieces(set->pieces);
+  const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
+  reset_exp_state(run);
+  const std::optional<JavaText> x = trn::kept_java(run, message);
+  // A message that does not translate gets the general path's error block.
+  if (!x) return gen_assign_value(run, set->type, message, control, ref, {}, kind);
+  if (join_pieces(x->pieces) == ref) return true;
+  return gen_control_set(run, set->type, control, ref, *x, kind);
+}
+
 Term qnmsg_tokens(std::string_view key) {
   return Term::list({tk("qnmsg(", kTokFunction), tk(key, kTokConstant), tk(")", kTokClose)});
 }
@@ -597,10 +616,10 @@ bool set_enter_button_caption(Run& run, std::string_view mode) {
     const Term bitmap = Term::list({tk("loadbitmap(", kTokFunction),
                                     tk("\"" + image + "\"", kTokConstant), tk(")", kTokClose)});
     return assign_property(run, *b, "Bitmap", bitmap) &&
-           assign_property(run, *b, "Tooltiptext", caption);
+           assign_message(run, *b, "Tooltiptext", caption);
   }
-  return assign_property(run, *b, "Caption", caption) &&
-         assign_property(run, *b, "Tooltiptext", caption);
+  return assign_message(run, *b, "Caption", caption) &&
+         assign_message(run, *b, "Tooltiptext", caption);
 }
 
 bool gen_disable_std_buttons(Run& run) {
