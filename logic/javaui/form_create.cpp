@@ -1,5 +1,8 @@
 #include "logic/javaui/form_create.h"
 
+#include <memory>
+#include <unordered_set>
+
 #include "logic/core/attributes.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
@@ -134,6 +137,29 @@ std::optional<std::string> dyncombo_component(Run& run, const Term& item, const 
   return std::nullopt;
 }
 
+// The controls a colour rule names without colours, by name without its
+// ampersand: read from the rules once while they stay unchanged, since every
+// edit control of a form asks.
+std::shared_ptr<const std::unordered_set<std::string>> uncoloured_controls(Run& run) {
+  return run.facts().derived<std::unordered_set<std::string>>(
+      "rule_i", 2, "uncoloured_controls", [](const std::vector<Term>& rules) {
+        std::unordered_set<std::string> names;
+        for (const Term& rule_fact : rules) {
+          const Term& rule = rule_fact.arg(2);
+          if (!is(rule, "rule", 4)) continue;
+          for (const Term& a : rule.arg(1).list_items()) {
+            if (!is(a, "a", 2) || !(a.arg(1) == num(26))) continue;
+            const auto args = a.arg(2).list_items();
+            if (args.size() < 2 || !is(args[1], "t", 2)) continue;
+            bool empty = true;
+            for (const Term& c : args[0].list_items()) empty = empty && text_of(c).empty();
+            if (empty) names.insert(strip_ampersand(text_of(args[1].arg(1))));
+          }
+        }
+        return names;
+      });
+}
+
 // gen_ctl_items_init/8: the component of an attribute or variable control.
 std::string component_of(Run& run, const FormItem& f, const std::string& kind,
                          const ShownType& t, const std::vector<int64_t>& r,
@@ -156,21 +182,7 @@ std::string component_of(Run& run, const FormItem& f, const std::string& kind,
   if (kind == "edit") {
     // A colour rule naming the control without colours leaves its colours
     // to the runtime.
-    bool fill_colour = false;
-    for (const Term& rule_fact : run.facts().clauses("rule_i", 2)) {
-      const Term& rule = rule_fact.arg(2);
-      if (!is(rule, "rule", 4)) continue;
-      for (const Term& a : rule.arg(1).list_items()) {
-        if (!is(a, "a", 2) || !(a.arg(1) == num(26))) continue;
-        const auto args = a.arg(2).list_items();
-        if (args.size() < 2 || !is(args[1], "t", 2) ||
-            strip_ampersand(text_of(args[1].arg(1))) != strip_ampersand(text_of(att)))
-          continue;
-        bool empty = true;
-        for (const Term& c : args[0].list_items()) empty = empty && text_of(c).empty();
-        fill_colour = fill_colour || empty;
-      }
-    }
+    const bool fill_colour = uncoloured_controls(run)->contains(strip_ampersand(text_of(att)));
     return "new QNEdit(" + std::to_string(t.length) + ", \"" +
            reformat_text(picture_of(run, att, t)) + "\", " + font + "," + tight_rect(r, ", ") +
            ", " + panel + ", " + (fill_colour ? "true" : "false") + ", " +
@@ -360,11 +372,15 @@ bool create_subfile(Run& run, const FormItem& f) {
 }  // namespace
 
 std::vector<FormItem> form_items(Run& run) {
-  std::vector<FormItem> out;
-  for (const Term& f : run.facts().clauses("lit_i", 4)) {
-    out.push_back({f.arg(1), f.arg(2), f.arg(3), f.arg(4)});
-  }
-  return out;
+  // Every control's writer walks the form again: the items are read from
+  // the facts once while they stay unchanged.
+  return *run.facts().derived<std::vector<FormItem>>(
+      "lit_i", 4, "form_items", [](const std::vector<Term>& lits) {
+        std::vector<FormItem> out;
+        out.reserve(lits.size());
+        for (const Term& f : lits) out.push_back({f.arg(1), f.arg(2), f.arg(3), f.arg(4)});
+        return out;
+      });
 }
 
 bool attvar_item(const Term& item) {

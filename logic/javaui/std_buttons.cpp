@@ -19,6 +19,7 @@
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/commands.h"
 #include "logic/program/expressions.h"
+#include "logic/program/trn_code.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/rule_utilities.h"
 #include "logic/web/web_request.h"
@@ -476,6 +477,24 @@ bool assign_property(Run& run, const Term& lit, std::string_view property, const
   return gen_assign_value(run, set->type, value, control, ref, {}, kind);
 }
 
+// A message assigned to a button's property: its Java is the same for each
+// caption the transaction sets, so it is translated once (as
+// gen_assign_value translates it) and written by the same property setter.
+bool assign_message(Run& run, const Term& lit, std::string_view property, const Term& message) {
+  const auto name = ctlname_of(lit.arg(4));
+  const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
+  const std::optional<JavaText> set = button_setter(run, lit, property, control, name);
+  if (!set) return false;
+  const std::string ref = join_pieces(set->pieces);
+  const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
+  reset_exp_state(run);
+  const std::optional<JavaText> x = trn::kept_java(run, message);
+  // A message that does not translate gets the general path's error block.
+  if (!x) return gen_assign_value(run, set->type, message, control, ref, {}, kind);
+  if (join_pieces(x->pieces) == ref) return true;
+  return gen_control_set(run, set->type, control, ref, *x, kind);
+}
+
 Term qnmsg_tokens(std::string_view key) {
   return Term::list({tk("qnmsg(", kTokFunction), tk(key, kTokConstant), tk(")", kTokClose)});
 }
@@ -597,10 +616,10 @@ bool set_enter_button_caption(Run& run, std::string_view mode) {
     const Term bitmap = Term::list({tk("loadbitmap(", kTokFunction),
                                     tk("\"" + image + "\"", kTokConstant), tk(")", kTokClose)});
     return assign_property(run, *b, "Bitmap", bitmap) &&
-           assign_property(run, *b, "Tooltiptext", caption);
+           assign_message(run, *b, "Tooltiptext", caption);
   }
-  return assign_property(run, *b, "Caption", caption) &&
-         assign_property(run, *b, "Tooltiptext", caption);
+  return assign_message(run, *b, "Caption", caption) &&
+         assign_message(run, *b, "Tooltiptext", caption);
 }
 
 bool gen_disable_std_buttons(Run& run) {
@@ -649,13 +668,22 @@ bool focus_enter_button(Run& run) {
 namespace {
 
 // The prompt whose target is the attribute, when it has one.
+// Every control of the form asks: the routines are indexed by target once
+// while the rules stay unchanged (the first prompt of a target wins).
 std::optional<std::string> prompt_routine_of(Run& run, const Term& att) {
-  const std::string key = key_of(att);
-  for (const Term& r : run.facts().findall(fact("rule_i", {var(), fact("prompt", {var()})}))) {
-    auto p = prompt_of(r);
-    if (p && key_of(p->target) == key) return prompt_routine_name(p->numbers, p->level);
-  }
-  return std::nullopt;
+  using Routines = std::unordered_map<std::string, std::string>;
+  const auto routines = run.facts().derived<Routines>(
+      "rule_i", 2, "prompt_routines", [](const std::vector<Term>& rules) {
+        Routines out;
+        for (const Term& r : rules) {
+          auto p = prompt_of(r);
+          if (p) out.try_emplace(key_of(p->target), prompt_routine_name(p->numbers, p->level));
+        }
+        return out;
+      });
+  auto it = routines->find(key_of(att));
+  if (it == routines->end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace

@@ -488,6 +488,9 @@ bool gen_transaction_class(Run& run, int64_t model, int64_t number, const Term& 
   if (!parm_rule.is_nil() && !parm_rule.is_cons()) return false;
   const std::vector<Term> parms = parm_rule.list_items();
   note_event_controls(run);
+  // The buttons, events and end routines test the same conditions and show
+  // the same messages as the levels: all share what was translated once.
+  trn::Memo memo(run);
   bool ok = multi_tier(run) ? split_classes(run, model, name, parms, cls)
                             : single_class(run, model, name, parms, cls);
   if (ok && (is_main_object(run) || pgmtype_main(run))) ok = object_class_file(run, model, kind, name);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "logic/core/levels.h"
 #include "logic/core/lists.h"
@@ -444,13 +445,12 @@ bool trn_focus_first_of(Run& run, const Term& atts) {
   auto order = facts.first(fact("trn_focus_order_i", {var()}));
   if (!order) {
     std::vector<Term> entries;
-    std::vector<Term> seen;
+    std::unordered_set<Term> seen;
     const auto add = [&](const FormItem& f) {
       const Term& it = f.item.is_compound() && f.item.functor() == "s" && f.item.arity() == 2
                            ? f.item.arg(1)
                            : f.item;
-      if (!attvar_item(it) || in(seen, f.number)) return;
-      seen.push_back(f.number);
+      if (!attvar_item(it) || !seen.insert(f.number).second) return;
       entries.push_back(Term::list({f.number, str(platform::upper_1252(strip_ampersand(text_of(it.arg(1)))))}));
     };
     for (const FormItem& w : form_items(run)) {

@@ -56,6 +56,7 @@ struct MemoData {
   };
   std::unordered_map<Term, Cond> conds;
   std::unordered_map<std::string, std::string> messages;
+  std::unordered_map<Term, std::optional<JavaText>> kept;
 };
 
 thread_local MemoData* g_memo = nullptr;
@@ -140,7 +141,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
 
 Memo::Memo(Run& run) {
   if (memo_of(run)) return;
-  data_ = new MemoData{&run, {}, {}};
+  data_ = new MemoData{&run, {}, {}, {}};
   outer_ = g_memo;
   g_memo = static_cast<MemoData*>(data_);
 }
@@ -182,6 +183,13 @@ std::string qnmsg(Run& run, std::string_view key) {
   std::string text = java ? join_pieces(java->pieces) : std::string("\"\"");
   if (memo) memo->messages.emplace(std::string(key), text);
   return text;
+}
+std::optional<JavaText> kept_java(Run& run, const Term& tokens) {
+  MemoData* memo = memo_of(run);
+  if (!memo) return exp_to_java(run, tokens, {});
+  auto it = memo->kept.find(tokens);
+  if (it == memo->kept.end()) it = memo->kept.emplace(tokens, exp_to_java(run, tokens, {})).first;
+  return it->second;
 }
 bool error_msg(Run& run, std::string_view key, const Term& atts) {
   return gen_error_msg(run, str(qnmsg(run, key)), atts);

@@ -1,7 +1,8 @@
 // What the transaction routines share to write their code: token lists of
 // the conditions and assignments they build (translated by the expression
 // writer like any rule's), routine starts and ends, calls and messages.
-// Private to logic/program's transaction files.
+// Private to the transaction writers (logic/program's transaction files, the
+// transaction class and its standard buttons).
 #pragma once
 
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/run.h"
+#include "logic/program/java_expr.h"
 
 namespace qn::logic::trn {
 
@@ -44,6 +46,11 @@ class Memo {
   void* data_ = nullptr;
   void* outer_ = nullptr;
 };
+
+// The Java of tokens that read nothing the transaction changes (a message
+// of a constant key), as the expression writer makes it: kept while a Memo
+// lives, made each time without one.
+std::optional<JavaText> kept_java(Run& run, const engine::Term& tokens);
 
 // A routine of its own (begin_local_routine/3 ... end_routine/1).
 bool routine_begin(Run& run, const std::string& name);
