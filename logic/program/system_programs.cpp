@@ -177,7 +177,8 @@ std::optional<SystemProgram> system_program_row(std::string_view key, bool offic
   static const std::unordered_map<std::string, size_t> by_key = [] {
     std::unordered_map<std::string, size_t> m;
     const auto& rows = main_rows();
-    for (size_t i = 0; i < rows.size(); ++i) m.try_emplace(platform::lower_1252(rows[i].second.key), i);
+    for (size_t i = 0; i < rows.size(); ++i)
+      m.try_emplace(platform::lower_1252(rows[i].second.key), i);
     return m;
   }();
   const auto at = by_key.find(platform::lower_1252(key));
