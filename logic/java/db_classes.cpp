@@ -930,9 +930,14 @@ std::string java_unquoted(std::string_view literal) {
   if (literal.size() < 2 || literal.front() != '"' || literal.back() != '"') return std::string(literal);
   const std::string_view body = literal.substr(1, literal.size() - 2);
   std::string out;
+  out.reserve(body.size());
   for (size_t i = 0; i < body.size(); ++i) {
     if (body[i] != '\\' || i + 1 == body.size()) {
-      out += body[i];
+      // The text up to the next escape goes as it is, in one piece.
+      size_t end = body.find('\\', i + 1);
+      if (end == std::string_view::npos || end + 1 == body.size()) end = body.size();
+      out.append(body.substr(i, end - i));
+      i = end - 1;
       continue;
     }
     const char c = body[++i];
@@ -1030,6 +1035,9 @@ struct CursorTable {
   std::vector<int64_t> columns;
   std::string data_class, data_object;
   std::optional<std::unordered_map<std::string, int64_t>> by_name;
+  // Each value's parameter, worked out once for all the cursors on the
+  // table: their keys and columns are mostly the same attributes.
+  std::unordered_map<Term, CursorParam> params;
 };
 
 }  // namespace
@@ -1074,8 +1082,13 @@ bool gen_embedded_cursor_classes(Run& run) {
       in.data_class = info->data_class;
       in.data_object = info->data_object;
     }
-    const std::vector<int64_t>& columns = info->columns;
-    for (const Term& t : items[4].list_items()) in.params.push_back(cursor_param(run, model, t, columns));
+    const auto param = [&](const Term& token) -> const CursorParam& {
+      const Term& value = token.is_compound() && token.arity() >= 1 ? token.arg(1) : token;
+      auto [at, fresh] = info->params.try_emplace(value);
+      if (fresh) at->second = cursor_param(run, model, token, info->columns);
+      return at->second;
+    };
+    for (const Term& t : items[4].list_items()) in.params.push_back(param(t));
     const bool update = in.kind == "upd" || in.kind == "ins" || in.kind == "dlt" || in.kind == "UDK";
     // Under an error handler, a duplicate key the program does not test
     // after the statement would otherwise pass unseen: the statement
@@ -1094,14 +1107,14 @@ bool gen_embedded_cursor_classes(Run& run) {
       // cursor of the table: the first attribute of a name is the column's.
       if (!cols.empty() && info != &no_table && !info->by_name) {
         auto& by_name = info->by_name.emplace();
-        for (int64_t a : columns)
+        for (int64_t a : info->columns)
           by_name.try_emplace(platform::upper_1252(att_column_name(run, table, num(a))), a);
       }
       for (const std::string& col : cols) {
         CursorParam c;
         if (info->by_name) {
           if (auto a = info->by_name->find(platform::upper_1252(col)); a != info->by_name->end())
-            c = cursor_param(run, model, fact("t", {num(a->second), num(kTokAttribute)}), columns);
+            c = param(num(a->second));
         }
         // A computed column (the optimised group's SUM and COUNT) is the
         // data object's formula of its position, a number.

@@ -160,14 +160,40 @@ bool pgm_header_comment(Run& run, std::string_view file, std::string_view open,
 
 namespace {
 
+// The names every variable's start asks about, interned once.
+struct StartNames {
+  engine::Atom t{"t"}, obj{"obj"}, obj_parm_byref_i{"obj_parm_byref_i"},
+      form_field_i{"form_field_i"}, fld_initial_i{"fld_initial_i"}, fld_to_dcl_i{"fld_to_dcl_i"},
+      s{"s"}, rp{"rp"};
+  Term nullvalue = atom("nullvalue("), close = atom(")");
+  Term function = num(kTokFunction), variable = num(kTokVariable), close_kind = num(kTokClose);
+};
+
+const StartNames& start_names() {
+  static const StartNames names;
+  return names;
+}
+
+// nullvalue(Att): the empty value of Att's type.
+Term nullvalue_of(const Term& att) {
+  const StartNames& n = start_names();
+  return Term::list({Term::compound(n.t, {n.nullvalue, n.function}),
+                     Term::compound(n.t, {att, n.variable}),
+                     Term::compound(n.t, {n.close, n.close_kind})});
+}
+
 // gen_var_init/4 with the program's parameters (get_pgm_parms/1) asked
 // once by the caller: a program starts every variable it declares.
 bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
               std::string_view java_name, const Term& pgm_parms) {
-  const auto d = desc.list_items();
-  const Term type = d.size() > 1 ? d[1] : Term::nil();
-  const int64_t len = d.size() > 2 && d[2].is_int() ? d[2].as_int() : 0;
-  const int64_t dec = d.size() > 3 && d[3].is_int() ? d[3].as_int() : 0;
+  // [Att, Type, Length, Decimals | _], read in place.
+  static const Term kNil = Term::nil();
+  const Term* d[4] = {};
+  const Term* tail = &desc;
+  for (int k = 0; k < 4 && tail->is_cons(); ++k, tail = &tail->tail()) d[k] = &tail->head();
+  const Term& type = d[1] ? *d[1] : kNil;
+  const int64_t len = d[2] && d[2]->is_int() ? d[2]->as_int() : 0;
+  const int64_t dec = d[3] && d[3]->is_int() ? d[3]->as_int() : 0;
   // An array: its elements created, and set to their empty value when they
   // are not numbers (a number array starts at zeros already).
   if (auto dims = var_dim(run, name)) {
@@ -178,35 +204,28 @@ bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
     if (n.size() > 1 && text_of(n[1]) != "0") line += "[" + text_of(n[1]) + "]";
     if (!Out(run).pieces({line + ";"}).ok()) return false;
     if (!numeric_type(type)) {
-      const Term value = Term::list({fact("t", {atom("nullvalue("), num(kTokFunction)}),
-                                     fact("t", {name, num(kTokVariable)}),
-                                     fact("t", {atom(")"), num(kTokClose)})});
       const auto walked = array_dims(*dims);
-      if (!walked.empty()) gen_array_loop(run, name, walked, value);
+      if (!walked.empty()) gen_array_loop(run, name, walked, nullvalue_of(name));
     }
     return true;
   }
   // Parameters arrive with their values; a parameter is named by its
   // attribute, the variable by its Java name.
-  const Term& att = d.empty() ? name : d[0];
+  const Term& att = d[0] ? *d[0] : name;
   for (const Term* l = &pgm_parms; l->is_cons(); l = &l->tail()) {
     const Term& p = l->head();
     const Term& parm = p.is_cons() ? p.arg(1) : p;
     if (parm == name || parm == att) return true;
   }
-  if (run.facts().exists(fact("obj_parm_byref_i", {name}))) return true;
+  const StartNames& names = start_names();
+  if (run.facts().exists(Term::compound(names.obj_parm_byref_i, {name}))) return true;
   // A form's control is created by the method that builds the form.
-  if (run.facts().exists(fact("form_field_i", {name}))) return true;
-  if (type.is_compound() && type.functor() == "obj" && type.arity() >= 1)
+  if (run.facts().exists(Term::compound(names.form_field_i, {name}))) return true;
+  if (type.is_compound() && type.functor() == names.obj && type.arity() >= 1)
     return init_obj_var(run, java_name, text_of(type.arg(1)));
-  if (kind == "s") {
-    // The empty value of the variable's type: an auxiliary takes its
-    // attribute's.
-    const Term value = Term::list({fact("t", {atom("nullvalue("), num(kTokFunction)}),
-                                   fact("t", {att, num(kTokVariable)}),
-                                   fact("t", {atom(")"), num(kTokClose)})});
-    return assign_var(run, name, value);
-  }
+  // The empty value of the variable's type: an auxiliary takes its
+  // attribute's.
+  if (kind == names.s) return assign_var(run, name, nullvalue_of(att));
   return true;
 }
 
@@ -233,9 +252,10 @@ bool gen_vars_init(Run& run) {
                      Term::list({}));
   }
   const Term parms = get_pgm_parms(run);
-  for (const Term& f : run.facts().clauses("fld_to_dcl_i", 3)) {
-    if (f.arg(2) == "rp") continue;
-    if (run.facts().exists(fact("fld_initial_i", {f.arg(1), var()}))) continue;
+  const StartNames& names = start_names();
+  for (const Term& f : run.facts().clauses(engine::PredKey{names.fld_to_dcl_i, 3})) {
+    if (f.arg(2) == names.rp) continue;
+    if (run.facts().exists(Term::compound(names.fld_initial_i, {f.arg(1), var()}))) continue;
     if (default_handler && f.arg(1) == handler) {
       ok = Out(run).pieces({"QNCSERH", "=", java_quoted(*default_handler), ";"}).ok() && ok;
       continue;
@@ -247,7 +267,7 @@ bool gen_vars_init(Run& run) {
     const Term& e = d.arg(1);
     if (!e.is_compound() || e.functor() != "e" || e.arity() < 1) continue;
     const Term& att = e.arg(1);
-    if (!run.facts().exists(fact("fld_to_dcl_i", {att, var(), var()}))) continue;
+    if (!run.facts().exists(Term::compound(names.fld_to_dcl_i, {att, var(), var()}))) continue;
     ok = assign_var(run, att, att_default_expr(run, att)) && ok;
   }
   return ok;

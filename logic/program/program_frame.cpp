@@ -169,18 +169,26 @@ std::optional<std::vector<ParmEntry>> parm_list(Run& run, const std::vector<Term
   return entries;
 }
 
-std::string routine_return_type(Run& run, const Term& attribute_or_type) {
+namespace {
+
+std::string return_type_in(Run& run, const Term& model, const Term& attribute_or_type) {
   if (attribute_or_type.is_list() && attribute_or_type.list_items().size() >= 3) {
     const auto d = attribute_or_type.list_items();
     if (d[1].is_int() && d[2].is_int()) return java_type_name(d[0], d[1].as_int(), d[2].as_int());
   }
   if (attribute_or_type.is_atom() || attribute_or_type.is_string()) {
-    if (auto at = get_attri_type(run, current_model(run), attribute_or_type);
+    if (auto at = get_attri_type(run, model, attribute_or_type);
         at && at->length.is_int() && at->decimals.is_int()) {
       return java_type_name(at->type, at->length.as_int(), at->decimals.as_int());
     }
   }
   return "void";
+}
+
+}  // namespace
+
+std::string routine_return_type(Run& run, const Term& attribute_or_type) {
+  return return_type_in(run, current_model(run), attribute_or_type);
 }
 
 bool format_parm_list(Out& out, std::string_view header, const std::vector<std::string>& tail,
@@ -219,17 +227,18 @@ bool declare_parms(Run& run, const std::vector<ParmEntry>& entries) {
 
 bool gen_routine_start(Run& run, std::string_view kind, const Term& name,
                        const Term& return_attribute, const std::vector<Term>& parms) {
-  const std::string obj = object_kind(run);
-  int64_t model = 0;
-  if (auto m = get_model_num(run); m && m->is_int()) model = m->as_int();
+  const auto m = get_model_num(run);
   if (kind == "l") {
     auto entries = parm_list(run, parms);
     if (!entries) return false;
-    const std::string header = "protected " + routine_return_type(run, return_attribute) + " " +
+    const std::string header = "protected " +
+                               return_type_in(run, m.value_or(num(0)), return_attribute) + " " +
                                platform::lower_1252(text_of(name)) + "(";
     Out out(run);
     return format_parm_list(out, header, {")"}, *entries) && out.open("{").ok();
   }
+  const std::string obj = object_kind(run);
+  const int64_t model = m && m->is_int() ? m->as_int() : 0;
   const std::string cls = kind_pgm_name(run, text_of(name));
   if ((kind == "m" && generating_reorg(run) && obj == "ce") || (kind == "p" && obj == "ce")) {
     // A program of the database creation or reorganisation: its file is

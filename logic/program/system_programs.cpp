@@ -1,6 +1,7 @@
 #include "logic/program/system_programs.h"
 
 #include <sstream>
+#include <unordered_map>
 
 #include "logic/core/options.h"
 #include "platform/cp1252.h"
@@ -169,27 +170,37 @@ std::optional<SystemProgram> system_program_row(std::string_view key, bool offic
     }
     return std::nullopt;
   }
-  for (const auto& [method, row] : main_rows()) {
-    // Keys compare ignoring case: the caller's target is lower-cased, and
-    // sendTableHeader would otherwise never be found.
-    if (platform::lower_1252(key) == platform::lower_1252(row.key)) {
-      return SystemProgram{method, parse_parms(row.parms)};
-    }
-  }
-  return std::nullopt;
+  // Keys compare ignoring case: the caller's target is lower-cased, and
+  // sendTableHeader would otherwise never be found. Every call of a program
+  // asks, mostly for a key of no row: the rows' keys are lowered once, the
+  // first row of a key answering.
+  static const std::unordered_map<std::string, size_t> by_key = [] {
+    std::unordered_map<std::string, size_t> m;
+    const auto& rows = main_rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+      m.try_emplace(platform::lower_1252(rows[i].second.key), i);
+    return m;
+  }();
+  const auto at = by_key.find(platform::lower_1252(key));
+  if (at == by_key.end()) return std::nullopt;
+  const auto& [method, row] = main_rows()[at->second];
+  return SystemProgram{method, parse_parms(row.parms)};
 }
 
 std::optional<SystemProgram> system_program(Run& run, std::string_view key) {
+  const bool office = platform::upper_1252(pgm_prop_value(run, "USE_QNOFFICE").value_or("")) == "Y";
+  const auto row = [office](std::string_view k) {
+    if (office && k != "rseed") {
+      if (auto s = system_program_row(k, true)) return s;
+    }
+    return system_program_row(k, false);
+  };
   // The delimited-file functions are listed with their "(", which a call's
   // target has lost.
   if (!key.empty() && key.back() != '(') {
-    if (auto s = system_program(run, std::string(key) + "(")) return s;
+    if (auto s = row(std::string(key) + "(")) return s;
   }
-  const bool office = platform::upper_1252(pgm_prop_value(run, "USE_QNOFFICE").value_or("")) == "Y";
-  if (office && key != "rseed") {
-    if (auto s = system_program_row(key, true)) return s;
-  }
-  return system_program_row(key, false);
+  return row(key);
 }
 
 std::string system_parm_text(const SystemParm& p) {

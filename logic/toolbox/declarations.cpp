@@ -26,7 +26,11 @@ std::string comment_safe(const std::string& text) { return java_comment_text(tex
 
 Piece safe_piece(const Piece& p) {
   if (p.term.is_int()) return p;
-  return Piece(comment_safe(text_of(p.term)));
+  std::string text = text_of(p.term);
+  std::string safe = comment_safe(text);
+  // Most pieces need no change: the piece itself is kept, not made again.
+  if (p.term.is_string() && safe == text) return p;
+  return Piece(safe);
 }
 
 int64_t int_of(const Term& t) { return t.is_int() ? t.as_int() : 0; }
