@@ -278,7 +278,11 @@ std::optional<std::string> control_type_prefix(std::string_view t) {
   return std::nullopt;
 }
 
-void reset_exp_state(Run& run) { run.facts().abolish("var_used_i", 1); }
+void reset_exp_state(Run& run) {
+  // Done before every assignment and condition: the name is interned once.
+  static const engine::PredKey kVarUsed{engine::Atom("var_used_i"), 1};
+  run.facts().abolish(kVarUsed);
+}
 
 namespace {
 
@@ -897,16 +901,19 @@ const std::vector<Rule>& fn_rules() {
         if (fn == "trn" || fn == "confirm") {
           return JavaText{{"true /* " + fn + " function */"}, type_desc("boolean", 1, 0, 1)};
         }
-        const char* mode = fn == "insert"   ? "INS"
-                           : fn == "update" ? "UPD"
-                           : fn == "delete" ? "DLT"
+        // Mode = "INS" and the like, built once.
+        static const auto test = [](const char* mode) {
+          return Toks{fact("t", {atom("Mode"), num(kTokVariable)}),
+                      fact("t", {atom("="), num(kTokCompare)}),
+                      fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})};
+        };
+        static const Toks ins = test("INS"), upd = test("UPD"), dlt = test("DLT");
+        const Toks* mode = fn == "insert"   ? &ins
+                           : fn == "update" ? &upd
+                           : fn == "delete" ? &dlt
                                             : nullptr;
         if (!mode) return std::nullopt;
-        auto x = translate_toks(
-            run,
-            {fact("t", {atom("Mode"), num(kTokVariable)}), fact("t", {atom("="), num(kTokCompare)}),
-             fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})},
-            ctx);
+        auto x = translate_toks(run, *mode, ctx);
         if (x) x->type = type_desc("boolean", 1, 0, 1);
         return x;
       },
@@ -1251,8 +1258,11 @@ namespace {
 // start value). The translator reads nullvalue('s argument first, as it
 // reads the arguments of any function the table does not know, and that
 // reading may declare the variable: it is read here too. Nullopt for any
-// other tokens, and where a program named nullvalue makes it a call.
-std::optional<JavaText> plain_value(Run& run, const Term& tokens) {
+// other tokens, and where a program named nullvalue makes it a call. Where
+// the variable is the target, Own is the target's type, as var_type/2 gave
+// it just before: it is not asked again.
+std::optional<JavaText> plain_value(Run& run, const Term& tokens, const Term& target,
+                                    const OptType* own) {
   const Term* items[3];
   size_t n = 0;
   for (const Term* t = &tokens; t->is_cons(); t = &t->tail()) {
@@ -1270,19 +1280,19 @@ std::optional<JavaText> plain_value(Run& run, const Term& tokens) {
   }
   const Term& name = items[1]->arg(1);
   typed::var_target_ref(run, name);
-  const OptType type = var_type(run, name);
+  const OptType type = own && name == target ? *own : var_type(run, name);
   return JavaText{{empty_value(type)}, type};
 }
 
-}  // namespace
-
-bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
-                      const std::string& ref, const ExprCtx& ctx, int64_t target_kind) {
+// gen_assign_value/7, with the target's own type where it is known.
+bool assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
+                  const std::string& ref, const ExprCtx& ctx, int64_t target_kind,
+                  const OptType* own) {
   if (tokens.is_nil()) {
     return gen_control_set(run, target_type, target, ref,
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
-  auto x = plain_value(run, tokens);
+  auto x = plain_value(run, tokens, target, own);
   if (!x) x = translate_toks(run, tokens.list_items(), ctx);
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
@@ -1297,12 +1307,20 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
   return true;
 }
 
+}  // namespace
+
+bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
+                      const std::string& ref, const ExprCtx& ctx, int64_t target_kind) {
+  return assign_value(run, target_type, tokens, target, ref, ctx, target_kind, nullptr);
+}
+
 bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
                     const ExprCtx& ctx) {
   reset_exp_state(run);
-  OptType t = var_type(run, target);
+  const OptType own = var_type(run, target);
+  OptType t = own;
   if (t) t->flag = 1;
-  return gen_assign_value(run, t, tokens, target, ref, ctx, kTokVariable);
+  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own);
 }
 
 bool assign_var(Run& run, const Term& name, const Term& value) {
