@@ -864,6 +864,15 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
   return std::nullopt;
 }
 
+// The functions whose rule after the function table's translates every
+// argument they are given: len( null( null1( loadbitmap( qnvlen( qnvdata(
+// qnnullterm( of one argument, iif( of three.
+bool translated_later(std::string_view fn, size_t args) {
+  static const std::unordered_set<std::string_view> one = {
+      "len(", "null(", "null1(", "loadbitmap(", "qnvlen(", "qnvdata(", "qnnullterm("};
+  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif(";
+}
+
 const std::vector<Rule>& fn_rules() {
   static const std::vector<Rule> rules = {
       // 1. link( of an object whose pages are static: the address of its
@@ -1002,9 +1011,14 @@ const std::vector<Rule>& fn_rules() {
         if (!f) return std::nullopt;
         return JavaText{{f->java}, f->result};
       },
-      // 10. The function table.
+      // 10. The function table. A function it does not know whose
+      // arguments a later rule translates is left to that rule: translated
+      // here as well, they would be written twice (a temporary made for
+      // them would be dead).
       [](Run& run, const std::string& fn, const std::vector<Toks>& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
+        if (translated_later(fn, a.size()) && !java_function(run, fn, std::nullopt))
+          return std::nullopt;
         std::vector<std::optional<JavaText>> args;
         for (size_t k = 0; k < a.size(); ++k) {
           if (a[k].empty()) {
