@@ -48,6 +48,11 @@ int64_t kind_of(const Term& tok) {
 std::string text_tok(const Term& tok) {
   return tok.is_compound() && tok.arity() >= 1 ? text_of(tok.arg(1)) : text_of(tok);
 }
+// text_tok(Tok) == Text, without a copy of an atom's or a string's text.
+bool tok_text_is(const Term& tok, std::string_view text) {
+  const Term& t = tok.is_compound() && tok.arity() >= 1 ? tok.arg(1) : tok;
+  return t.is_atom() || t.is_string() ? t.text() == text : text_of(t) == text;
+}
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
@@ -506,7 +511,7 @@ class Parser {
 
   std::optional<JavaText> multiplicative() {
     std::optional<JavaText> left = power();
-    while (left && at(kTokMulOp) && text() != "^") {
+    while (left && at(kTokMulOp) && !tok_text_is(t_[pos_], "^")) {
       const std::string op = text();
       ++pos_;
       auto right = power();
@@ -521,7 +526,7 @@ class Parser {
 
   std::optional<JavaText> power() {
     std::optional<JavaText> left = unary();
-    if (left && at(kTokMulOp) && text() == "^") {
+    if (left && at(kTokMulOp) && tok_text_is(t_[pos_], "^")) {
       ++pos_;
       auto right = power();
       if (!right) {
@@ -566,7 +571,7 @@ class Parser {
 
   std::optional<JavaText> primary() {
     if (pos_ >= t_.size()) return std::nullopt;
-    const Term tok = t_[pos_];
+    const Term& tok = t_[pos_];
     const int64_t k = kind_of(tok);
     if (k == kTokOpen) {
       ++pos_;
@@ -630,11 +635,10 @@ class Parser {
 
   std::optional<JavaText> token_to_java(const Term& tok) {
     const int64_t k = kind_of(tok);
-    const std::string txt = text_tok(tok);
     if (k == kTokAttribute || k == kTokVariable) {
       if (auto ref = typed::var_target_ref(run_, tok.arg(1)))
-        return JavaText{{*ref}, var_type(run_, tok.arg(1))};
-      return JavaText{{txt}, std::nullopt};
+        return JavaText{{std::move(*ref)}, var_type(run_, tok.arg(1))};
+      return JavaText{{text_tok(tok)}, std::nullopt};
     }
     if (k == kTokNested) {
       auto items = tok.arg(1).list_items();
@@ -643,8 +647,8 @@ class Parser {
     }
     if (k == kTokCtrlMethod) return ctl_method_expr(run_, tok.arg(1), ctx_);
     if (k == kTokConstant) return literal_to_java(run_, tok.arg(1));
-    if (k == kTokLink) return JavaText{{java_quoted(txt)}, type_desc("char", 128)};
-    return JavaText{{txt}, std::nullopt};
+    if (k == kTokLink) return JavaText{{java_quoted(text_tok(tok))}, type_desc("char", 128)};
+    return JavaText{{text_tok(tok)}, std::nullopt};
   }
 
   std::optional<JavaText> call_with(const char* fn, const std::vector<JavaText>& args);
@@ -1212,9 +1216,8 @@ std::vector<std::string> cond_to_java(Run& run, const Term& tokens, const ExprCt
   reset_exp_state(run);
   const Toks toks = tokens.list_items();
   if (auto x = translate_toks(run, toks, ctx)) {
-    JavaText y = *x;
-    if (is_numeric(y.type)) y.pieces = {"(", join_pieces(y.pieces), "!=", "0", ")"};
-    return y.pieces;
+    if (is_numeric(x->type)) return {"(", join_pieces(x->pieces), "!=", "0", ")"};
+    return std::move(x->pieces);
   }
   emit_flush_comment_block(run, {{"Generation error:"},
                                  {"================"},
@@ -1315,7 +1318,8 @@ bool assign_value(Run& run, const OptType& target_type, const Term& tokens, cons
                                    {"Internal variable type: " + type_text(target_type)}});
     return true;
   }
-  if (join_pieces(x->pieces) == ref) return true;
+  // A variable assigned to itself writes nothing (one piece is its own join).
+  if (x->pieces.size() == 1 ? x->pieces.front() == ref : join_pieces(x->pieces) == ref) return true;
   if (!gen_control_set(run, target_type, target, ref, *x, target_kind)) return false;
   gen_nullvalue_assign(run, target, ref);
   return true;
