@@ -48,6 +48,11 @@ int64_t kind_of(const Term& tok) {
 std::string text_tok(const Term& tok) {
   return tok.is_compound() && tok.arity() >= 1 ? text_of(tok.arg(1)) : text_of(tok);
 }
+// text_tok(Tok) == Text, without a copy of an atom's or a string's text.
+bool tok_text_is(const Term& tok, std::string_view text) {
+  const Term& t = tok.is_compound() && tok.arity() >= 1 ? tok.arg(1) : tok;
+  return t.is_atom() || t.is_string() ? t.text() == text : text_of(t) == text;
+}
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
@@ -278,7 +283,11 @@ std::optional<std::string> control_type_prefix(std::string_view t) {
   return std::nullopt;
 }
 
-void reset_exp_state(Run& run) { run.facts().abolish("var_used_i", 1); }
+void reset_exp_state(Run& run) {
+  // Done before every assignment and condition: the name is interned once.
+  static const engine::PredKey kVarUsed{engine::Atom("var_used_i"), 1};
+  run.facts().abolish(kVarUsed);
+}
 
 namespace {
 
@@ -502,7 +511,7 @@ class Parser {
 
   std::optional<JavaText> multiplicative() {
     std::optional<JavaText> left = power();
-    while (left && at(kTokMulOp) && text() != "^") {
+    while (left && at(kTokMulOp) && !tok_text_is(t_[pos_], "^")) {
       const std::string op = text();
       ++pos_;
       auto right = power();
@@ -517,7 +526,7 @@ class Parser {
 
   std::optional<JavaText> power() {
     std::optional<JavaText> left = unary();
-    if (left && at(kTokMulOp) && text() == "^") {
+    if (left && at(kTokMulOp) && tok_text_is(t_[pos_], "^")) {
       ++pos_;
       auto right = power();
       if (!right) {
@@ -562,7 +571,7 @@ class Parser {
 
   std::optional<JavaText> primary() {
     if (pos_ >= t_.size()) return std::nullopt;
-    const Term tok = t_[pos_];
+    const Term& tok = t_[pos_];
     const int64_t k = kind_of(tok);
     if (k == kTokOpen) {
       ++pos_;
@@ -626,11 +635,10 @@ class Parser {
 
   std::optional<JavaText> token_to_java(const Term& tok) {
     const int64_t k = kind_of(tok);
-    const std::string txt = text_tok(tok);
     if (k == kTokAttribute || k == kTokVariable) {
       if (auto ref = typed::var_target_ref(run_, tok.arg(1)))
-        return JavaText{{*ref}, var_type(run_, tok.arg(1))};
-      return JavaText{{txt}, std::nullopt};
+        return JavaText{{std::move(*ref)}, var_type(run_, tok.arg(1))};
+      return JavaText{{text_tok(tok)}, std::nullopt};
     }
     if (k == kTokNested) {
       auto items = tok.arg(1).list_items();
@@ -639,8 +647,8 @@ class Parser {
     }
     if (k == kTokCtrlMethod) return ctl_method_expr(run_, tok.arg(1), ctx_);
     if (k == kTokConstant) return literal_to_java(run_, tok.arg(1));
-    if (k == kTokLink) return JavaText{{java_quoted(txt)}, type_desc("char", 128)};
-    return JavaText{{txt}, std::nullopt};
+    if (k == kTokLink) return JavaText{{java_quoted(text_tok(tok))}, type_desc("char", 128)};
+    return JavaText{{text_tok(tok)}, std::nullopt};
   }
 
   std::optional<JavaText> call_with(const char* fn, const std::vector<JavaText>& args);
@@ -860,6 +868,15 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
   return std::nullopt;
 }
 
+// The functions whose rule after the function table's translates every
+// argument they are given: len( null( null1( loadbitmap( qnvlen( qnvdata(
+// qnnullterm( of one argument, iif( of three.
+bool translated_later(std::string_view fn, size_t args) {
+  static const std::unordered_set<std::string_view> one = {
+      "len(", "null(", "null1(", "loadbitmap(", "qnvlen(", "qnvdata(", "qnnullterm("};
+  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif(";
+}
+
 const std::vector<Rule>& fn_rules() {
   static const std::vector<Rule> rules = {
       // 1. link( of an object whose pages are static: the address of its
@@ -897,16 +914,19 @@ const std::vector<Rule>& fn_rules() {
         if (fn == "trn" || fn == "confirm") {
           return JavaText{{"true /* " + fn + " function */"}, type_desc("boolean", 1, 0, 1)};
         }
-        const char* mode = fn == "insert"   ? "INS"
-                           : fn == "update" ? "UPD"
-                           : fn == "delete" ? "DLT"
+        // Mode = "INS" and the like, built once.
+        static const auto test = [](const char* mode) {
+          return Toks{fact("t", {atom("Mode"), num(kTokVariable)}),
+                      fact("t", {atom("="), num(kTokCompare)}),
+                      fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})};
+        };
+        static const Toks ins = test("INS"), upd = test("UPD"), dlt = test("DLT");
+        const Toks* mode = fn == "insert"   ? &ins
+                           : fn == "update" ? &upd
+                           : fn == "delete" ? &dlt
                                             : nullptr;
         if (!mode) return std::nullopt;
-        auto x = translate_toks(
-            run,
-            {fact("t", {atom("Mode"), num(kTokVariable)}), fact("t", {atom("="), num(kTokCompare)}),
-             fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})},
-            ctx);
+        auto x = translate_toks(run, *mode, ctx);
         if (x) x->type = type_desc("boolean", 1, 0, 1);
         return x;
       },
@@ -995,9 +1015,14 @@ const std::vector<Rule>& fn_rules() {
         if (!f) return std::nullopt;
         return JavaText{{f->java}, f->result};
       },
-      // 10. The function table.
+      // 10. The function table. A function it does not know whose
+      // arguments a later rule translates is left to that rule: translated
+      // here as well, they would be written twice (a temporary made for
+      // them would be dead).
       [](Run& run, const std::string& fn, const std::vector<Toks>& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
+        if (translated_later(fn, a.size()) && !java_function(run, fn, std::nullopt))
+          return std::nullopt;
         std::vector<std::optional<JavaText>> args;
         for (size_t k = 0; k < a.size(); ++k) {
           if (a[k].empty()) {
@@ -1191,9 +1216,8 @@ std::vector<std::string> cond_to_java(Run& run, const Term& tokens, const ExprCt
   reset_exp_state(run);
   const Toks toks = tokens.list_items();
   if (auto x = translate_toks(run, toks, ctx)) {
-    JavaText y = *x;
-    if (is_numeric(y.type)) y.pieces = {"(", join_pieces(y.pieces), "!=", "0", ")"};
-    return y.pieces;
+    if (is_numeric(x->type)) return {"(", join_pieces(x->pieces), "!=", "0", ")"};
+    return std::move(x->pieces);
   }
   emit_flush_comment_block(run, {{"Generation error:"},
                                  {"================"},
@@ -1251,8 +1275,11 @@ namespace {
 // start value). The translator reads nullvalue('s argument first, as it
 // reads the arguments of any function the table does not know, and that
 // reading may declare the variable: it is read here too. Nullopt for any
-// other tokens, and where a program named nullvalue makes it a call.
-std::optional<JavaText> plain_value(Run& run, const Term& tokens) {
+// other tokens, and where a program named nullvalue makes it a call. Where
+// the variable is the target, Own is the target's type, as var_type/2 gave
+// it just before: it is not asked again.
+std::optional<JavaText> plain_value(Run& run, const Term& tokens, const Term& target,
+                                    const OptType* own) {
   const Term* items[3];
   size_t n = 0;
   for (const Term* t = &tokens; t->is_cons(); t = &t->tail()) {
@@ -1270,19 +1297,19 @@ std::optional<JavaText> plain_value(Run& run, const Term& tokens) {
   }
   const Term& name = items[1]->arg(1);
   typed::var_target_ref(run, name);
-  const OptType type = var_type(run, name);
+  const OptType type = own && name == target ? *own : var_type(run, name);
   return JavaText{{empty_value(type)}, type};
 }
 
-}  // namespace
-
-bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
-                      const std::string& ref, const ExprCtx& ctx, int64_t target_kind) {
+// gen_assign_value/7, with the target's own type where it is known.
+bool assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
+                  const std::string& ref, const ExprCtx& ctx, int64_t target_kind,
+                  const OptType* own) {
   if (tokens.is_nil()) {
     return gen_control_set(run, target_type, target, ref,
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
-  auto x = plain_value(run, tokens);
+  auto x = plain_value(run, tokens, target, own);
   if (!x) x = translate_toks(run, tokens.list_items(), ctx);
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
@@ -1291,18 +1318,27 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
                                    {"Internal variable type: " + type_text(target_type)}});
     return true;
   }
-  if (join_pieces(x->pieces) == ref) return true;
+  // A variable assigned to itself writes nothing (one piece is its own join).
+  if (x->pieces.size() == 1 ? x->pieces.front() == ref : join_pieces(x->pieces) == ref) return true;
   if (!gen_control_set(run, target_type, target, ref, *x, target_kind)) return false;
   gen_nullvalue_assign(run, target, ref);
   return true;
 }
 
+}  // namespace
+
+bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
+                      const std::string& ref, const ExprCtx& ctx, int64_t target_kind) {
+  return assign_value(run, target_type, tokens, target, ref, ctx, target_kind, nullptr);
+}
+
 bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
                     const ExprCtx& ctx) {
   reset_exp_state(run);
-  OptType t = var_type(run, target);
+  const OptType own = var_type(run, target);
+  OptType t = own;
   if (t) t->flag = 1;
-  return gen_assign_value(run, t, tokens, target, ref, ctx, kTokVariable);
+  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own);
 }
 
 bool assign_var(Run& run, const Term& name, const Term& value) {

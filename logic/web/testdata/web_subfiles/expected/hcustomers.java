@@ -186,8 +186,7 @@ public final class hcustomers extends QNWebPanel
                nQNsfl_1_idx = (short)(nQNsfl_1_idx+1) ;
                sQNsfl_1_idx = QNutil.padl( QNutil.ltrim( QNutil.str( (double)(nQNsfl_1_idx), 4, 0)), (short)(4), "0") ;
                QNt_char1 = "B_"+sQNsfl_1_idx ;
-               QNt_char2 = "B_"+sQNsfl_1_idx ;
-               if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( QNt_char2)), "")==0)) ) )
+               if ( !( ((QNutil.strcmp(QNutil.rtrim( cgiGet( QNt_char1)), "")==0)) ) )
                {
                   /* Execute user event: E1101 */
                   E1101();
@@ -412,7 +411,6 @@ public final class hcustomers extends QNWebPanel
       nQNsfl_1_idx = 0 ;
       sQNsfl_1_idx = "" ;
       QNt_char1 = "" ;
-      QNt_char2 = "" ;
       Form_Jump = "" ;
       sub1_Visible = 0 ;
       custid_Visible = 0 ;
@@ -463,7 +461,6 @@ public final class hcustomers extends QNWebPanel
    protected String QN_FocusControl ;
    protected String sQNsfl_1_idx ;
    protected String QNt_char1 ;
-   protected String QNt_char2 ;
    protected String Form_Jump ;
    protected String Acustname ;
    protected String sQNsfl_2_idx ;
