@@ -77,6 +77,10 @@ bool text(Run& run, std::string_view html) {
 bool text_expr(Run& run, const Term& tokens) {
   return writer_call(run, "qnhtml_text", java_of(run, tokens));
 }
+// A constant text as the translator writes it.
+std::string quoted_java(Run& run, std::string_view s) {
+  return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
+}
 // A run-time value: the runtime escapes it for the page.
 bool value(Run& run, const Term& tokens) {
   return writer_call(run, "qnhtml_send_web_value", java_of(run, tokens));
@@ -277,33 +281,38 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
       .ok();
 }
 
-// The text Before + iif(Var = N, Yes, No) + After (no Var: the test 1 = N),
-// the texts constants, as the page writes a control's choice of tag: written
-// as the translator writes those tokens, without their parsing. A variable
-// that is not a number, and a program named iif (its name is then a call),
-// go through the translator.
+// iif(Var = N, Yes, No) (no Var: the test 1 = N), the texts constants, as
+// the translator writes those tokens, without their parsing; none for a
+// variable that is not a number, and where a program named iif makes its
+// name a call.
+std::optional<std::string> iif_java(Run& run, const std::string& var, int64_t n,
+                                    std::string_view yes, std::string_view no) {
+  if (get_external_program(run, "iif")) return std::nullopt;
+  const std::string number = std::to_string(n);
+  std::string test;
+  if (var.empty()) {
+    test = "(1==" + number + ")";
+  } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
+    auto ref = typed::var_target_ref(run, name);
+    if (!ref) return std::nullopt;
+    test = "(" + *ref + "==" + number + ")";
+  } else {
+    return std::nullopt;
+  }
+  return "(" + test + " ? " + quoted_java(run, yes) + " : " + quoted_java(run, no) + ")";
+}
+
+// The text Before + iif(Var = N, Yes, No) + After, as the page writes a
+// control's choice of tag.
 bool text_choice(Run& run, const std::string& before, const std::string& var, int64_t n,
                  std::string_view yes, std::string_view no, const std::string& after) {
-  const std::string number = std::to_string(n);
-  std::optional<std::string> test;
-  if (!get_external_program(run, "iif")) {
-    if (var.empty()) {
-      test = "(1==" + number + ")";
-    } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
-      if (auto ref = typed::var_target_ref(run, name)) test = "(" + *ref + "==" + number + ")";
-    }
+  if (auto choice = iif_java(run, var, n, yes, no)) {
+    return writer_call(run, "qnhtml_text",
+                       quoted_java(run, before) + "+" + *choice + "+" + quoted_java(run, after));
   }
-  if (!test) {
-    return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
-                              op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
-                              op("+"), stok(after)}));
-  }
-  auto quoted = [&](std::string_view s) {
-    return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
-  };
-  return writer_call(run, "qnhtml_text",
-                     quoted(before) + "+(" + *test + " ? " + quoted(yes) + " : " + quoted(no) +
-                         ")+" + quoted(after));
+  return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
+                            op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
+                            op("+"), stok(after)}));
 }
 
 bool visible_if(Run& run, const std::string& name) {
@@ -449,9 +458,14 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   ok = ok && assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
        emit_close_blocks(run, num(1));
   // A row left open by the last button is closed.
-  if (columns > 1)
-    ok = ok && text_expr(run, tl({fn("iif"), vtok("idxCol"), op("="), ntok(0), op(","), stok(""),
-                                  op(","), stok("</tr>"), op(")")}));
+  if (ok && columns > 1) {
+    if (auto choice = iif_java(run, "idxCol", 0, "", "</tr>")) {
+      ok = writer_call(run, "qnhtml_text", *choice);
+    } else {
+      ok = text_expr(run, tl({fn("iif"), vtok("idxCol"), op("="), ntok(0), op(","), stok(""),
+                              op(","), stok("</tr>"), op(")")}));
+    }
+  }
   return ok && text(run, "</table>");
 }
 
