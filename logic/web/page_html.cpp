@@ -59,6 +59,7 @@ std::string java_of(Run& run, const Term& tokens) {
     }
     if (kind == kTokConstant) return join_pieces(literal_to_java(run, t.arg(1)).pieces);
   }
+  if (auto joined = text_concat_java(run, tokens)) return *joined;
   auto x = exp_to_java(run, tokens, {});
   return x ? join_pieces(x->pieces) : std::string();
 }
@@ -1409,6 +1410,35 @@ std::string html_escape(std::string_view in) {
     }
   }
   return out;
+}
+
+std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {
+  // Texts joined by "+" stay one string: each "+" is written as it stands,
+  // between the constants as written and the variables' Java names.
+  std::vector<std::string> pieces;
+  size_t n = 0;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail(), ++n) {
+    const Term& tok = t->head();
+    if (!tok.is_compound() || tok.functor() != "t" || tok.arity() != 2 || !tok.arg(2).is_int())
+      return std::nullopt;
+    const int64_t kind = tok.arg(2).as_int();
+    if (n % 2 == 1) {
+      if (kind != kTokAddOp || text_of(tok.arg(1)) != "+") return std::nullopt;
+      pieces.emplace_back("+");
+    } else if (kind == kTokConstant) {
+      const std::string c = text_of(tok.arg(1));
+      if (c.empty() || (c.front() != '"' && c.front() != '\'')) return std::nullopt;
+      pieces.push_back(join_pieces(literal_to_java(run, tok.arg(1)).pieces));
+    } else if (kind == kTokVariable || kind == kTokAttribute) {
+      auto ref = typed::var_target_ref(run, tok.arg(1));
+      if (!ref || !is_string(var_type(run, tok.arg(1)))) return std::nullopt;
+      pieces.push_back(std::move(*ref));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (n < 3 || n % 2 == 0) return std::nullopt;
+  return join_pieces(pieces);
 }
 
 std::string prop_var(Run& run, std::string_view control, std::string_view property) {

@@ -19,6 +19,7 @@
 #include "logic/program/return_on_click.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/formats.h"
+#include "logic/web/page_html.h"
 #include "logic/web/static_urls.h"
 #include "logic/web/web_request.h"
 #include "logic/web/web_tokens.h"
@@ -45,6 +46,8 @@ bool lines(Run& run, std::initializer_list<std::string_view> texts) {
 }
 // One line built at run time from model-language tokens.
 bool line_expr(Run& run, const Term& tokens) {
+  if (auto joined = text_concat_java(run, tokens))
+    return Out(run).pieces({"qnhtml_text(", *joined, ");"}).ok();
   auto x = exp_to_java(run, tokens, {});
   if (!x) return emit_comment(run, {"Script line not written:", engine::writeq(tokens)});
   return Out(run).pieces({"qnhtml_text(", join_pieces(x->pieces), ");"}).ok();
