@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
+#include "logic/core/output.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/state_file.h"
@@ -67,7 +69,7 @@ std::string java_of(Run& run, const Term& tokens) {
 // One call of the page writer with a Java argument.
 bool writer_call(Run& run, std::string_view routine, const std::string& java) {
   if (java.empty()) return true;
-  return Out(run).pieces({std::string(routine) + "(", java, ");"}).ok();
+  return page_call(run, routine, java);
 }
 // A constant text of the page (written as it stands).
 bool text(Run& run, std::string_view html) {
@@ -1410,6 +1412,15 @@ std::string html_escape(std::string_view in) {
     }
   }
   return out;
+}
+
+bool page_call(Run& run, std::string_view routine, std::string_view java) {
+  // The line the pieces routine(, Java and ); make, built as one text.
+  std::string line;
+  line.reserve(routine.size() + java.size() + 6);
+  line.append(routine).append("( ").append(java).append(" );");
+  run.engine().check_interrupt();
+  return run.output().line(line);
 }
 
 std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {

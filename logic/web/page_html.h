@@ -75,6 +75,8 @@ std::string html_escape(std::string_view text);
 // The variable that holds a property of a control in a web panel:
 // "<control>_<Property>", declared with the property's type.
 std::string prop_var(Run& run, std::string_view control, std::string_view property);
+// The page writer's call Routine(Java); on a line of its own.
+bool page_call(Run& run, std::string_view routine, std::string_view java);
 // The Java of texts joined with "+" (Text + Var + Text ..., each part a
 // string constant or a text variable or attribute), as the translator
 // writes those tokens, without their parsing; none for any other tokens.

@@ -37,7 +37,7 @@ bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
 
 // One line of the page, a constant text.
 bool line(Run& run, std::string_view text) {
-  return Out(run).pieces({"qnhtml_text(", java_quoted(text), ");"}).ok();
+  return page_call(run, "qnhtml_text", java_quoted(text));
 }
 bool lines(Run& run, std::initializer_list<std::string_view> texts) {
   bool ok = true;
@@ -47,7 +47,7 @@ bool lines(Run& run, std::initializer_list<std::string_view> texts) {
 // One line built at run time from model-language tokens.
 bool line_expr(Run& run, const Term& tokens) {
   if (auto joined = text_concat_java(run, tokens))
-    return Out(run).pieces({"qnhtml_text(", *joined, ");"}).ok();
+    return page_call(run, "qnhtml_text", *joined);
   auto x = exp_to_java(run, tokens, {});
   if (!x) return emit_comment(run, {"Script line not written:", engine::writeq(tokens)});
   return Out(run).pieces({"qnhtml_text(", join_pieces(x->pieces), ");"}).ok();
