@@ -277,9 +277,10 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
   if (is_numeric(var_type(run, name))) ref = typed::var_target_ref(run, name);
   if (!ref) return emit_if(run, tl({vtok(var), op(model_op), ntok(n)}), {});
   reset_exp_state(run);
-  const char* java_op = model_op == "<>" ? "!=" : "==";
+  // The pieces if ( ( Ref Op N ) ) of the statement writer, as one text.
+  const char* java_op = model_op == "<>" ? " != " : " == ";
   return Out(run)
-      .pieces({"if", "(", "(", *ref, java_op, std::to_string(n), ")", ")"})
+      .pieces({"if ( ( " + *ref + java_op + std::to_string(n) + " ) )"})
       .open("{")
       .ok();
 }
@@ -404,7 +405,7 @@ LinkJava link_java(Run& run, const std::string& name) {
 bool if_link(Run& run, const LinkJava& l) {
   if (!l.not_null) return emit_if(run, tl({op(".NOT."), fn("null"), l.link, op(")")}), {});
   reset_exp_state(run);
-  return Out(run).pieces({"if", "(", "!(", *l.not_null, ")", ")"}).open("{").ok();
+  return Out(run).pieces({"if ( !( " + *l.not_null + " ) )"}).open("{").ok();
 }
 bool link_start(Run& run, const LinkJava& l) {
   return if_link(run, l) && text(run, "<a href=\"") &&
