@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
@@ -16,7 +17,6 @@
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
@@ -279,10 +279,7 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
   reset_exp_state(run);
   // The pieces if ( ( Ref Op N ) ) of the statement writer, as one text.
   const char* java_op = model_op == "<>" ? " != " : " == ";
-  return Out(run)
-      .pieces({"if ( ( " + *ref + java_op + std::to_string(n) + " ) )"})
-      .open("{")
-      .ok();
+  return Out(run).pieces({"if ( ( " + *ref + java_op + std::to_string(n) + " ) )"}).open("{").ok();
 }
 
 // iif(Var = N, Yes, No) (no Var: the test 1 = N), the texts constants, as
@@ -314,9 +311,9 @@ bool text_choice(Run& run, const std::string& before, const std::string& var, in
     return writer_call(run, "qnhtml_text",
                        quoted_java(run, before) + "+" + *choice + "+" + quoted_java(run, after));
   }
-  return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
-                            op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
-                            op("+"), stok(after)}));
+  return text_expr(
+      run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var), op("="),
+               ntok(n), op(","), stok(yes), op(","), stok(no), op(")"), op("+"), stok(after)}));
 }
 
 bool visible_if(Run& run, const std::string& name) {

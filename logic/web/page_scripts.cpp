@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "logic/core/java_naming.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/program_props.h"
@@ -46,8 +46,7 @@ bool lines(Run& run, std::initializer_list<std::string_view> texts) {
 }
 // One line built at run time from model-language tokens.
 bool line_expr(Run& run, const Term& tokens) {
-  if (auto joined = text_concat_java(run, tokens))
-    return page_call(run, "qnhtml_text", *joined);
+  if (auto joined = text_concat_java(run, tokens)) return page_call(run, "qnhtml_text", *joined);
   auto x = exp_to_java(run, tokens, {});
   if (!x) return emit_comment(run, {"Script line not written:", engine::writeq(tokens)});
   return Out(run).pieces({"qnhtml_text(", join_pieces(x->pieces), ");"}).ok();
