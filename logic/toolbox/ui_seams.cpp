@@ -23,6 +23,20 @@ bool gen_html_text(Run& run, const Term& tokens) {
   }
   // A value that is no text is sent through the runtime, which writes it
   // for the page.
+  if (items.size() == 1 && items[0].is_compound() && items[0].functor() == "t" &&
+      items[0].arity() == 2 && items[0].arg(2) == num(kTokConstant)) {
+    // One constant, most texts of a page: its Java is the constant's, and the
+    // call is written as a call of one argument of kind int is written (the
+    // writer takes no value holder), without translating it twice.
+    const JavaText java = literal_to_java(run, items[0].arg(1));
+    const bool text = !java.type || is_string(java.type);
+    run.facts().abolish("call_type_i", 1);
+    return Out(run)
+        .pieces({std::string(text ? "qnhtml_text" : "qnhtml_send_web_value") + "( " +
+                     join_pieces(java.pieces) + ")",
+                 ";"})
+        .ok();
+  }
   const auto java = exp_to_java(run, tokens, ExprCtx{});
   const bool text = !java || !java->type || is_string(java->type);
   return gen_call_stmt(run, text ? "qnhtml_text" : "qnhtml_send_web_value", tokens);

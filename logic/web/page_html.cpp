@@ -5,16 +5,18 @@
 #include <optional>
 #include <vector>
 
+#include "engine/engine.h"
+#include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
+#include "logic/core/output.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/state_file.h"
 #include "logic/core/tokens.h"
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
@@ -59,6 +61,7 @@ std::string java_of(Run& run, const Term& tokens) {
     }
     if (kind == kTokConstant) return join_pieces(literal_to_java(run, t.arg(1)).pieces);
   }
+  if (auto joined = text_concat_java(run, tokens)) return *joined;
   auto x = exp_to_java(run, tokens, {});
   return x ? join_pieces(x->pieces) : std::string();
 }
@@ -66,7 +69,7 @@ std::string java_of(Run& run, const Term& tokens) {
 // One call of the page writer with a Java argument.
 bool writer_call(Run& run, std::string_view routine, const std::string& java) {
   if (java.empty()) return true;
-  return Out(run).pieces({std::string(routine) + "(", java, ");"}).ok();
+  return page_call(run, routine, java);
 }
 // A constant text of the page (written as it stands).
 bool text(Run& run, std::string_view html) {
@@ -76,6 +79,10 @@ bool text(Run& run, std::string_view html) {
 // A text built at run time from model-language tokens.
 bool text_expr(Run& run, const Term& tokens) {
   return writer_call(run, "qnhtml_text", java_of(run, tokens));
+}
+// A constant text as the translator writes it.
+std::string quoted_java(Run& run, std::string_view s) {
+  return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
 }
 // A run-time value: the runtime escapes it for the page.
 bool value(Run& run, const Term& tokens) {
@@ -270,40 +277,43 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
   if (is_numeric(var_type(run, name))) ref = typed::var_target_ref(run, name);
   if (!ref) return emit_if(run, tl({vtok(var), op(model_op), ntok(n)}), {});
   reset_exp_state(run);
-  const char* java_op = model_op == "<>" ? "!=" : "==";
-  return Out(run)
-      .pieces({"if", "(", "(", *ref, java_op, std::to_string(n), ")", ")"})
-      .open("{")
-      .ok();
+  // The pieces if ( ( Ref Op N ) ) of the statement writer, as one text.
+  const char* java_op = model_op == "<>" ? " != " : " == ";
+  return Out(run).pieces({"if ( ( " + *ref + java_op + std::to_string(n) + " ) )"}).open("{").ok();
 }
 
-// The text Before + iif(Var = N, Yes, No) + After (no Var: the test 1 = N),
-// the texts constants, as the page writes a control's choice of tag: written
-// as the translator writes those tokens, without their parsing. A variable
-// that is not a number, and a program named iif (its name is then a call),
-// go through the translator.
+// iif(Var = N, Yes, No) (no Var: the test 1 = N), the texts constants, as
+// the translator writes those tokens, without their parsing; none for a
+// variable that is not a number, and where a program named iif makes its
+// name a call.
+std::optional<std::string> iif_java(Run& run, const std::string& var, int64_t n,
+                                    std::string_view yes, std::string_view no) {
+  if (get_external_program(run, "iif")) return std::nullopt;
+  const std::string number = std::to_string(n);
+  std::string test;
+  if (var.empty()) {
+    test = "(1==" + number + ")";
+  } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
+    auto ref = typed::var_target_ref(run, name);
+    if (!ref) return std::nullopt;
+    test = "(" + *ref + "==" + number + ")";
+  } else {
+    return std::nullopt;
+  }
+  return "(" + test + " ? " + quoted_java(run, yes) + " : " + quoted_java(run, no) + ")";
+}
+
+// The text Before + iif(Var = N, Yes, No) + After, as the page writes a
+// control's choice of tag.
 bool text_choice(Run& run, const std::string& before, const std::string& var, int64_t n,
                  std::string_view yes, std::string_view no, const std::string& after) {
-  const std::string number = std::to_string(n);
-  std::optional<std::string> test;
-  if (!get_external_program(run, "iif")) {
-    if (var.empty()) {
-      test = "(1==" + number + ")";
-    } else if (const Term name = atom("&" + var); is_numeric(var_type(run, name))) {
-      if (auto ref = typed::var_target_ref(run, name)) test = "(" + *ref + "==" + number + ")";
-    }
+  if (auto choice = iif_java(run, var, n, yes, no)) {
+    return writer_call(run, "qnhtml_text",
+                       quoted_java(run, before) + "+" + *choice + "+" + quoted_java(run, after));
   }
-  if (!test) {
-    return text_expr(run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var),
-                              op("="), ntok(n), op(","), stok(yes), op(","), stok(no), op(")"),
-                              op("+"), stok(after)}));
-  }
-  auto quoted = [&](std::string_view s) {
-    return join_pieces(literal_to_java(run, atom("\"" + std::string(s) + "\"")).pieces);
-  };
-  return writer_call(run, "qnhtml_text",
-                     quoted(before) + "+(" + *test + " ? " + quoted(yes) + " : " + quoted(no) +
-                         ")+" + quoted(after));
+  return text_expr(
+      run, tl({stok(before), op("+"), fn("iif"), var.empty() ? ntok(1) : vtok(var), op("="),
+               ntok(n), op(","), stok(yes), op(","), stok(no), op(")"), op("+"), stok(after)}));
 }
 
 bool visible_if(Run& run, const std::string& name) {
@@ -392,7 +402,7 @@ LinkJava link_java(Run& run, const std::string& name) {
 bool if_link(Run& run, const LinkJava& l) {
   if (!l.not_null) return emit_if(run, tl({op(".NOT."), fn("null"), l.link, op(")")}), {});
   reset_exp_state(run);
-  return Out(run).pieces({"if", "(", "!(", *l.not_null, ")", ")"}).open("{").ok();
+  return Out(run).pieces({"if ( !( " + *l.not_null + " ) )"}).open("{").ok();
 }
 bool link_start(Run& run, const LinkJava& l) {
   return if_link(run, l) && text(run, "<a href=\"") &&
@@ -449,9 +459,14 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   ok = ok && assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
        emit_close_blocks(run, num(1));
   // A row left open by the last button is closed.
-  if (columns > 1)
-    ok = ok && text_expr(run, tl({fn("iif"), vtok("idxCol"), op("="), ntok(0), op(","), stok(""),
-                                  op(","), stok("</tr>"), op(")")}));
+  if (ok && columns > 1) {
+    if (auto choice = iif_java(run, "idxCol", 0, "", "</tr>")) {
+      ok = writer_call(run, "qnhtml_text", *choice);
+    } else {
+      ok = text_expr(run, tl({fn("iif"), vtok("idxCol"), op("="), ntok(0), op(","), stok(""),
+                              op(","), stok("</tr>"), op(")")}));
+    }
+  }
   return ok && text(run, "</table>");
 }
 
@@ -1395,6 +1410,44 @@ std::string html_escape(std::string_view in) {
     }
   }
   return out;
+}
+
+bool page_call(Run& run, std::string_view routine, std::string_view java) {
+  // The line the pieces routine(, Java and ); make, built as one text.
+  std::string line;
+  line.reserve(routine.size() + java.size() + 6);
+  line.append(routine).append("( ").append(java).append(" );");
+  run.engine().check_interrupt();
+  return run.output().line(line);
+}
+
+std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {
+  // Texts joined by "+" stay one string: each "+" is written as it stands,
+  // between the constants as written and the variables' Java names.
+  std::vector<std::string> pieces;
+  size_t n = 0;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail(), ++n) {
+    const Term& tok = t->head();
+    if (!tok.is_compound() || tok.functor() != "t" || tok.arity() != 2 || !tok.arg(2).is_int())
+      return std::nullopt;
+    const int64_t kind = tok.arg(2).as_int();
+    if (n % 2 == 1) {
+      if (kind != kTokAddOp || text_of(tok.arg(1)) != "+") return std::nullopt;
+      pieces.emplace_back("+");
+    } else if (kind == kTokConstant) {
+      const std::string c = text_of(tok.arg(1));
+      if (c.empty() || (c.front() != '"' && c.front() != '\'')) return std::nullopt;
+      pieces.push_back(join_pieces(literal_to_java(run, tok.arg(1)).pieces));
+    } else if (kind == kTokVariable || kind == kTokAttribute) {
+      auto ref = typed::var_target_ref(run, tok.arg(1));
+      if (!ref || !is_string(var_type(run, tok.arg(1)))) return std::nullopt;
+      pieces.push_back(std::move(*ref));
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (n < 3 || n % 2 == 0) return std::nullopt;
+  return join_pieces(pieces);
 }
 
 std::string prop_var(Run& run, std::string_view control, std::string_view property) {

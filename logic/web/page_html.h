@@ -9,6 +9,7 @@
 // sfl(LiteralNumber) (a subfile).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,5 +75,11 @@ std::string html_escape(std::string_view text);
 // The variable that holds a property of a control in a web panel:
 // "<control>_<Property>", declared with the property's type.
 std::string prop_var(Run& run, std::string_view control, std::string_view property);
+// The page writer's call Routine(Java); on a line of its own.
+bool page_call(Run& run, std::string_view routine, std::string_view java);
+// The Java of texts joined with "+" (Text + Var + Text ..., each part a
+// string constant or a text variable or attribute), as the translator
+// writes those tokens, without their parsing; none for any other tokens.
+std::optional<std::string> text_concat_java(Run& run, const engine::Term& tokens);
 
 }  // namespace qn::logic::web

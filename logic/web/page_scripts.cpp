@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "logic/core/java_naming.h"
 #include "logic/core/messages.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/java_functions.h"
 #include "logic/navigation/program_props.h"
@@ -19,6 +19,7 @@
 #include "logic/program/return_on_click.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/formats.h"
+#include "logic/web/page_html.h"
 #include "logic/web/static_urls.h"
 #include "logic/web/web_request.h"
 #include "logic/web/web_tokens.h"
@@ -36,7 +37,7 @@ bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
 
 // One line of the page, a constant text.
 bool line(Run& run, std::string_view text) {
-  return Out(run).pieces({"qnhtml_text(", java_quoted(text), ");"}).ok();
+  return page_call(run, "qnhtml_text", java_quoted(text));
 }
 bool lines(Run& run, std::initializer_list<std::string_view> texts) {
   bool ok = true;
@@ -45,6 +46,7 @@ bool lines(Run& run, std::initializer_list<std::string_view> texts) {
 }
 // One line built at run time from model-language tokens.
 bool line_expr(Run& run, const Term& tokens) {
+  if (auto joined = text_concat_java(run, tokens)) return page_call(run, "qnhtml_text", *joined);
   auto x = exp_to_java(run, tokens, {});
   if (!x) return emit_comment(run, {"Script line not written:", engine::writeq(tokens)});
   return Out(run).pieces({"qnhtml_text(", join_pieces(x->pieces), ");"}).ok();

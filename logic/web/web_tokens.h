@@ -24,7 +24,14 @@ inline engine::Term stok(std::string_view text) {
 }
 inline engine::Term ntok(int64_t n) { return tok(std::to_string(n), kTokConstant); }
 inline engine::Term op(std::string_view o) {
-  if (o == "+" || o == "-") return tok(o, kTokAddOp);
+  // The operators every writer asks for are made once (a copy shares them).
+  static const engine::Term kPlus = tok("+", kTokAddOp), kClose = tok(")", kTokClose),
+                            kComma = tok(",", kTokComma), kEquals = tok("=", kTokCompare);
+  if (o == "+") return kPlus;
+  if (o == ")") return kClose;
+  if (o == ",") return kComma;
+  if (o == "=") return kEquals;
+  if (o == "-") return tok(o, kTokAddOp);
   if (o == "AND" || o == "OR") return tok(o, kTokLogical);
   if (o == ".NOT.") return tok(o, kTokNot);
   if (o == "(") return tok(o, kTokOpen);
@@ -37,6 +44,7 @@ inline engine::Term fn(std::string_view name) { return tok(std::string(name) + "
 // A token list from pieces, each a token or a list of tokens.
 inline engine::Term tl(std::initializer_list<engine::Term> parts) {
   std::vector<engine::Term> out;
+  out.reserve(parts.size());
   for (const engine::Term& p : parts) {
     if (p.is_list()) {
       for (const engine::Term& t : p.list_items()) out.push_back(t);
