@@ -147,8 +147,7 @@ TEST_F(EmitTest, GenerationErrorsWrittenAreReported) {
 }
 
 // The host writer behind the rules: a failed open closes the output again,
-// a write error fails the rest of the file and its close, the next file is
-// clean.
+// a write error fails the file, told once, and the next file is clean.
 TEST_F(EmitTest, HostWriterFailures) {
   const fs::path dir = fs::temp_directory_path() / ("qn_emit_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -164,11 +163,13 @@ TEST_F(EmitTest, HostWriterFailures) {
   EXPECT_EQ(boxes, 1);  // the file that cannot be written is named
   boxes = 0;
   {
-    // The lines wait in the writer's buffer; the full disk shows at close.
+    // The committer writes the file after its close: the full disk shows
+    // once the writer has waited for it, in one box.
     ASSERT_TRUE(open_rpt_file(run_, T("0"), Term::string((dir / "full.java").string())));
     EXPECT_TRUE(emit_text(run_, T("[[a], [b]]")));
     platform::FullDiskAfter full(0);
-    EXPECT_FALSE(close_rpt_file(run_));
+    EXPECT_TRUE(close_rpt_file(run_));
+    EXPECT_FALSE(host::source_writer().settle());
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(fs::exists(dir / "full.java"));
   }
