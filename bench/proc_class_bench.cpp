@@ -148,7 +148,8 @@ void BM_ProcReturns(benchmark::State& state) {
     qn::logic::Run run(engine);
     run.capture_output();
     state.ResumeTiming();
-    if (!qn::logic::gen_proc_object(run, 0, 1, *qn::engine::parse_term("[proc, 'T', 'Rets', 0, 0]"))) {
+    if (!qn::logic::gen_proc_object(run, 0, 1,
+                                    *qn::engine::parse_term("[proc, 'T', 'Rets', 0, 0]"))) {
       state.SkipWithError("the procedure failed");
       break;
     }

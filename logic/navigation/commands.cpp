@@ -303,17 +303,16 @@ bool method_header(Run& run, const std::string& header) {
 // A procedure's or report's subroutine is being written: its tables get
 // data objects of their own (in_sub_i/1 gives their names its key), and
 // the variables it prints, itself or through the blocks it calls
-// (parmevents_i/2 of the object's block analysis), are declared.
+// (parmevents_i/2 of the object's block analysis, printed_vars_once), are
+// declared.
 void enter_sub(Run& run, const Term& name) {
   auto& facts = run.facts();
   const Term key = atom(print_block_key(name));
   facts.abolish("in_sub_i", 1);
   facts.assertz(fact("in_sub_i", {key}));
-  auto printed = facts.first(fact("parmevents_i", {key, var()}));
-  if (!printed) return;
-  const auto parts = printed->arg(2).list_items();
-  if (parts.empty()) return;
-  for (const Term& v : parts[0].list_items()) var_target_ref(run, v, Term::nil(), "s");
+  // A variable handed out by an earlier subroutine's start is declared
+  // already: only the blocks no start walked yet are read.
+  for (const Term& v : printed_vars_once(run, key)) var_target_ref(run, v, Term::nil(), "s");
 }
 
 // The method header of a user subroutine: a procedure that prints may be
