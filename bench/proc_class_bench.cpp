@@ -99,8 +99,9 @@ std::string chained_subroutines(int n) {
   return facts;
 }
 
-void BM_ProcSubroutines(benchmark::State& state) {
-  const std::string facts = chained_subroutines(static_cast<int>(state.range(0)));
+// Each iteration generates the procedure of these facts into captured
+// output, the facts loaded outside the figure; the output's lines are shown.
+void run_procedure(benchmark::State& state, const std::string& facts, const char* spec) {
   size_t lines = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -109,13 +110,18 @@ void BM_ProcSubroutines(benchmark::State& state) {
     qn::logic::Run run(engine);
     run.capture_output();
     state.ResumeTiming();
-    if (!qn::logic::gen_proc_object(run, 0, 1, *qn::engine::parse_term("[proc, 'T', 'Subs', 0, 0]"))) {
+    if (!qn::logic::gen_proc_object(run, 0, 1, *qn::engine::parse_term(spec))) {
       state.SkipWithError("the procedure failed");
       break;
     }
     lines = run.capture()->all_lines().size();
   }
   state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_ProcSubroutines(benchmark::State& state) {
+  run_procedure(state, chained_subroutines(static_cast<int>(state.range(0))),
+                "[proc, 'T', 'Subs', 0, 0]");
 }
 BENCHMARK(BM_ProcSubroutines)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
@@ -139,23 +145,8 @@ std::string returning_subroutines(int n) {
 }
 
 void BM_ProcReturns(benchmark::State& state) {
-  const std::string facts = returning_subroutines(static_cast<int>(state.range(0)));
-  size_t lines = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    qn::engine::Engine engine;
-    engine.consult_text(facts, false);
-    qn::logic::Run run(engine);
-    run.capture_output();
-    state.ResumeTiming();
-    if (!qn::logic::gen_proc_object(run, 0, 1,
-                                    *qn::engine::parse_term("[proc, 'T', 'Rets', 0, 0]"))) {
-      state.SkipWithError("the procedure failed");
-      break;
-    }
-    lines = run.capture()->all_lines().size();
-  }
-  state.counters["lines"] = static_cast<double>(lines);
+  run_procedure(state, returning_subroutines(static_cast<int>(state.range(0))),
+                "[proc, 'T', 'Rets', 0, 0]");
 }
 BENCHMARK(BM_ProcReturns)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
