@@ -99,8 +99,10 @@ std::string chained_subroutines(int n) {
   return facts;
 }
 
-void BM_ProcSubroutines(benchmark::State& state) {
-  const std::string facts = chained_subroutines(static_cast<int>(state.range(0)));
+// Each iteration generates the procedure of these facts into captured
+// output, the facts loaded outside the figure; the output's lines are shown.
+void run_procedure(benchmark::State& state, const std::string& facts, const char* spec) {
+  size_t lines = 0;
   for (auto _ : state) {
     state.PauseTiming();
     qn::engine::Engine engine;
@@ -108,13 +110,45 @@ void BM_ProcSubroutines(benchmark::State& state) {
     qn::logic::Run run(engine);
     run.capture_output();
     state.ResumeTiming();
-    if (!qn::logic::gen_proc_object(run, 0, 1, *qn::engine::parse_term("[proc, 'T', 'Subs', 0, 0]"))) {
+    if (!qn::logic::gen_proc_object(run, 0, 1, *qn::engine::parse_term(spec))) {
       state.SkipWithError("the procedure failed");
       break;
     }
+    lines = run.capture()->all_lines().size();
   }
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_ProcSubroutines(benchmark::State& state) {
+  run_procedure(state, chained_subroutines(static_cast<int>(state.range(0))),
+                "[proc, 'T', 'Subs', 0, 0]");
 }
 BENCHMARK(BM_ProcSubroutines)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// A procedure of n subroutines each ending its work with a RETURN before
+// its end line: every RETURN asks which command line follows it.
+std::string returning_subroutines(int n) {
+  std::string facts =
+      "level_i(1, []). break_i(1, rpt, 0, 0, 0). b_group_i(1, 0, lit, 0, 0, 0). "
+      "b_line_i(1, 1, 0, cmd, 0, [t('msg(', 141), t('\\'Start\\'', 3), t(')', 4)]). ";
+  int line = 2;
+  auto add = [&](const std::string& tokens) {
+    facts += "b_line_i(" + std::to_string(line++) + ", 1, 0, cmd, 0, [" + tokens + "]). ";
+  };
+  for (int i = 1; i <= n; ++i) {
+    add("t(sub, 143), t('S" + std::to_string(i) + "', 3)");
+    add("t('msg(', 141), t('\\'Line " + std::to_string(i) + "\\'', 3), t(')', 4)");
+    add("t(return, 118)");
+    add("t(endsub, 144)");
+  }
+  return facts;
+}
+
+void BM_ProcReturns(benchmark::State& state) {
+  run_procedure(state, returning_subroutines(static_cast<int>(state.range(0))),
+                "[proc, 'T', 'Rets', 0, 0]");
+}
+BENCHMARK(BM_ProcReturns)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 void BM_ParmList200(benchmark::State& state) {
   qn::engine::Engine engine;

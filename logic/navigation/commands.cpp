@@ -1,6 +1,9 @@
 #include "logic/navigation/commands.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "logic/core/host_interface.h"
@@ -142,6 +145,26 @@ bool cmd_else(Run& run, const Line&) { return emit_else(run); }
 bool cmd_close(Run& run, const Line&) { return emit_close_brace(run); }
 bool cmd_while(Run& run, const Line& l) { return emit_while(run, l.args, {l.c2, l.c3}); }
 
+// The command lines by number with the type of each one's first token,
+// in number order (lines of one number in clause order). Kept by the fact
+// base until the lines change: each RETURN asks for the line after it, and
+// a walk of every line per RETURN made a program of many RETURNs quadratic.
+using CmdLineTypes = std::vector<std::pair<int64_t, int64_t>>;
+
+std::shared_ptr<const CmdLineTypes> cmd_line_types(Run& run) {
+  return run.facts().derived<CmdLineTypes>(
+      "b_line_i", 6, "cmd_line_types", [](const std::vector<Term>& lines) {
+        CmdLineTypes out;
+        for (const Term& b : lines) {
+          if (b.arg(4) != "cmd" || !b.arg(1).is_int()) continue;
+          out.emplace_back(b.arg(1).as_int(), first_token_type(b.arg(6)));
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        return out;
+      });
+}
+
 // A RETURN that is the program's last command line, or that a subroutine
 // definition follows at once, needs no code: the routine ends there. A line
 // that cannot be found is not last.
@@ -155,12 +178,10 @@ bool return_is_last(Run& run, const Line& l) {
   if (!self) self = run.facts().first(fact("b_line_i", {var(), var(), var(), atom("cmd"), var(), l.raw}));
   if (!self || !self->arg(1).is_int()) return false;
   const int64_t at = self->arg(1).as_int();
-  std::optional<Term> next;
-  for (const Term& b : run.facts().clauses("b_line_i", 6)) {
-    if (b.arg(4) != "cmd" || !b.arg(1).is_int() || b.arg(1).as_int() <= at) continue;
-    if (!next || b.arg(1).as_int() < next->arg(1).as_int()) next = b;
-  }
-  return !next || first_token_type(next->arg(6)) == kCmdSubStart;
+  const auto lines = cmd_line_types(run);
+  const auto next = std::upper_bound(lines->begin(), lines->end(), at,
+                                     [](int64_t n, const auto& line) { return n < line.first; });
+  return next == lines->end() || next->second == kCmdSubStart;
 }
 
 bool cmd_return(Run& run, const Line& l) {
@@ -282,17 +303,16 @@ bool method_header(Run& run, const std::string& header) {
 // A procedure's or report's subroutine is being written: its tables get
 // data objects of their own (in_sub_i/1 gives their names its key), and
 // the variables it prints, itself or through the blocks it calls
-// (parmevents_i/2 of the object's block analysis), are declared.
+// (parmevents_i/2 of the object's block analysis, printed_vars_once), are
+// declared.
 void enter_sub(Run& run, const Term& name) {
   auto& facts = run.facts();
   const Term key = atom(print_block_key(name));
   facts.abolish("in_sub_i", 1);
   facts.assertz(fact("in_sub_i", {key}));
-  auto printed = facts.first(fact("parmevents_i", {key, var()}));
-  if (!printed) return;
-  const auto parts = printed->arg(2).list_items();
-  if (parts.empty()) return;
-  for (const Term& v : parts[0].list_items()) var_target_ref(run, v, Term::nil(), "s");
+  // A variable handed out by an earlier subroutine's start is declared
+  // already: only the blocks no start walked yet are read.
+  for (const Term& v : printed_vars_once(run, key)) var_target_ref(run, v, Term::nil(), "s");
 }
 
 // The method header of a user subroutine: a procedure that prints may be

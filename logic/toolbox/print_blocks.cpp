@@ -196,6 +196,7 @@ std::optional<std::pair<int64_t, int64_t>> parse_headerfooter1(Run& run, int64_t
 void analyse_print_blocks(Run& run) {
   auto& facts = run.facts();
   facts.abolish("parmevents_i", 2);
+  facts.abolish("printed_walked_i", 1);
   facts.abolish("attri_parms_i", 1);
   Analyser a(run);
   const auto& lines = a.lines();
@@ -256,53 +257,57 @@ void analyse_print_blocks(Run& run) {
     index.emplace(name, own.size());
     own.push_back(std::move(o));
   }
-  // The block of each name's id, when the name is a block.
-  std::vector<int> block_of(atom_of.size(), -1);
-  for (const auto& [name, i] : index) {
-    if (auto it = ids.find(name); it != ids.end()) block_of[it->second] = static_cast<int>(i);
-  }
+  // Each block with its own names; what the blocks it calls print is
+  // taken in when a subroutine starts (printed_vars_once): a chain of n
+  // blocks each calling the next would hold n * n names here.
   auto list = [&](const std::vector<int>& v) {
     std::vector<Term> items;
     items.reserve(v.size());
     for (int i : v) items.push_back(atom_of[i]);
     return Term::list(items);
   };
-  // Each block with what the blocks it calls print, through any depth.
-  std::vector<char> seen_var(atom_of.size()), seen_att(atom_of.size()), visited(own.size()),
-      written(own.size());
+  std::vector<char> written(own.size());
   for (const auto& [name, range] : blocks) {
     (void)range;
     const size_t b = index.at(name);
     if (written[b]) continue;  // the second block of a name
-    std::vector<int> vars = own[b].vars, atts = own[b].atts;
-    for (int v : vars) seen_var[v] = 1;
-    for (int v : atts) seen_att[v] = 1;
-    std::vector<size_t> done{b};
-    visited[b] = 1;
-    std::vector<int> todo(own[b].procs.rbegin(), own[b].procs.rend());
-    while (!todo.empty()) {
-      const int callee = todo.back();
-      todo.pop_back();
-      if (block_of[callee] < 0) continue;  // a program, or no such block
-      const size_t c = static_cast<size_t>(block_of[callee]);
-      if (visited[c]) continue;
-      visited[c] = 1;
-      done.push_back(c);
-      for (int v : own[c].vars) {
-        if (!seen_var[v]) seen_var[v] = 1, vars.push_back(v);
-      }
-      for (int v : own[c].atts) {
-        if (!seen_att[v]) seen_att[v] = 1, atts.push_back(v);
-      }
-      for (auto p = own[c].procs.rbegin(); p != own[c].procs.rend(); ++p) todo.push_back(*p);
-    }
-    for (int v : vars) seen_var[v] = 0;
-    for (int v : atts) seen_att[v] = 0;
-    for (size_t d : done) visited[d] = 0;
     written[b] = 1;
-    facts.assertz(fact("parmevents_i",
-                       {atom(name), Term::list({list(vars), list(atts), list(own[b].procs)})}));
+    facts.assertz(
+        fact("parmevents_i",
+             {atom(name), Term::list({list(own[b].vars), list(own[b].atts), list(own[b].procs)})}));
   }
+}
+
+std::vector<Term> printed_vars_once(Run& run, const Term& key) {
+  auto& facts = run.facts();
+  std::vector<Term> vars;
+  std::unordered_set<std::string> seen;
+  std::vector<Term> todo{key};
+  bool top = true;
+  while (!todo.empty()) {
+    const Term block = todo.back();
+    todo.pop_back();
+    auto own = facts.first(fact("parmevents_i", {block, var()}));
+    if (!own) {  // a program, or no such block
+      top = false;
+      continue;
+    }
+    // A block walked before: everything it calls was walked with it.
+    if (facts.exists(fact("printed_walked_i", {block}))) {
+      if (top) return vars;
+      continue;
+    }
+    top = false;
+    facts.assertz(fact("printed_walked_i", {block}));
+    const auto parts = own->arg(2).list_items();
+    if (parts.size() < 3) continue;
+    for (const Term& v : parts[0].list_items()) {
+      if (seen.insert(text_of(v)).second) vars.push_back(v);
+    }
+    const auto procs = parts[2].list_items();
+    for (auto p = procs.rbegin(); p != procs.rend(); ++p) todo.push_back(*p);
+  }
+  return vars;
 }
 
 }  // namespace qn::logic

@@ -38,11 +38,18 @@ std::optional<std::pair<int64_t, int64_t>> parse_headerfooter1(Run& run, int64_t
 std::string print_block_key(const engine::Term& name);
 
 // The block analysis: the page footer (the lines of the foot groups), every
-// subroutine and every event get parmevents_i(Block, [Vars, Atts, Procs]);
-// each block then takes in the variables and attributes of the blocks it
-// calls, through any depth (a cycle ends where it closes). Block is foot,
-// or the key of the subroutine or event. The attributes met deeper
-// (attri_parms_i/1) are the last object's no more.
+// subroutine and every event get parmevents_i(Block, [Vars, Atts, Procs]),
+// the names the block's own lines print and the blocks it calls. Block is
+// foot, or the key of the subroutine or event (a name defined twice: the
+// first block). The attributes met deeper (attri_parms_i/1) are the last
+// object's no more.
 void analyse_print_blocks(Run& run);
+
+// The variables the block Key prints, itself or through the blocks it
+// calls, through any depth (a cycle ends where it closes), each once in
+// the order met, less those of the blocks an earlier call walked: their
+// variables were handed out then. The blocks walked are kept
+// (printed_walked_i/1) until the next analysis.
+std::vector<engine::Term> printed_vars_once(Run& run, const engine::Term& key);
 
 }  // namespace qn::logic
