@@ -1,5 +1,6 @@
 #include "engine/clause_io.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -67,39 +68,37 @@ const OpTable& ops() {
   return t;
 }
 
-bool is_symbol_char(unsigned char c) {
-  switch (c) {
-    case '+':
-    case '-':
-    case '*':
-    case '/':
-    case '\\':
-    case '^':
-    case '<':
-    case '>':
-    case '=':
-    case '~':
-    case ':':
-    case '.':
-    case '?':
-    case '@':
-    case '#':
-    case '&':
-    case '$':
-      return true;
-    default:
-      return false;
+// What each byte can be in a token, looked up once per byte: the lexer asks
+// of every character of the text.
+enum CharClass : uint8_t {
+  kSymbolChar = 1,  // part of a symbol name (+-*/\^<>=~:.?@#&$)
+  kAlnumChar = 2,   // letter, digit, '_' or a byte of 0x80 and up
+  kLowerStart = 4,  // starts a name: a lower-case letter or 0x80 and up
+  kLayoutChar = 8,  // a control character, blank or DEL
+};
+
+constexpr std::array<uint8_t, 256> make_char_classes() {
+  std::array<uint8_t, 256> t{};
+  for (unsigned char c : std::string_view("+-*/\\^<>=~:.?@#&$")) t[c] |= kSymbolChar;
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+        c >= 0x80)
+      t[c] |= kAlnumChar;
+    if ((c >= 'a' && c <= 'z') || c >= 0x80) t[c] |= kLowerStart;
+    if (c <= ' ' || c == 0x7F) t[c] |= kLayoutChar;
   }
+  return t;
 }
 
-bool is_alnum(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-         c >= 0x80;
-}
+constexpr std::array<uint8_t, 256> kCharClasses = make_char_classes();
 
-bool is_lower_start(unsigned char c) { return (c >= 'a' && c <= 'z') || c >= 0x80; }
+bool is_symbol_char(unsigned char c) { return kCharClasses[c] & kSymbolChar; }
 
-bool is_layout(unsigned char c) { return c <= ' ' || c == 0x7F; }
+bool is_alnum(unsigned char c) { return kCharClasses[c] & kAlnumChar; }
+
+bool is_lower_start(unsigned char c) { return kCharClasses[c] & kLowerStart; }
+
+bool is_layout(unsigned char c) { return kCharClasses[c] & kLayoutChar; }
 
 // ---------------------------------------------------------------------------
 // Lexer

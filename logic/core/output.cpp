@@ -1,5 +1,8 @@
 #include "logic/core/output.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/term.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/run.h"
@@ -42,7 +45,13 @@ bool around(char c) {
 // A line's text from its first word on.
 std::string_view from_words(std::string_view text) {
   // The margin's blanks first, the most of what goes.
+  // Eight blanks at a time: a margin is mostly a few steps of four.
   size_t first = 0;
+  constexpr uint64_t kBlanks = 0x2020202020202020ull;
+  for (uint64_t w; first + 8 <= text.size(); first += 8) {
+    std::memcpy(&w, text.data() + first, 8);
+    if (w != kBlanks) break;
+  }
   while (first < text.size() && text[first] == ' ') ++first;
   while (first < text.size() && around(text[first])) ++first;
   return text.substr(first);
