@@ -104,6 +104,10 @@ void read_external_programs(Run& run) {
 }
 
 std::optional<ExternalProgram> get_external_program(const Run& run, std::string_view name) {
+  // Asked for every call a program makes, and most models name no external
+  // program: with no clause there is nothing to look up.
+  static const engine::Atom kExternal("external_program_i");
+  if (run.facts().count(engine::PredKey{kExternal, 3}) == 0) return std::nullopt;
   if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') &&
       name.back() == name.front()) {
     name = name.substr(1, name.size() - 2);

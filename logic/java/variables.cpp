@@ -63,14 +63,16 @@ const Term& empty_string() {
 }
 
 // The fld_to_dcl_i/3 stamp before a change of the declarations made here.
-uint64_t decl_stamp(Run& run) { return run.facts().stamp("fld_to_dcl_i", 3); }
+uint64_t decl_stamp(Run& run) {
+  return run.facts().stamp(engine::PredKey{names().fld_to_dcl_i, 3});
+}
 // A change of the declarations made here since Before (see known_settled).
 void declarations_changed(Run& run, uint64_t before);
 
 // Replaces a clause in place, so the declarations keep their order.
 void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
   const uint64_t before = decl_stamp(run);
-  const auto all = run.facts().clauses("fld_to_dcl_i", 3);
+  const auto all = run.facts().clauses(engine::PredKey{names().fld_to_dcl_i, 3});
   const auto at = std::find(all.begin(), all.end(), old_fact);
   run.facts().retract(old_fact);
   run.facts().assert_at(new_fact, static_cast<size_t>(at - all.begin()));
@@ -104,7 +106,7 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
 
 bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_view kind) {
   auto& facts = run.facts();
-  if (facts.count(names().is_i.name(), 2) > 0 &&
+  if (facts.count(engine::PredKey{names().is_i, 2}) > 0 &&
       facts.exists(compound_of(names().is_i, {name, var()}))) {
     return true;
   }
@@ -163,11 +165,11 @@ std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term
   const Term type = item_at(want, 0);
   const int64_t length = int_at(want, 1), decimals = int_at(want, 2);
   // The walk changes no var_def_i/2 fact before it returns.
-  const std::vector<Term> defs = facts.clauses(kVarDef.name(), 2);
+  const std::vector<Term> defs = facts.clauses(engine::PredKey{kVarDef, 2});
   if (usage == "u") {
     std::optional<std::string> want_c_type;  // found once, when first needed
     // The temporaries used in this statement, read once for the walk below.
-    const std::vector<Term> used = facts.clauses(kVarUsed.name(), 1);
+    const std::vector<Term> used = facts.clauses(engine::PredKey{kVarUsed, 1});
     for (const Term& def : defs) {
       const Term& name = def.arg(1);
       const auto is_name = [&](const Term& u) {
@@ -373,7 +375,7 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
   if (!field_name(ref)) return;
   const Term decl = atom(ref);
   if (known_settled(run, decl)) return;
-  if (run.facts().count(kIs.name(), 2) > 0 &&
+  if (run.facts().count(engine::PredKey{kIs, 2}) > 0 &&
       run.facts().exists(Term::compound(kIs, {name, var()})))
     return;
   record_var_decl(run, name, decl, "s");
@@ -403,9 +405,12 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
       kModel("model_num_i");
   auto& facts = run.facts();
-  if (facts.count(kNeed.name(), 1) > 0 || facts.count(names().is_i.name(), 2) > 0) return nullptr;
-  const uint64_t attri = facts.stamp(names().attri_i.name(), 2), aux = facts.stamp(kAux.name(), 2),
-                 model = facts.stamp(kModel.name(), 1);
+  if (facts.count(engine::PredKey{kNeed, 1}) > 0 ||
+      facts.count(engine::PredKey{names().is_i, 2}) > 0)
+    return nullptr;
+  const uint64_t attri = facts.stamp(engine::PredKey{names().attri_i, 2}),
+                 aux = facts.stamp(engine::PredKey{kAux, 2}),
+                 model = facts.stamp(engine::PredKey{kModel, 1});
   RecordedVars& r = recorded_vars(run);
   const uint64_t generation = description_generation(r, attri);
   CachedRef& c = r.refs[name];
@@ -437,13 +442,13 @@ namespace {
 
 void assert_description(Run& run, const Term& name, const Term& desc) {
   auto& facts = run.facts();
-  const uint64_t before = facts.stamp(names().attri_i.name(), 2);
+  const uint64_t before = facts.stamp(engine::PredKey{names().attri_i, 2});
   facts.assertz(compound_of(names().attri_i, {name, desc}));
   // The name had no description, and a clause added last is no other
   // name's first: only this name's kept reference can change.
   RecordedVars& r = recorded_vars(run);
   if (r.attri_seen == before) {
-    r.attri_seen = facts.stamp(names().attri_i.name(), 2);
+    r.attri_seen = facts.stamp(engine::PredKey{names().attri_i, 2});
     r.refs.erase(name);
     // A type is read for the name and for the name without its "&".
     r.types.erase(name);
@@ -460,10 +465,11 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
 OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Term&)) {
   static const engine::Atom kModel("model_num_i");
   auto& facts = run.facts();
-  if (facts.count(names().is_i.name(), 2) > 0) return read(run, name);
+  if (facts.count(engine::PredKey{names().is_i, 2}) > 0) return read(run, name);
   RecordedVars& r = recorded_vars(run);
-  const uint64_t generation = description_generation(r, facts.stamp(names().attri_i.name(), 2));
-  const uint64_t model = facts.stamp(kModel.name(), 1);
+  const uint64_t generation =
+      description_generation(r, facts.stamp(engine::PredKey{names().attri_i, 2}));
+  const uint64_t model = facts.stamp(engine::PredKey{kModel, 1});
   CachedType& c = r.types[name];
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
   OptType type = read(run, name);
@@ -563,7 +569,7 @@ std::string read_committed_flag(Run& run) {
 }
 
 std::string field_visibility(Run& run, const Term& name, std::string_view java_class) {
-  if (run.facts().count(names().is_remote_object.name(), 1) > 0 &&
+  if (run.facts().count(engine::PredKey{names().is_remote_object, 1}) > 0 &&
       run.facts().retract(compound_of(names().is_remote_object, {name}))) {
     return "protected";
   }
