@@ -68,7 +68,11 @@ class WriterTest : public ::testing::Test {
     h.generator_dir = [] { return std::string(); };
     w_.set_host(std::move(h));
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  // The committer may still be writing a file the test closed.
+  void TearDown() override {
+    platform::await_commits();
+    fs::remove_all(dir_);
+  }
 
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
   size_t names() const {
