@@ -466,33 +466,45 @@ std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_vie
   return set;
 }
 
-bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
+// Where a button's property is set: its setter, the control's token, the
+// setter's Java and its kind of token.
+struct PropertyTarget {
+  JavaText set;
+  Term control;
+  std::string ref;
+  int64_t kind = 0;
+};
+
+std::optional<PropertyTarget> property_target(Run& run, const Term& lit,
+                                              std::string_view property) {
   const auto name = ctlname_of(lit.arg(4));
   const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
-  const std::optional<JavaText> set = button_setter(run, lit, property, control, name);
-  if (!set) return false;
-  const std::string ref = join_pieces(set->pieces);
+  std::optional<JavaText> set = button_setter(run, lit, property, control, name);
+  if (!set) return std::nullopt;
+  std::string ref = join_pieces(set->pieces);
   const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
+  return PropertyTarget{std::move(*set), control, std::move(ref), kind};
+}
+
+bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
+  const std::optional<PropertyTarget> t = property_target(run, lit, property);
+  if (!t) return false;
   reset_exp_state(run);
-  return gen_assign_value(run, set->type, value, control, ref, {}, kind);
+  return gen_assign_value(run, t->set.type, value, t->control, t->ref, {}, t->kind);
 }
 
 // A message assigned to a button's property: its Java is the same for each
 // caption the transaction sets, so it is translated once (as
 // gen_assign_value translates it) and written by the same property setter.
 bool assign_message(Run& run, const Term& lit, std::string_view property, const Term& message) {
-  const auto name = ctlname_of(lit.arg(4));
-  const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
-  const std::optional<JavaText> set = button_setter(run, lit, property, control, name);
-  if (!set) return false;
-  const std::string ref = join_pieces(set->pieces);
-  const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
+  const std::optional<PropertyTarget> t = property_target(run, lit, property);
+  if (!t) return false;
   reset_exp_state(run);
   const std::optional<JavaText> x = trn::kept_java(run, message);
   // A message that does not translate gets the general path's error block.
-  if (!x) return gen_assign_value(run, set->type, message, control, ref, {}, kind);
-  if (join_pieces(x->pieces) == ref) return true;
-  return gen_control_set(run, set->type, control, ref, *x, kind);
+  if (!x) return gen_assign_value(run, t->set.type, message, t->control, t->ref, {}, t->kind);
+  if (join_pieces(x->pieces) == t->ref) return true;
+  return gen_control_set(run, t->set.type, t->control, t->ref, *x, t->kind);
 }
 
 Term qnmsg_tokens(std::string_view key) {
