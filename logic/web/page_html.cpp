@@ -88,6 +88,20 @@ std::string quoted_java(Run& run, std::string_view s) {
 bool value(Run& run, const Term& tokens) {
   return writer_call(run, "qnhtml_send_web_value", java_of(run, tokens));
 }
+// A constant text as the translator reads it, with its type.
+JavaText text_literal(Run& run, std::string_view s) {
+  return literal_to_java(run, atom("\"" + std::string(s) + "\""));
+}
+// The texts Before + Choice (+ After) joined as the translator joins them.
+std::string joined_text(Run& run, std::string_view before, const std::string& choice,
+                        std::optional<std::string_view> after = std::nullopt) {
+  std::vector<std::string> pieces{join_pieces(text_literal(run, before).pieces), "+", choice};
+  if (after) {
+    pieces.emplace_back("+");
+    pieces.push_back(join_pieces(text_literal(run, *after).pieces));
+  }
+  return join_pieces(pieces);
+}
 
 // Texts joined with "+": each part a token or a token list, an empty list
 // left out, two constant texts side by side made one.
@@ -282,6 +296,28 @@ bool if_number_var(Run& run, const std::string& var, std::string_view model_op, 
   return Out(run).pieces({"if ( ( " + *ref + java_op + std::to_string(n) + " ) )"}).open("{").ok();
 }
 
+// iif(Left = Right, Yes, No) of its operands translated already, in the
+// order the translator reads them, as it writes that call: the comparison
+// by the operands' merged type. None where a program named iif makes its
+// name a call, and for an operand of several pieces (a computed text goes
+// to a temporary before it is compared).
+std::optional<std::string> iif_of(Run& run, const JavaText& left, const JavaText& right,
+                                  const JavaText& yes, const JavaText& no) {
+  if (left.pieces.size() != 1 || right.pieces.size() != 1 || get_external_program(run, "iif"))
+    return std::nullopt;
+  const OptType type = merge_types(left.type, right.type);
+  return "(" + join_pieces(java_compare_expr(type, left, "==", right)) + " ? " +
+         join_pieces(yes.pieces) + " : " + join_pieces(no.pieces) + ")";
+}
+
+// A variable's or attribute's token as the translator reads an operand:
+// its Java reference and its type; none without a reference.
+std::optional<JavaText> var_operand(Run& run, const Term& token) {
+  auto ref = typed::var_target_ref(run, token.arg(1));
+  if (!ref) return std::nullopt;
+  return JavaText{{std::move(*ref)}, var_type(run, token.arg(1))};
+}
+
 // iif(Var = N, Yes, No) (no Var: the test 1 = N), the texts constants, as
 // the translator writes those tokens, without their parsing; none for a
 // variable that is not a number, and where a program named iif makes its
@@ -413,6 +449,27 @@ bool link_end(Run& run, const LinkJava& l) {
   return if_link(run, l) && text(run, "</a>") && emit_close_blocks(run, num(1));
 }
 
+// An image's border as the page writes it: "\"" + iif(Border = 0,
+// " border=0", " border=\"" + ltrim(str(Border)) + "\""), Border the
+// tokens of its Borderwidth variable. The test and the constants are
+// written as the translator writes them, the last text translated alone.
+bool border_text(Run& run, const Term& border) {
+  const Term otherwise = tl({stok(" border=\""), op("+"), fn("ltrim"), fn("str"), border, op(")"),
+                             op(")"), op("+"), stok("\"")});
+  std::optional<JavaText> left;
+  if (!get_external_program(run, "iif")) left = var_operand(run, border.head());
+  if (left) {
+    const JavaText zero = literal_to_java(run, atom("0"));
+    const JavaText yes = text_literal(run, " border=0");
+    if (auto no = exp_to_java(run, otherwise, {})) {
+      if (auto choice = iif_of(run, *left, zero, yes, *no))
+        return writer_call(run, "qnhtml_text", joined_text(run, "\"", *choice));
+    }
+  }
+  return text_expr(run, tl({stok("\""), op("+"), fn("iif"), border, op("="), ntok(0), op(","),
+                            stok(" border=0"), op(","), otherwise, op(")")}));
+}
+
 // A radio control: a button per item of the control, in a table of one
 // column, or of Columns columns (ctrltype(radio, Columns), Columns > 1).
 bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
@@ -443,11 +500,27 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   } else {
     ok = ok && text(run, "<tr><td>");
   }
+  // The item's value is translated once, for its value and for the test of
+  // the variable against it: the translation of a control's method writes
+  // nothing and declares nothing new.
+  const Term item_value = tl({fn("rtrim"), item("value("), op(")")});
+  const std::optional<JavaText> value_java = exp_to_java(run, item_value, {});
+  const std::string after = tags_in(run, lit.arg(1)) + ">";
   ok = ok && text(run, "<input type=radio name=\"" + web + "\" value=\"") &&
-       value(run, tl({fn("rtrim"), item("value("), op(")")})) &&
-       text_expr(run, tl({stok("\""), op("+"), fn("iif"), fn("rtrim"), var, op(")"), op("="),
-                          fn("rtrim"), item("value("), op(")"), op(","), stok(" checked"), op(","),
-                          stok(""), op(")"), op("+"), stok(tags_in(run, lit.arg(1)) + ">")})) &&
+       writer_call(run, "qnhtml_send_web_value",
+                   value_java ? join_pieces(value_java->pieces) : std::string());
+  std::optional<std::string> checked;
+  if (ok && value_java && !get_external_program(run, "rtrim")) {
+    if (auto left = exp_to_java(run, tl({fn("rtrim"), var, op(")")}), {})) {
+      checked = iif_of(run, *left, *value_java, text_literal(run, " checked"),
+                       text_literal(run, ""));
+    }
+  }
+  ok = ok &&
+       (checked ? writer_call(run, "qnhtml_text", joined_text(run, "\"", *checked, after))
+                : text_expr(run, tl({stok("\""), op("+"), fn("iif"), fn("rtrim"), var, op(")"),
+                                     op("="), item_value, op(","), stok(" checked"), op(","),
+                                     stok(""), op(")"), op("+"), stok(after)}))) &&
        value(run, tl({item("text(")}));
   if (columns > 1) {
     ok = ok && if_number_var(run, "idxCol", "=", 0) &&
@@ -515,9 +588,7 @@ bool gen_html_control(Run& run, const Term& lit) {
     const LinkJava link = link_java(run, name);
     ok = ok && link_start(run, link) && text(run, "<img id=\"" + web + "\" src=\"") &&
          value(run, tl({fn("convertURL"), vtok(prop_var(run, name, "Bitmap")), op(")")})) &&
-         text_expr(run, tl({stok("\""), op("+"), fn("iif"), border, op("="), ntok(0), op(","),
-                            stok(" border=0"), op(","), stok(" border=\""), op("+"), fn("ltrim"),
-                            fn("str"), border, op(")"), op(")"), op("+"), stok("\""), op(")")})) &&
+         border_text(run, border) &&
          text(run, " alt=\"") && value(run, tl({vtok(prop_var(run, name, "Alternatetext"))})) &&
          text(run, "\" title=\"") && value(run, tl({vtok(prop_var(run, name, "Tooltiptext"))})) &&
          text(run, "\"" + in_tags + ">") && link_end(run, link);
@@ -550,11 +621,19 @@ bool gen_html_control(Run& run, const Term& lit) {
       if (button) ok = ok && emit_close_blocks(run, num(1));
     } else if (kind == "checkbox") {
       auto [on, off] = checkbox_values(run, lit.arg(1), type);
-      ok = ok &&
-           text_expr(run, tl({stok("<input type=\"checkbox\" "), op("+"), fn("iif"), var, op("="),
-                              on, op(","), stok("checked"), op(","), stok(""), op(")"), op("+"),
-                              stok(id_name + " value=1" + in_tags + ">" +
-                                   html_escape(checkbox_caption(run, lit.arg(1))))}));
+      const std::string before = "<input type=\"checkbox\" ";
+      const std::string after =
+          id_name + " value=1" + in_tags + ">" + html_escape(checkbox_caption(run, lit.arg(1)));
+      // The test of the variable against its checked value, without parsing.
+      std::optional<std::string> choice;
+      if (auto left = var_operand(run, var)) {
+        choice = iif_of(run, *left, literal_to_java(run, on.arg(1)), text_literal(run, "checked"),
+                        text_literal(run, ""));
+      }
+      ok = ok && (choice ? writer_call(run, "qnhtml_text", joined_text(run, before, *choice, after))
+                         : text_expr(run, tl({stok(before), op("+"), fn("iif"), var, op("="), on,
+                                              op(","), stok("checked"), op(","), stok(""), op(")"),
+                                              op("+"), stok(after)})));
     } else if (kind == "radio") {
       const Term ctl = tok(text_of(v->arg(1)), v->arg(2).as_int());
       ok = ok && gen_html_radio(run, lit, ctl, var, name, web);
@@ -567,6 +646,16 @@ bool gen_html_control(Run& run, const Term& lit) {
       };
       const Term count = fact("t", {tl({ctl, tok("Count", 2)}), num(kTokNested)});
       const Term height = tl({vtok(prop_var(run, name, "Height"))});
+      // The option's value, written in both branches, is translated once:
+      // the translation of a control's method writes nothing (a program
+      // named rtrim makes it a call, written each time).
+      std::string option_value;
+      const bool rtrim_call = get_external_program(run, "rtrim").has_value();
+      auto send_option_value = [&] {
+        if (option_value.empty() || rtrim_call)
+          option_value = java_of(run, tl({fn("rtrim"), option_item("value("), op(")")}));
+        return writer_call(run, "qnhtml_send_web_value", option_value);
+      };
       ok = ok && gen_style_string(run, lit);
       ok =
           ok && if_enabled() &&
@@ -580,10 +669,9 @@ bool gen_html_control(Run& run, const Term& lit) {
               run,
               tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var, op(")")}),
               {}) &&
-          text(run, "<option value=\"") &&
-          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) &&
+          text(run, "<option value=\"") && send_option_value() &&
           text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
-          value(run, tl({fn("rtrim"), option_item("value("), op(")")})) && text(run, "\">") &&
+          send_option_value() && text(run, "\">") &&
           emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
           assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
           emit_close_blocks(run, num(1)) && text(run, "</select>") &&
@@ -1049,6 +1137,33 @@ bool gen_page_end(Run& run) {
          text(run, "</html>");
 }
 
+namespace {
+
+// The test Var <> V1 AND Var <> V2 ... (Cond, the values constants) as the
+// statement writer writes it, without parsing: each comparison by the
+// merged type of the variable and its value.
+bool list_check_if(Run& run, const Term& var, const Term& cond) {
+  reset_exp_state(run);
+  std::optional<JavaText> left = var_operand(run, var);
+  if (!left || left->pieces.size() != 1) return emit_if(run, cond, {});
+  std::vector<Piece> line{Piece("if"), Piece("(")};
+  for (const Term* t = &cond; t->is_cons(); t = &t->tail()) {
+    const Term& tok = t->head();
+    if (tok.arg(2) == num(kTokLogical)) {
+      line.emplace_back("&&");
+      continue;
+    }
+    if (!(tok.arg(2) == num(kTokConstant))) continue;
+    const JavaText right = literal_to_java(run, tok.arg(1));
+    for (std::string& p : java_compare_expr(merge_types(left->type, right.type), *left, "!=", right))
+      line.emplace_back(std::move(p));
+  }
+  line.emplace_back(")");
+  return Out(run).pieces(line).open("{").ok();
+}
+
+}  // namespace
+
 bool posted_value_check(Run& run, const Term& name, const Term& target, const OptType& type,
                         const PostedControl& control, const std::vector<Term>& values) {
   const Term get = tl({fn("CGIGet"), name, op(")")});
@@ -1072,8 +1187,8 @@ bool posted_value_check(Run& run, const Term& name, const Term& target, const Op
       for (const Term& t : tl({var, op("<>"), v}).list_items()) cond.push_back(t);
     }
     if (!first) return true;
-    return emit_if(run, Term::list(cond), {}) && assign_var(run, target, tl({*first})) &&
-           emit_close_blocks(run, num(1));
+    return list_check_if(run, var.head(), Term::list(cond)) &&
+           assign_var(run, target, tl({*first})) && emit_close_blocks(run, num(1));
   }
   if (control.kind == "checkbox") return true;
   if (is_numeric(type)) {
