@@ -512,8 +512,8 @@ bool gen_html_radio(Run& run, const Term& lit, const Term& ctl, const Term& var,
   std::optional<std::string> checked;
   if (ok && value_java && !get_external_program(run, "rtrim")) {
     if (auto left = exp_to_java(run, tl({fn("rtrim"), var, op(")")}), {})) {
-      checked = iif_of(run, *left, *value_java, text_literal(run, " checked"),
-                       text_literal(run, ""));
+      checked =
+          iif_of(run, *left, *value_java, text_literal(run, " checked"), text_literal(run, ""));
     }
   }
   ok = ok &&
@@ -588,9 +588,9 @@ bool gen_html_control(Run& run, const Term& lit) {
     const LinkJava link = link_java(run, name);
     ok = ok && link_start(run, link) && text(run, "<img id=\"" + web + "\" src=\"") &&
          value(run, tl({fn("convertURL"), vtok(prop_var(run, name, "Bitmap")), op(")")})) &&
-         border_text(run, border) &&
-         text(run, " alt=\"") && value(run, tl({vtok(prop_var(run, name, "Alternatetext"))})) &&
-         text(run, "\" title=\"") && value(run, tl({vtok(prop_var(run, name, "Tooltiptext"))})) &&
+         border_text(run, border) && text(run, " alt=\"") &&
+         value(run, tl({vtok(prop_var(run, name, "Alternatetext"))})) && text(run, "\" title=\"") &&
+         value(run, tl({vtok(prop_var(run, name, "Tooltiptext"))})) &&
          text(run, "\"" + in_tags + ">") && link_end(run, link);
   } else if (is_item(item, "button", 1)) {
     const std::string event = text_of(item.arg(1));
@@ -669,10 +669,10 @@ bool gen_html_control(Run& run, const Term& lit) {
               run,
               tl({fn("ltrim"), option_item("value("), op(")"), op("="), fn("ltrim"), var, op(")")}),
               {}) &&
-          text(run, "<option value=\"") && send_option_value() &&
-          text(run, "\" selected >") && emit_else(run) && text(run, "<option value=\"") &&
-          send_option_value() && text(run, "\">") &&
-          emit_close_blocks(run, num(1)) && value(run, tl({option_item("text(")})) &&
+          text(run, "<option value=\"") && send_option_value() && text(run, "\" selected >") &&
+          emit_else(run) && text(run, "<option value=\"") && send_option_value() &&
+          text(run, "\">") && emit_close_blocks(run, num(1)) &&
+          value(run, tl({option_item("text(")})) &&
           assign_var(run, atom("&idxLst"), tl({vtok("idxLst"), op("+"), ntok(1)})) &&
           emit_close_blocks(run, num(1)) && text(run, "</select>") &&
           emit_close_blocks(run, num(1));
@@ -1155,7 +1155,8 @@ bool list_check_if(Run& run, const Term& var, const Term& cond) {
     }
     if (!(tok.arg(2) == num(kTokConstant))) continue;
     const JavaText right = literal_to_java(run, tok.arg(1));
-    for (std::string& p : java_compare_expr(merge_types(left->type, right.type), *left, "!=", right))
+    for (std::string& p :
+         java_compare_expr(merge_types(left->type, right.type), *left, "!=", right))
       line.emplace_back(std::move(p));
   }
   line.emplace_back(")");
