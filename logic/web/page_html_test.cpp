@@ -153,6 +153,39 @@ TEST(PageHtml, TextAreaOverflow) {
   EXPECT_NE(areas[2].find("class=\\\"_K\\\" style=\\\"overflow:hidden;\\\">"), std::string::npos) << areas[2];
 }
 
+// A checkbox's and a radio's choice of text, written from their operands
+// without parsing the whole text, is what the translator makes of it: a
+// text compared by QNutil.strcmp, a number by ==, a number shown in a
+// radio compared as its text.
+TEST(PageHtml, ChoicesOfTextAsTheTranslatorWritesThem) {
+  struct Case {
+    const char* type;   // the variable's description
+    const char* item;   // its control's properties and values
+    const char* line;   // the page's line that holds the choice
+  } cases[] = {
+      {"char, 1, 0", "[ctrltype(checkbox, 0)]). ctrl_info_i(1, ['Y', 'N', 'On'], 0",
+       "qnhtml_text( \"<input type=\\\"checkbox\\\" \"+((QNutil.strcmp(V, \"Y\")==0) ? \"checked\" "
+       ": \"\")+\" id=\\\"_V\\\" name=\\\"_V\\\" value=1>On\" );"},
+      {"int, 1, 0", "[ctrltype(checkbox, 0)]",
+       "qnhtml_text( \"<input type=\\\"checkbox\\\" \"+((V==1) ? \"checked\" : \"\")+\" "
+       "id=\\\"_V\\\" name=\\\"_V\\\" value=1>\" );"},
+      {"char, 3, 0", "[ctrltype(radio, 0)]). ctrl_info_i(1, radio, [['A', 'One']]",
+       "qnhtml_text( \"\\\"\"+((QNutil.strcmp(QNutil.rtrim( V), QNutil.rtrim( "
+       "radV.getItemValue(idxLst)))==0) ? \" checked\" : \"\")+\">\" );"},
+      {"int, 2, 0", "[ctrltype(radio, 0)]). ctrl_info_i(1, radio, [[1, 'One']]",
+       "qnhtml_text( \"\\\"\"+((QNutil.strcmp(QNutil.rtrim( QNutil.str( (double)(V), 2, 0)), "
+       "QNutil.rtrim( radV.getItemValue(idxLst)))==0) ? \" checked\" : \"\")+\">\" );"},
+  };
+  for (const Case& c : cases) {
+    ExprRun r(std::string(kWeb) + "level_i(1, [0]). struct_i(1, 0, [], []). attri_i('&V', ['&V', " +
+              c.type + ", '']). lit_i(1, 1, t('&V', 23), " + c.item + "). html_i(1, ctl(1)).");
+    ASSERT_TRUE(gen_html_page(r.run)) << c.type;
+    bool found = false;
+    for (const std::string& l : r.lines()) found = found || l.substr(l.find_first_not_of(' ')) == c.line;
+    EXPECT_TRUE(found) << c.type << " " << c.item << "\n" << joined(r.lines());
+  }
+}
+
 // The titles of a subfile: a transaction's line starts with its deleted
 // checkbox, so an empty title stands first and the titles stay above their
 // columns; a web panel's subfile has its maxcols lines side by side.

@@ -197,6 +197,17 @@ std::optional<std::string> property_style(std::string_view property, const Term&
   return std::string(*css) + ":" + *v;
 }
 
+namespace {
+// Whether the form fills the control's background (fill or fill(true)).
+bool has_fill(const Term& props) {
+  for (const Term* t = &props; t->is_cons(); t = &t->tail()) {
+    const Term& x = t->head();
+    if (x == "fill" || (is_item(x, "fill", 1) && text_of(x.arg(1)) == "true")) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::optional<Term> design_value(std::string_view property, const Term& props) {
   const bool title = property.starts_with("Title");
   const std::string p = lower(base_name(property));
@@ -215,10 +226,7 @@ std::optional<Term> design_value(std::string_view property, const Term& props) {
   if (p == "backcolor") return prop_arg(props, title ? "tback" : "back");
   if (p == "backstyle") {
     if (title) return num(prop_arg(props, "tback") ? 1 : 0);
-    for (const Term& x : props.is_list() ? props.list_items() : std::vector<Term>{}) {
-      if (x == "fill" || (is_item(x, "fill", 1) && text_of(x.arg(1)) == "true")) return num(1);
-    }
-    return num(0);
+    return num(has_fill(props) ? 1 : 0);
   }
   return std::nullopt;
 }
@@ -383,6 +391,12 @@ bool gen_style_initial_values(Run& run, const Term& lit) {
     // fixed style still gives the code the values the form sets (a font,
     // a colour, a flag that is on), so that the code reads them.
     const bool dynamic = any_assigned(run, lit, title);
+    // A fixed style without a font, a colour or a fill gives no value:
+    // most controls' (the loop below would find none).
+    if (!dynamic && !font_of(lit.arg(4), title) &&
+        !prop_arg(lit.arg(4), title ? "tfore" : "fore") &&
+        !prop_arg(lit.arg(4), title ? "tback" : "back") && (title || !has_fill(lit.arg(4))))
+      continue;
     for (const DhtmlProperty& d : kProperties) {
       if (d.name.starts_with("Title") != title) continue;
       auto v = design_value(d.name, lit.arg(4));
