@@ -331,11 +331,12 @@ bool gen_program_makes(Run& run, int64_t model, const MakeDirs& dirs) {
   if (platform::upper_1252(pgm_prop_dft(run, "DMENU_MAK", "YES")) == "YES") {
     const std::vector<std::string> classes = base_classes(run);
     ok = make_cls_list(run, "developermenu.mak", dirs, classes);
-    ok = developer_menu_pgms(run, model, "dep", dirs) && ok;
+    const std::vector<MakeProgram> programs = developer_menu_programs(run, model);
+    ok = developer_menu_pgms(run, model, "dep", dirs, programs) && ok;
     ok = Out(run).pieces({"developermenu.class \\"}).ok() && ok;
     ok = all_target(run) && ok;
     for (const std::string& c : classes) ok = class_once(run, "mak", dirs, c) && ok;
-    ok = developer_menu_pgms(run, model, "mak", dirs) && ok;
+    ok = developer_menu_pgms(run, model, "mak", dirs, programs) && ok;
     MakeDirs plain = dirs;
     plain.p.clear();  // developermenu.java lies in the model directory
     ok = class_lines(run, "mak", plain, "developermenu") && ok;
