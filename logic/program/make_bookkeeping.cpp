@@ -344,11 +344,10 @@ std::set<std::string> generated_program_classes(Run& run, int64_t model) {
   return out;
 }
 
-bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs) {
-  run.facts().assertz(fact("creating_developer_menu_i", {}));
+std::vector<MakeProgram> developer_menu_programs(Run& run, int64_t model) {
   const std::set<std::string> generated = generated_program_classes(run, model);
   const TreeWalk walk = tree_walk(run);
-  bool ok = true;
+  std::vector<MakeProgram> out;
   for (const char* kind : {"mbr", "trn", "scr", "proc", "rpt"}) {
     auto cls = obj_classid(kind);
     if (!cls) continue;
@@ -370,11 +369,18 @@ bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, cons
     // was never generated has no class to build.
     for (int64_t n : numbers) {
       for (const MakeProgram& p : called_deps(walk, *cls, n)) {
-        if (generated.count(make_program_class(run, model, p)))
-          ok = gen_make_entry(run, model, section, dirs, p) && ok;
+        if (generated.count(make_program_class(run, model, p))) out.push_back(p);
       }
     }
   }
+  return out;
+}
+
+bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs,
+                         const std::vector<MakeProgram>& programs) {
+  run.facts().assertz(fact("creating_developer_menu_i", {}));
+  bool ok = true;
+  for (const MakeProgram& p : programs) ok = gen_make_entry(run, model, section, dirs, p) && ok;
   run.facts().retract_all(fact("creating_developer_menu_i", {}));
   return ok;
 }

@@ -50,10 +50,13 @@ std::string make_file_path(Run& run, int64_t model, int64_t cls, int64_t number)
 // those generated in this run (generated_object_i/2) and those the state
 // of earlier runs records (ij_object_dependency/3, ij_main_object/3).
 std::set<std::string> generated_program_classes(Run& run, int64_t model);
-// developer_menu_pgms/2: the entries of the programs of the model's program
-// files (kinds mbr, trn, scr, proc, rpt) that have been generated, with the
-// generated programs they call, each once, for one section.
-bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs);
+// The programs of the model's program files (kinds mbr, trn, scr, proc, rpt)
+// that have been generated, with the generated programs they call, in the
+// order of their entries: found once for every section of the file.
+std::vector<MakeProgram> developer_menu_programs(Run& run, int64_t model);
+// developer_menu_pgms/2: the entries of those programs for one section.
+bool developer_menu_pgms(Run& run, int64_t model, std::string_view section, const MakeDirs& dirs,
+                         const std::vector<MakeProgram>& programs);
 // clear_prt_obj_list/0.
 void clear_prt_obj_list(Run& run);
 // A name not yet listed in this section is listed; false when it was.

@@ -1,6 +1,9 @@
 #include "logic/program/make_files.h"
 
 #include <array>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include "logic/core/emit.h"
 #include "logic/core/host_calls.h"
@@ -193,10 +196,38 @@ bool is_webproc(Run& run, const std::string& program) {
          run.facts().exists(fact("is_webproc_i", {str(program)}));
 }
 
+// The object names asked of the host while the make files are written,
+// kept for that pass only: the knowledge base does not change during it,
+// and each program is named again for every section and every caller.
+using ObjectKey = std::tuple<int64_t, int64_t, int64_t>;
+thread_local std::map<ObjectKey, std::optional<std::string>>* pass_names = nullptr;
+
+class PassNames {
+ public:
+  PassNames() : outer_(pass_names) {
+    if (!outer_) pass_names = &names_;
+  }
+  ~PassNames() {
+    if (!outer_) pass_names = nullptr;
+  }
+  PassNames(const PassNames&) = delete;
+  PassNames& operator=(const PassNames&) = delete;
+
+ private:
+  std::map<ObjectKey, std::optional<std::string>>* outer_;
+  std::map<ObjectKey, std::optional<std::string>> names_;
+};
+
 std::optional<std::string> object_name(Run& run, int64_t model, int64_t cls, int64_t number) {
+  const ObjectKey key{model, cls, number};
+  if (pass_names) {
+    if (auto it = pass_names->find(key); it != pass_names->end()) return it->second;
+  }
   std::array<Term, 7> a{num(model), num(cls), num(number), var(), var(), var(), var()};
-  if (!call_host(run, "i_obj_info", std::span<Term>(a))) return std::nullopt;
-  return text_of(a[3]);
+  std::optional<std::string> name;
+  if (call_host(run, "i_obj_info", std::span<Term>(a))) name = text_of(a[3]);
+  if (pass_names) pass_names->emplace(key, name);
+  return name;
 }
 
 }  // namespace
@@ -300,11 +331,12 @@ bool gen_program_makes(Run& run, int64_t model, const MakeDirs& dirs) {
   if (platform::upper_1252(pgm_prop_dft(run, "DMENU_MAK", "YES")) == "YES") {
     const std::vector<std::string> classes = base_classes(run);
     ok = make_cls_list(run, "developermenu.mak", dirs, classes);
-    ok = developer_menu_pgms(run, model, "dep", dirs) && ok;
+    const std::vector<MakeProgram> programs = developer_menu_programs(run, model);
+    ok = developer_menu_pgms(run, model, "dep", dirs, programs) && ok;
     ok = Out(run).pieces({"developermenu.class \\"}).ok() && ok;
     ok = all_target(run) && ok;
     for (const std::string& c : classes) ok = class_once(run, "mak", dirs, c) && ok;
-    ok = developer_menu_pgms(run, model, "mak", dirs) && ok;
+    ok = developer_menu_pgms(run, model, "mak", dirs, programs) && ok;
     MakeDirs plain = dirs;
     plain.p.clear();  // developermenu.java lies in the model directory
     ok = class_lines(run, "mak", plain, "developermenu") && ok;
@@ -317,6 +349,7 @@ bool gen_program_makes(Run& run, int64_t model, const MakeDirs& dirs) {
 }  // namespace
 
 bool gen_reorg_make(Run& run, int64_t model) {
+  const PassNames names;
   const MakeDirs dirs = make_dirs(run, 0);
   if (run.facts().count("reorg_pgm_i", 1) > 0) {
     std::vector<std::string> classes{"QNcfg", "qncrtdb"};

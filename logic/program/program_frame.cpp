@@ -172,6 +172,8 @@ std::optional<std::vector<ParmEntry>> parm_list(Run& run, const std::vector<Term
 namespace {
 
 std::string return_type_in(Run& run, const Term& model, const Term& attribute_or_type) {
+  // Most routines return nothing: an empty list names no attribute.
+  if (attribute_or_type.is_nil()) return "void";
   if (attribute_or_type.is_list() && attribute_or_type.list_items().size() >= 3) {
     const auto d = attribute_or_type.list_items();
     if (d[1].is_int() && d[2].is_int()) return java_type_name(d[0], d[1].as_int(), d[2].as_int());
@@ -227,16 +229,19 @@ bool declare_parms(Run& run, const std::vector<ParmEntry>& entries) {
 
 bool gen_routine_start(Run& run, std::string_view kind, const Term& name,
                        const Term& return_attribute, const std::vector<Term>& parms) {
-  const auto m = get_model_num(run);
   if (kind == "l") {
     auto entries = parm_list(run, parms);
     if (!entries) return false;
-    const std::string header = "protected " +
-                               return_type_in(run, m.value_or(num(0)), return_attribute) + " " +
-                               platform::lower_1252(text_of(name)) + "(";
+    // The model is asked only for a return attribute to look up.
+    const std::string header =
+        "protected " +
+        (return_attribute.is_nil() ? std::string("void")
+                                   : return_type_in(run, current_model(run), return_attribute)) +
+        " " + platform::lower_1252(text_of(name)) + "(";
     Out out(run);
     return format_parm_list(out, header, {")"}, *entries) && out.open("{").ok();
   }
+  const auto m = get_model_num(run);
   const std::string obj = object_kind(run);
   const int64_t model = m && m->is_int() ? m->as_int() : 0;
   const std::string cls = kind_pgm_name(run, text_of(name));
