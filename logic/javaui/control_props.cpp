@@ -85,7 +85,10 @@ Term level_pattern(const Term& context) {
   return context.is_nil() || context.is_var() ? var() : context;
 }
 
-bool server_side(Run& run) { return run.facts().exists(fact("trn_server_side_i", {})); }
+bool server_side(Run& run) {
+  static const engine::Atom kServer("trn_server_side_i");
+  return run.facts().exists(Term::compound(kServer, {}));
+}
 
 // The item that a control named by a text is: the form item whose ctlname
 // the text is.
@@ -385,15 +388,29 @@ std::string value_text(const OptType& target, const JavaText& value) {
   return v;
 }
 
+// One line of texts separated by blanks, as Out::pieces writes them, made
+// as one piece: an assignment is written for every statement, and a piece
+// per text costs a term each.
+bool write_line(Run& run, std::initializer_list<std::string_view> texts) {
+  std::string line;
+  bool first = true;
+  for (std::string_view t : texts) {
+    if (!first) line += ' ';
+    first = false;
+    line += t;
+  }
+  return Out(run).pieces({line}).ok();
+}
+
 // java_assign_stmt/5.
 bool java_assign_stmt(Run& run, const OptType& target_type, const Term& target,
                       const std::string& ref, const JavaText& value, int64_t kind) {
   const bool setter = !ref.empty() && ref.back() == '(';
   if (kind == kTokNested && setter) {
-    return Out(run).pieces({ref, value_text(target_type, value), ");"}).ok();
+    return write_line(run, {ref, value_text(target_type, value), ");"});
   }
   if (target_type && target_type->type == "date" && value.type && value.type->type == "dtime") {
-    return Out(run).pieces({ref, "=", "QNutil.resetTime(", join_pieces(value.pieces), ");"}).ok();
+    return write_line(run, {ref, "=", "QNutil.resetTime(", join_pieces(value.pieces), ");"});
   }
   // A value-holder object takes the value through its setter; its own empty
   // value (null) is assigned to the object as any other.
@@ -407,7 +424,7 @@ bool java_assign_stmt(Run& run, const OptType& target_type, const Term& target,
   // The variable behind a form control is declared first; a control without
   // a type still gets its assignment.
   declare_ctl_var(run, target, target);
-  return Out(run).pieces({ref, "=", value_text(target_type, value), ";"}).ok();
+  return write_line(run, {ref, "=", value_text(target_type, value), ";"});
 }
 
 }  // namespace
@@ -447,9 +464,11 @@ bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
   const bool setter = !ref.empty() && ref.back() == '(';
   // 1. Web objects: a runtime property setter.
   if (kind == kTokNested && setter && web_object(run)) {
-    return Out(run).pieces({ref, value_text(target_type, value), ");"}).ok();
+    return write_line(run, {ref, value_text(target_type, value), ");"});
   }
-  const bool panel = shows_controls(run);
+  // Only a plain target shows in a control: a property setter needs no
+  // look at the program's kind.
+  const bool panel = kind != kTokNested && shows_controls(run);
   // 3. A bits attribute shown by a bitmap.
   if (panel && kind != kTokNested && target_type && target_type->type == "bits") {
     const Term tok = fact("t", {target, num(kind)});

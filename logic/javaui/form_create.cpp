@@ -410,8 +410,12 @@ std::optional<std::string> form_item_kind(Run& run, const FormItem& f) {
   if (is(it, "s", 1)) return "subfile";
   if (attvar_item(it)) {
     if (auto t = shown_type(run, it.arg(1)); t && text_of(t->type) == "bits") return "bitmap";
-    const auto ct = ctl_property(run, "ctype", f.props).value_or(Term::nil()).list_items();
-    return ct.empty() ? "edit" : text_of(ct[0]);
+    // The first ctrltype(Type, _) of the properties names the control, else
+    // an edit (the default ctype); read in place, as every writer asks it.
+    for (const Term* p = &f.props; p->is_cons(); p = &p->tail()) {
+      if (is(p->head(), "ctrltype", 2)) return text_of(p->head().arg(1));
+    }
+    return "edit";
   }
   return std::nullopt;
 }

@@ -109,8 +109,9 @@ std::optional<Term> ctl_prop_decode(Run& run, std::string_view key, const Term& 
 }
 
 std::optional<Term> ctl_prop_default(Run& run, std::string_view k) {
-  const Term black = fact("rgb", {num(0), num(0), num(0)});
-  const Term white = fact("rgb", {num(255), num(255), num(255)});
+  // Built once: asked for every control's colours.
+  static const Term black = fact("rgb", {num(0), num(0), num(0)});
+  static const Term white = fact("rgb", {num(255), num(255), num(255)});
   if (k == "wintitle") {
     if (auto spec = run.facts().first(fact("spec_i", {var()}))) {
       const auto items = spec->arg(1).list_items();
