@@ -121,6 +121,12 @@ std::span<const AccessorRow> accessor_rows() { return kAccessors; }
 
 std::string token_ctl_name(Run& run, const Term& token) {
   const Term& v = token.is_compound() && token.arity() >= 1 ? token.arg(1) : token;
+  // Whether the program is a web object is asked once a call, not per test.
+  std::optional<bool> web;
+  const auto web_obj = [&] {
+    if (!web) web = web_object(run);
+    return *web;
+  };
   if (v.is_int()) {
     for (const Term& f : run.facts().findall(fact("lit_i", {v, var(), var(), var()}))) {
       for (const Term& p : f.arg(4).list_items()) {
@@ -130,7 +136,7 @@ std::string token_ctl_name(Run& run, const Term& token) {
           // The name the form's naming gives an unnamed item is its prefix
           // and number; outside web objects the Java name adds the prefix
           // itself, so such a name stands for the number (btt3, not bttbtt3).
-          if (!web_object(run) && n == web::default_ctl_name(f)) return std::to_string(v.as_int());
+          if (!web_obj() && n == web::default_ctl_name(f)) return std::to_string(v.as_int());
           return n;
         }
       }
@@ -140,7 +146,7 @@ std::string token_ctl_name(Run& run, const Term& token) {
   // A control named by the form's default name (btt3): outside web objects
   // its number, as for the literal itself.
   const std::string text = text_of(v);
-  if (!web_object(run)) {
+  if (!web_obj()) {
     const size_t digits = text.find_first_of("0123456789");
     if (digits == 3 && text.find_first_not_of("0123456789", digits) == std::string::npos &&
         text.size() < 13) {

@@ -31,15 +31,8 @@ bool is(const Term& t, std::string_view f, uint32_t arity) {
   return t.is_compound() && t.functor() == f && t.arity() == arity;
 }
 
-int64_t int_at(const std::vector<Term>& v, size_t i) {
-  return i < v.size() && v[i].is_int() ? v[i].as_int() : 0;
-}
-
 // x , y , w , h of the item's rectangle, as the creation lines write them.
-std::vector<int64_t> rect_of(Run& run, const Term& props) {
-  const auto r = ctl_property(run, "rect", props).value_or(Term::nil()).list_items();
-  return {int_at(r, 0), int_at(r, 1), int_at(r, 2), int_at(r, 3)};
-}
+std::vector<int64_t> rect_of(Run&, const Term& props) { return ctl_rect(props); }
 
 std::string spaced_rect(const std::vector<int64_t>& r) {
   return std::to_string(r[0]) + " , " + std::to_string(r[1]) + " , " + std::to_string(r[2]) +

@@ -142,6 +142,16 @@ std::optional<Term> ctl_property(Run& run, std::string_view key, const Term& pro
   return ctl_prop_default(run, key);
 }
 
+std::vector<int64_t> ctl_rect(const Term& props) {
+  for (const Term* p = &props; p->is_cons(); p = &p->tail()) {
+    const Term& r = p->head();
+    if (!is(r, "rect", 4)) continue;
+    auto x1 = int_of(r.arg(1)), y1 = int_of(r.arg(2)), x2 = int_of(r.arg(3)), y2 = int_of(r.arg(4));
+    if (x1 && y1 && x2 && y2) return {*x1, *y1, *x2 - *x1 + 1, *y2 - *y1 + 1};
+  }
+  return {1, 10, 100, 200};
+}
+
 std::string ctl_property_text(Run& run, std::string_view key, const Term& props) {
   auto v = ctl_property(run, key, props);
   return v ? text_of(*v) : "";

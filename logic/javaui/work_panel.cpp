@@ -51,12 +51,7 @@ bool is(const Term& t, std::string_view f, uint32_t arity) {
   return t.is_compound() && t.functor() == f && t.arity() == arity;
 }
 
-std::vector<int64_t> rect4(Run& run, const Term& props) {
-  const auto r = ctl_property(run, "rect", props).value_or(Term::nil()).list_items();
-  std::vector<int64_t> out;
-  for (size_t i = 0; i < 4; ++i) out.push_back(i < r.size() && r[i].is_int() ? r[i].as_int() : 0);
-  return out;
-}
+std::vector<int64_t> rect4(Run&, const Term& props) { return ctl_rect(props); }
 
 bool column_item(const Term& it) { return is(it, "s", 2); }
 
