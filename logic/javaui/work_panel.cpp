@@ -373,8 +373,11 @@ bool gen_screen(Run& run) {
       ok = out.ok() && create_container(run, p.number) && ok;
     }
   }
+  // The window's tab order, also asked for the first focus below: the form
+  // and its variables stay as they are while the screen is written.
+  const std::vector<FormItem> order =
+      levels.empty() ? std::vector<FormItem>{} : window_tab_order(run, levels.front());
   if (!levels.empty()) {
-    const auto order = window_tab_order(run, levels.front());
     if (!order.empty()) {
       Out out(run);
       out.pieces({"focusManager.setControlList(new IFocusableControl[] {"}).shift(10);
@@ -410,7 +413,7 @@ bool gen_screen(Run& run) {
   if (first_sub) {
     end.pieces({"setFocus(" + field_of(run, *first_sub) + ");"});
   } else if (!levels.empty()) {
-    for (const FormItem& f : window_tab_order(run, levels.front())) {
+    for (const FormItem& f : order) {
       const std::string kind = form_item_kind(run, f).value_or("");
       if (kind == "button") {
         end.pieces({"setFocus(" + field_of(run, f) + ", true);"});
