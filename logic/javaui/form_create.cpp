@@ -364,16 +364,16 @@ bool create_subfile(Run& run, const FormItem& f) {
 
 }  // namespace
 
-std::vector<FormItem> form_items(Run& run) {
+FormItems form_items(Run& run) {
   // Every control's writer walks the form again: the items are read from
   // the facts once while they stay unchanged.
-  return *run.facts().derived<std::vector<FormItem>>(
+  return FormItems(run.facts().derived<std::vector<FormItem>>(
       "lit_i", 4, "form_items", [](const std::vector<Term>& lits) {
         std::vector<FormItem> out;
         out.reserve(lits.size());
         for (const Term& f : lits) out.push_back({f.arg(1), f.arg(2), f.arg(3), f.arg(4)});
         return out;
-      });
+      }));
 }
 
 bool attvar_item(const Term& item) {
