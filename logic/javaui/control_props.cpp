@@ -85,7 +85,10 @@ Term level_pattern(const Term& context) {
   return context.is_nil() || context.is_var() ? var() : context;
 }
 
-bool server_side(Run& run) { return run.facts().exists(fact("trn_server_side_i", {})); }
+bool server_side(Run& run) {
+  static const engine::Atom kServer("trn_server_side_i");
+  return run.facts().exists(Term::compound(kServer, {}));
+}
 
 // The item that a control named by a text is: the form item whose ctlname
 // the text is.
@@ -118,6 +121,12 @@ std::span<const AccessorRow> accessor_rows() { return kAccessors; }
 
 std::string token_ctl_name(Run& run, const Term& token) {
   const Term& v = token.is_compound() && token.arity() >= 1 ? token.arg(1) : token;
+  // Whether the program is a web object is asked once a call, not per test.
+  std::optional<bool> web;
+  const auto web_obj = [&] {
+    if (!web) web = web_object(run);
+    return *web;
+  };
   if (v.is_int()) {
     for (const Term& f : run.facts().findall(fact("lit_i", {v, var(), var(), var()}))) {
       for (const Term& p : f.arg(4).list_items()) {
@@ -127,7 +136,7 @@ std::string token_ctl_name(Run& run, const Term& token) {
           // The name the form's naming gives an unnamed item is its prefix
           // and number; outside web objects the Java name adds the prefix
           // itself, so such a name stands for the number (btt3, not bttbtt3).
-          if (!web_object(run) && n == web::default_ctl_name(f)) return std::to_string(v.as_int());
+          if (!web_obj() && n == web::default_ctl_name(f)) return std::to_string(v.as_int());
           return n;
         }
       }
@@ -137,7 +146,7 @@ std::string token_ctl_name(Run& run, const Term& token) {
   // A control named by the form's default name (btt3): outside web objects
   // its number, as for the literal itself.
   const std::string text = text_of(v);
-  if (!web_object(run)) {
+  if (!web_obj()) {
     const size_t digits = text.find_first_of("0123456789");
     if (digits == 3 && text.find_first_not_of("0123456789", digits) == std::string::npos &&
         text.size() < 13) {
@@ -385,15 +394,29 @@ std::string value_text(const OptType& target, const JavaText& value) {
   return v;
 }
 
+// One line of texts separated by blanks, as Out::pieces writes them, made
+// as one piece: an assignment is written for every statement, and a piece
+// per text costs a term each.
+bool write_line(Run& run, std::initializer_list<std::string_view> texts) {
+  std::string line;
+  bool first = true;
+  for (std::string_view t : texts) {
+    if (!first) line += ' ';
+    first = false;
+    line += t;
+  }
+  return Out(run).pieces({line}).ok();
+}
+
 // java_assign_stmt/5.
 bool java_assign_stmt(Run& run, const OptType& target_type, const Term& target,
                       const std::string& ref, const JavaText& value, int64_t kind) {
   const bool setter = !ref.empty() && ref.back() == '(';
   if (kind == kTokNested && setter) {
-    return Out(run).pieces({ref, value_text(target_type, value), ");"}).ok();
+    return write_line(run, {ref, value_text(target_type, value), ");"});
   }
   if (target_type && target_type->type == "date" && value.type && value.type->type == "dtime") {
-    return Out(run).pieces({ref, "=", "QNutil.resetTime(", join_pieces(value.pieces), ");"}).ok();
+    return write_line(run, {ref, "=", "QNutil.resetTime(", join_pieces(value.pieces), ");"});
   }
   // A value-holder object takes the value through its setter; its own empty
   // value (null) is assigned to the object as any other.
@@ -407,7 +430,7 @@ bool java_assign_stmt(Run& run, const OptType& target_type, const Term& target,
   // The variable behind a form control is declared first; a control without
   // a type still gets its assignment.
   declare_ctl_var(run, target, target);
-  return Out(run).pieces({ref, "=", value_text(target_type, value), ";"}).ok();
+  return write_line(run, {ref, "=", value_text(target_type, value), ";"});
 }
 
 }  // namespace
@@ -447,9 +470,11 @@ bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
   const bool setter = !ref.empty() && ref.back() == '(';
   // 1. Web objects: a runtime property setter.
   if (kind == kTokNested && setter && web_object(run)) {
-    return Out(run).pieces({ref, value_text(target_type, value), ");"}).ok();
+    return write_line(run, {ref, value_text(target_type, value), ");"});
   }
-  const bool panel = shows_controls(run);
+  // Only a plain target shows in a control: a property setter needs no
+  // look at the program's kind.
+  const bool panel = kind != kTokNested && shows_controls(run);
   // 3. A bits attribute shown by a bitmap.
   if (panel && kind != kTokNested && target_type && target_type->type == "bits") {
     const Term tok = fact("t", {target, num(kind)});

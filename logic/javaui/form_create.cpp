@@ -31,15 +31,8 @@ bool is(const Term& t, std::string_view f, uint32_t arity) {
   return t.is_compound() && t.functor() == f && t.arity() == arity;
 }
 
-int64_t int_at(const std::vector<Term>& v, size_t i) {
-  return i < v.size() && v[i].is_int() ? v[i].as_int() : 0;
-}
-
 // x , y , w , h of the item's rectangle, as the creation lines write them.
-std::vector<int64_t> rect_of(Run& run, const Term& props) {
-  const auto r = ctl_property(run, "rect", props).value_or(Term::nil()).list_items();
-  return {int_at(r, 0), int_at(r, 1), int_at(r, 2), int_at(r, 3)};
-}
+std::vector<int64_t> rect_of(Run&, const Term& props) { return ctl_rect(props); }
 
 std::string spaced_rect(const std::vector<int64_t>& r) {
   return std::to_string(r[0]) + " , " + std::to_string(r[1]) + " , " + std::to_string(r[2]) +
@@ -371,16 +364,16 @@ bool create_subfile(Run& run, const FormItem& f) {
 
 }  // namespace
 
-std::vector<FormItem> form_items(Run& run) {
+FormItems form_items(Run& run) {
   // Every control's writer walks the form again: the items are read from
   // the facts once while they stay unchanged.
-  return *run.facts().derived<std::vector<FormItem>>(
+  return FormItems(run.facts().derived<std::vector<FormItem>>(
       "lit_i", 4, "form_items", [](const std::vector<Term>& lits) {
         std::vector<FormItem> out;
         out.reserve(lits.size());
         for (const Term& f : lits) out.push_back({f.arg(1), f.arg(2), f.arg(3), f.arg(4)});
         return out;
-      });
+      }));
 }
 
 bool attvar_item(const Term& item) {
@@ -410,8 +403,12 @@ std::optional<std::string> form_item_kind(Run& run, const FormItem& f) {
   if (is(it, "s", 1)) return "subfile";
   if (attvar_item(it)) {
     if (auto t = shown_type(run, it.arg(1)); t && text_of(t->type) == "bits") return "bitmap";
-    const auto ct = ctl_property(run, "ctype", f.props).value_or(Term::nil()).list_items();
-    return ct.empty() ? "edit" : text_of(ct[0]);
+    // The first ctrltype(Type, _) of the properties names the control, else
+    // an edit (the default ctype); read in place, as every writer asks it.
+    for (const Term* p = &f.props; p->is_cons(); p = &p->tail()) {
+      if (is(p->head(), "ctrltype", 2)) return text_of(p->head().arg(1));
+    }
+    return "edit";
   }
   return std::nullopt;
 }

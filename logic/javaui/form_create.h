@@ -3,6 +3,7 @@
 // class field of its Java class.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,20 @@ namespace qn::logic {
 struct FormItem {
   engine::Term number, container, item, props;
 };
-// The lit_i/4 entries in fact order.
-std::vector<FormItem> form_items(Run& run);
+// The lit_i/4 entries in fact order, walked in a range for: the entries
+// read once are shared, not copied, and stay valid while the range is held
+// even if the facts change meanwhile.
+class FormItems {
+ public:
+  explicit FormItems(std::shared_ptr<const std::vector<FormItem>> items)
+      : items_(std::move(items)) {}
+  std::vector<FormItem>::const_iterator begin() const { return items_->begin(); }
+  std::vector<FormItem>::const_iterator end() const { return items_->end(); }
+
+ private:
+  std::shared_ptr<const std::vector<FormItem>> items_;
+};
+FormItems form_items(Run& run);
 // The kind of control an item is: label, rect, button, bitmap, subfile,
 // tabcontrol, tabpage, window, or the ctrltype of an attribute or variable
 // (edit when it has none; bitmap for a bits one); nullopt for any other.

@@ -109,8 +109,9 @@ std::optional<Term> ctl_prop_decode(Run& run, std::string_view key, const Term& 
 }
 
 std::optional<Term> ctl_prop_default(Run& run, std::string_view k) {
-  const Term black = fact("rgb", {num(0), num(0), num(0)});
-  const Term white = fact("rgb", {num(255), num(255), num(255)});
+  // Built once: asked for every control's colours.
+  static const Term black = fact("rgb", {num(0), num(0), num(0)});
+  static const Term white = fact("rgb", {num(255), num(255), num(255)});
   if (k == "wintitle") {
     if (auto spec = run.facts().first(fact("spec_i", {var()}))) {
       const auto items = spec->arg(1).list_items();
@@ -139,6 +140,16 @@ std::optional<Term> ctl_prop_default(Run& run, std::string_view k) {
 std::optional<Term> ctl_property(Run& run, std::string_view key, const Term& props) {
   if (auto v = ctl_prop_decode(run, key, props)) return v;
   return ctl_prop_default(run, key);
+}
+
+std::vector<int64_t> ctl_rect(const Term& props) {
+  for (const Term* p = &props; p->is_cons(); p = &p->tail()) {
+    const Term& r = p->head();
+    if (!is(r, "rect", 4)) continue;
+    auto x1 = int_of(r.arg(1)), y1 = int_of(r.arg(2)), x2 = int_of(r.arg(3)), y2 = int_of(r.arg(4));
+    if (x1 && y1 && x2 && y2) return {*x1, *y1, *x2 - *x1 + 1, *y2 - *y1 + 1};
+  }
+  return {1, 10, 100, 200};
 }
 
 std::string ctl_property_text(Run& run, std::string_view key, const Term& props) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/term.h"
 #include "logic/core/run.h"
@@ -24,6 +25,9 @@ std::optional<engine::Term> ctl_prop_default(Run& run, std::string_view key);
 // decoded value, else the default.
 std::optional<engine::Term> ctl_property(Run& run, std::string_view key,
                                          const engine::Term& props);
+// ctl_property/3's "rect" read in place: the first rect(X1, Y1, X2, Y2) of
+// whole numbers as left, top, width and height, else the default rect.
+std::vector<int64_t> ctl_rect(const engine::Term& props);
 // The value of ctl_property/3 as text ("" when there is none).
 std::string ctl_property_text(Run& run, std::string_view key, const engine::Term& props);
 

@@ -51,12 +51,7 @@ bool is(const Term& t, std::string_view f, uint32_t arity) {
   return t.is_compound() && t.functor() == f && t.arity() == arity;
 }
 
-std::vector<int64_t> rect4(Run& run, const Term& props) {
-  const auto r = ctl_property(run, "rect", props).value_or(Term::nil()).list_items();
-  std::vector<int64_t> out;
-  for (size_t i = 0; i < 4; ++i) out.push_back(i < r.size() && r[i].is_int() ? r[i].as_int() : 0);
-  return out;
-}
+std::vector<int64_t> rect4(Run&, const Term& props) { return ctl_rect(props); }
 
 bool column_item(const Term& it) { return is(it, "s", 2); }
 
@@ -378,8 +373,11 @@ bool gen_screen(Run& run) {
       ok = out.ok() && create_container(run, p.number) && ok;
     }
   }
+  // The window's tab order, also asked for the first focus below: the form
+  // and its variables stay as they are while the screen is written.
+  const std::vector<FormItem> order =
+      levels.empty() ? std::vector<FormItem>{} : window_tab_order(run, levels.front());
   if (!levels.empty()) {
-    const auto order = window_tab_order(run, levels.front());
     if (!order.empty()) {
       Out out(run);
       out.pieces({"focusManager.setControlList(new IFocusableControl[] {"}).shift(10);
@@ -415,7 +413,7 @@ bool gen_screen(Run& run) {
   if (first_sub) {
     end.pieces({"setFocus(" + field_of(run, *first_sub) + ");"});
   } else if (!levels.empty()) {
-    for (const FormItem& f : window_tab_order(run, levels.front())) {
+    for (const FormItem& f : order) {
       const std::string kind = form_item_kind(run, f).value_or("");
       if (kind == "button") {
         end.pieces({"setFocus(" + field_of(run, f) + ", true);"});

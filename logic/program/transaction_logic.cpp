@@ -463,10 +463,11 @@ bool trn_focus_first_of(Run& run, const Term& atts) {
   }
   std::vector<std::string> wanted;
   for (const Term& a : atts.list_items()) wanted.push_back(platform::upper_1252(strip_ampersand(text_of(a))));
-  for (const Term& e : order->arg(1).list_items()) {
-    const auto pair = e.list_items();
-    if (std::find(wanted.begin(), wanted.end(), text_of(pair[1])) != wanted.end()) {
-      return gen_set_focus(run, pair[0]);
+  // Each error message asks: the entries are read in place.
+  for (const Term* e = &order->arg(1); e->is_cons(); e = &e->tail()) {
+    const Term& pair = e->head();
+    if (std::find(wanted.begin(), wanted.end(), pair.tail().head().text()) != wanted.end()) {
+      return gen_set_focus(run, pair.head());
     }
   }
   return true;
