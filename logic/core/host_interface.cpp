@@ -887,7 +887,11 @@ bool remembered_call(Run& run, size_t index, size_t inputs, std::span<Term> args
                            inputs > 2 ? args[2].as_int() : 0};
   const auto out = args.begin() + static_cast<std::ptrdiff_t>(inputs);
   if (auto it = memo.find(key); it != memo.end()) {
-    std::copy(it->second.begin(), it->second.end(), out);
+    // An argument the answer leaves unbound (i_obj_info's last) stays the
+    // caller's own variable.
+    for (size_t i = 0; i < it->second.size(); ++i) {
+      if (!it->second[i].is_var()) out[static_cast<std::ptrdiff_t>(i)] = it->second[i];
+    }
     return true;
   }
   if (!fn(run, args)) return false;
