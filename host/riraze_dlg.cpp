@@ -71,6 +71,19 @@ bool post_to_dialog(unsigned id, int64_t wparam = 0,
   return true;
 }
 
+// A change of the progress display: the dialog shows it at its next look,
+// at the latest on its timer, in the order it was posted. A run posts many
+// of them; waking the dialog for each would cost the generating thread a
+// write and the dialog a turn every time. A box, a notice, the end and a
+// cancel still wake it, after every change posted before them.
+bool post_progress(unsigned id, int64_t wparam = 0,
+                   std::unique_ptr<platform::MessagePayload> payload = nullptr) {
+  std::lock_guard lock(g_dialog_mutex);
+  if (!g_dialog) return false;
+  DialogAccess::queue(*g_dialog).post_quiet(id, wparam, std::move(payload));
+  return true;
+}
+
 }  // namespace
 
 int live_dialog_message_copies() { return g_live_copies.load(); }
@@ -276,23 +289,23 @@ int CRirazeDlg::DoModal() {
 // --- senders -------------------------------------------------------------
 
 void set_progress_text(std::string_view text) {
-  post_to_dialog(kMsgProgressText, 0, std::make_unique<TextCopy>(text));
+  post_progress(kMsgProgressText, 0, std::make_unique<TextCopy>(text));
 }
 
-void progress_step() { post_to_dialog(kMsgProgressStep); }
+void progress_step() { post_progress(kMsgProgressStep); }
 
-void set_step_range(int n) { post_to_dialog(kMsgStepRange, n); }
+void set_step_range(int n) { post_progress(kMsgStepRange, n); }
 
 void add_progress_object(std::string_view type, std::string_view name,
                          std::string_view description) {
-  if (post_to_dialog(kMsgAddObject, 0, std::make_unique<RowCopy>(type, name, description)))
-    post_to_dialog(kMsgFilesStep);
+  if (post_progress(kMsgAddObject, 0, std::make_unique<RowCopy>(type, name, description)))
+    post_progress(kMsgFilesStep);
 }
 
-void set_progress_total(int n) { post_to_dialog(kMsgFilesTotal, n); }
+void set_progress_total(int n) { post_progress(kMsgFilesTotal, n); }
 
 void show_status(std::string_view text) {
-  post_to_dialog(kMsgStatus, 0, std::make_unique<TextCopy>(text));
+  post_progress(kMsgStatus, 0, std::make_unique<TextCopy>(text));
 }
 
 void clear_status() { show_status(" "); }
@@ -323,7 +336,10 @@ void status_printf_id(unsigned id, ...) {
   va_end(args);
 }
 
-void set_line_count(int n) { g_line_count = static_cast<uint16_t>(n); }
+// Every written line sets it; the dialog's timer only reads the latest.
+void set_line_count(int n) {
+  g_line_count.store(static_cast<uint16_t>(n), std::memory_order_relaxed);
+}
 
 void set_dialog_title(std::string_view text) {
   post_to_dialog(kMsgTitle, 0, std::make_unique<TextCopy>(text));

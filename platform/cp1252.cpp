@@ -11,7 +11,7 @@ struct CaseTables {
   std::array<unsigned char, 256> upper{};
   std::array<unsigned char, 256> lower{};
 
-  CaseTables() {
+  constexpr CaseTables() {
     for (int c = 0; c < 256; ++c) {
       upper[c] = static_cast<unsigned char>(c);
       lower[c] = static_cast<unsigned char>(c);
@@ -32,10 +32,11 @@ struct CaseTables {
   }
 };
 
-const CaseTables& tables() {
-  static const CaseTables t;
-  return t;
-}
+// Made by the compiler: every case change of every name reads it, with no
+// check of a first use.
+constexpr CaseTables kTables;
+
+const CaseTables& tables() { return kTables; }
 
 }  // namespace
 

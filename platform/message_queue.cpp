@@ -21,9 +21,9 @@ MessageQueue::~MessageQueue() {
 
 void MessageQueue::post(unsigned id, int64_t wparam, std::unique_ptr<MessagePayload> payload) {
   std::lock_guard lock(mutex_);
-  bool was_empty = messages_.empty();
   messages_.push_back(Message{id, wparam, std::move(payload)});
-  if (was_empty) {
+  if (!signalled_) {
+    signalled_ = true;
     char c = 1;
     // The pipe holds at most one byte: it only says "not empty".
     while (::write(pipe_[1], &c, 1) < 0 && errno == EINTR) {
@@ -31,12 +31,19 @@ void MessageQueue::post(unsigned id, int64_t wparam, std::unique_ptr<MessagePayl
   }
 }
 
+void MessageQueue::post_quiet(unsigned id, int64_t wparam,
+                              std::unique_ptr<MessagePayload> payload) {
+  std::lock_guard lock(mutex_);
+  messages_.push_back(Message{id, wparam, std::move(payload)});
+}
+
 bool MessageQueue::try_get(Message& out) {
   std::lock_guard lock(mutex_);
   if (messages_.empty()) return false;
   out = std::move(messages_.front());
   messages_.pop_front();
-  if (messages_.empty()) {
+  if (messages_.empty() && signalled_) {
+    signalled_ = false;
     char buf[16];
     while (::read(pipe_[0], buf, sizeof buf) > 0) {
     }
@@ -47,8 +54,8 @@ bool MessageQueue::try_get(Message& out) {
 bool MessageQueue::wait_get(Message& out, std::chrono::milliseconds timeout) {
   if (try_get(out)) return true;
   pollfd p{pipe_[0], POLLIN, 0};
-  int rc = ::poll(&p, 1, static_cast<int>(timeout.count()));
-  if (rc <= 0) return false;
+  ::poll(&p, 1, static_cast<int>(timeout.count()));
+  // A quiet message posted meanwhile is taken at the time-out too.
   return try_get(out);
 }
 

@@ -30,6 +30,12 @@ class MessageQueue {
   MessageQueue& operator=(const MessageQueue&) = delete;
 
   void post(unsigned id, int64_t wparam = 0, std::unique_ptr<MessagePayload> payload = nullptr);
+  // Queues a message without waking the taker: it is taken, in its order,
+  // with the next message posted, or when the taker looks on its own (a
+  // display that refreshes on a timer). A sender that posts many such
+  // messages costs the taker's thread no wake-up for each.
+  void post_quiet(unsigned id, int64_t wparam = 0,
+                  std::unique_ptr<MessagePayload> payload = nullptr);
   // Takes the oldest message; false when there is none.
   bool try_get(Message& out);
   // Waits up to `timeout` for a message; false on time-out.
@@ -43,6 +49,8 @@ class MessageQueue {
   mutable std::mutex mutex_;
   std::deque<Message> messages_;
   int pipe_[2] = {-1, -1};
+  // The pipe holds its byte: a message was posted since it was emptied.
+  bool signalled_ = false;
 };
 
 }  // namespace qn::platform

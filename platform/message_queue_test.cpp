@@ -1,6 +1,7 @@
 #include "platform/message_queue.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <thread>
 
@@ -35,6 +36,35 @@ TEST(MessageQueue, InOrderAcrossThreadsAndUnhandledPayloadsAreFreed) {
     EXPECT_EQ(live, 2);
   }
   EXPECT_EQ(live, 0);
+}
+
+// A quiet message wakes no one; the next message posted wakes the taker,
+// who takes both in their order. One left alone is taken at the time-out.
+TEST(MessageQueue, QuietMessagesWaitForTheNextWakeOrTheTimeOut) {
+  MessageQueue q;
+  pollfd p{q.wait_fd(), POLLIN, 0};
+  q.post_quiet(1);
+  EXPECT_EQ(::poll(&p, 1, 0), 0);
+  q.post(2);
+  EXPECT_EQ(::poll(&p, 1, 0), 1);
+  Message m;
+  ASSERT_TRUE(q.try_get(m));
+  EXPECT_EQ(m.id, 1u);
+  ASSERT_TRUE(q.try_get(m));
+  EXPECT_EQ(m.id, 2u);
+  EXPECT_EQ(::poll(&p, 1, 0), 0);
+  // Quiet again after the queue was emptied, then a wake: still signalled.
+  q.post_quiet(3);
+  q.post(4);
+  EXPECT_EQ(::poll(&p, 1, 0), 1);
+  ASSERT_TRUE(q.wait_get(m, std::chrono::milliseconds(0)));
+  EXPECT_EQ(m.id, 3u);
+  ASSERT_TRUE(q.wait_get(m, std::chrono::milliseconds(0)));
+  EXPECT_EQ(m.id, 4u);
+  q.post_quiet(5);
+  ASSERT_TRUE(q.wait_get(m, std::chrono::milliseconds(20)));
+  EXPECT_EQ(m.id, 5u);
+  EXPECT_FALSE(q.wait_get(m, std::chrono::milliseconds(5)));
 }
 
 TEST(Event, ManualResetWakesWaiters) {

@@ -225,12 +225,12 @@ class WriterOutput final : public Output {
  protected:
   bool open_file() override { return host::open_output_file(0, {}, {}); }
   bool close_file() override { return host::close_output_file(); }
-  bool write_text(std::string_view finished) override {
-    return host::source_writer().write_line(finished);
-  }
+  bool write_text(std::string_view finished) override { return writer_.write_line(finished); }
 
  private:
   int margin_ = 0;
+  // Every line goes to it: asked for once.
+  host::SourceWriter& writer_ = host::source_writer();
 };
 
 static_assert(kMaxOutputPath == host::SourceWriter::kMaxPath);
@@ -847,50 +847,63 @@ DialogSenders default_dialog_senders() {
 
 // The lookups of the knowledge base that a generation asks again and again
 // with the same numbers (a statement's columns, a cursor's parameters, each
-// assignment's attribute): two numbers in, the rest out. Their answers stay
-// the same for the whole run, so each is read from the base once. A failure
-// is not kept: it says so each time.
-bool kb_lookup(HostPredicate fn) {
-  return fn == p_i_attri_name || fn == p_i_attri_type || fn == p_i_tblname || fn == p_i_all_atrisr;
+// assignment's attribute, the name of each program a make file lists): the
+// numbers in, the rest out. Their answers stay the same for the whole run,
+// so each is read from the base once. A failure is not kept: it says so
+// each time. The numbers a lookup takes; 0 for a predicate not kept.
+size_t kb_lookup_inputs(HostPredicate fn) {
+  if (fn == p_i_attri_name || fn == p_i_attri_type || fn == p_i_tblname || fn == p_i_all_atrisr)
+    return 2;
+  if (fn == p_i_obj_info) return 3;
+  return 0;
 }
 
 struct KbAnswers {
   struct Key {
     size_t index;
-    int64_t a, b;
+    int64_t a, b, c;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& k) const {
-      return std::hash<int64_t>()(k.a * 1000003 + k.b) ^ (k.index * 0x9E3779B97F4A7C15ull);
+      return std::hash<int64_t>()((k.a * 1000003 + k.b) * 1000003 + k.c) ^
+             (k.index * 0x9E3779B97F4A7C15ull);
     }
   };
   std::unordered_map<Key, std::vector<Term>, KeyHash> answers;
 };
 
-bool remembered_call(Run& run, size_t index, std::span<Term> args) {
+bool remembered_call(Run& run, size_t index, size_t inputs, std::span<Term> args) {
   const HostPredicate fn = kHostPredicates[index].fn;
   const bool asks =
-      args.size() > 2 && args[0].is_int() && args[1].is_int() &&
-      std::all_of(args.begin() + 2, args.end(), [](const Term& t) { return t.is_var(); });
+      args.size() > inputs &&
+      std::all_of(args.begin(), args.begin() + inputs, [](const Term& t) { return t.is_int(); }) &&
+      std::all_of(args.begin() + inputs, args.end(), [](const Term& t) { return t.is_var(); });
   if (!asks) return fn(run, args);
   std::shared_ptr<void>& slot = run.kb_answers();
   if (!slot) slot = std::make_shared<KbAnswers>();
   auto& memo = static_cast<KbAnswers*>(slot.get())->answers;
-  const KbAnswers::Key key{index, args[0].as_int(), args[1].as_int()};
+  const KbAnswers::Key key{index, args[0].as_int(), args[1].as_int(),
+                           inputs > 2 ? args[2].as_int() : 0};
+  const auto out = args.begin() + static_cast<std::ptrdiff_t>(inputs);
   if (auto it = memo.find(key); it != memo.end()) {
-    std::copy(it->second.begin(), it->second.end(), args.begin() + 2);
+    // An argument the answer leaves unbound (i_obj_info's last) stays the
+    // caller's own variable.
+    for (size_t i = 0; i < it->second.size(); ++i) {
+      if (!it->second[i].is_var()) out[static_cast<std::ptrdiff_t>(i)] = it->second[i];
+    }
     return true;
   }
   if (!fn(run, args)) return false;
-  memo.emplace(key, std::vector<Term>(args.begin() + 2, args.end()));
+  memo.emplace(key, std::vector<Term>(out, args.end()));
   return true;
 }
 
 // Calls the table's entry at index, or the run's replacement of it.
 bool call_index(Run& run, size_t index, std::span<Term> args) {
   if (const HostTable::Fn* r = run.host().replacement(index)) return (*r)(run, args);
-  if (kb_lookup(kHostPredicates[index].fn)) return remembered_call(run, index, args);
+  if (const size_t inputs = kb_lookup_inputs(kHostPredicates[index].fn))
+    return remembered_call(run, index, inputs, args);
   return kHostPredicates[index].fn(run, args);
 }
 
@@ -909,10 +922,26 @@ bool call_entry(Run& run, HostPredicate fn, std::array<Term, N>& args) {
 
 // The index of name/arity in the table, or npos.
 size_t host_index(std::string_view name, uint32_t arity) {
-  for (size_t i = 0; i < std::size(kHostPredicates); ++i) {
-    if (kHostPredicates[i].arity == arity && kHostPredicates[i].name == name) return i;
-  }
-  return static_cast<size_t>(-1);
+  // The rules call the host by name many times per object: the table is
+  // searched by hash, the first entry of a name and arity answering.
+  struct Key {
+    std::string_view name;
+    uint32_t arity;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<std::string_view>()(k.name) ^ (k.arity * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  static const auto index = [] {
+    std::unordered_map<Key, size_t, KeyHash> m;
+    for (size_t i = 0; i < std::size(kHostPredicates); ++i)
+      m.emplace(Key{kHostPredicates[i].name, kHostPredicates[i].arity}, i);  // the first stays
+    return m;
+  }();
+  const auto it = index.find(Key{name, arity});
+  return it == index.end() ? static_cast<size_t>(-1) : it->second;
 }
 
 }  // namespace

@@ -219,5 +219,29 @@ TEST_F(KbPredicateTable, EveryPredicate) {
   EXPECT_FALSE(fs::exists(dir_ / "MODELS/M1/a.txt"));
 }
 
+// An object's name and description are read from the base once per run:
+// asked again, the same answer comes back, and the free seventh argument
+// is still the caller's own unbound variable.
+TEST_F(KbPredicateTable, ObjectInfoAskedAgainAnswersTheSame) {
+  kb::mdl_info(5);
+  for (int ask = 0; ask < 2; ++ask) {
+    std::vector<Term> a{Term::integer(5),  Term::integer(1),  Term::integer(2), Term::fresh_var(),
+                        Term::fresh_var(), Term::fresh_var(), Term::fresh_var()};
+    const Term last = a[6];
+    ASSERT_TRUE(call_host(run_, "i_obj_info", a)) << ask;
+    EXPECT_EQ(engine::writeq(a[3]), "'PRINTI'") << ask;
+    EXPECT_EQ(engine::writeq(a[4]), "'SALESGROUP'") << ask;
+    EXPECT_EQ(engine::writeq(a[5]), "'Prints invoices'") << ask;
+    EXPECT_TRUE(a[6].is_var()) << ask;
+    EXPECT_TRUE(a[6] == last) << ask;
+  }
+  // A failure is not kept: it fails again.
+  for (int ask = 0; ask < 2; ++ask) {
+    std::vector<Term> a{Term::integer(5),  Term::integer(1),  Term::integer(99), Term::fresh_var(),
+                        Term::fresh_var(), Term::fresh_var(), Term::fresh_var()};
+    EXPECT_FALSE(call_host(run_, "i_obj_info", a)) << ask;
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic

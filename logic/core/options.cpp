@@ -22,7 +22,7 @@ using engine::Term;
 
 namespace {
 
-std::string upper(std::string_view s) { return platform::upper_1252(std::string(s)); }
+std::string upper(std::string_view s) { return platform::upper_1252(s); }
 
 // The text of an option value: a text as it is, a number as its decimal
 // text; anything else is no value.
@@ -135,7 +135,10 @@ struct OptionCaches {
 };
 
 std::array<uint64_t, 2> config_stamps(const Run& run) {
-  return {run.facts().stamp("config_i", 2), run.facts().stamp("config_none_i", 1)};
+  // Asked on every setting read: the names are interned once.
+  static const engine::PredKey kValues{engine::Atom("config_i"), 2};
+  static const engine::PredKey kNone{engine::Atom("config_none_i"), 1};
+  return {run.facts().stamp(kValues), run.facts().stamp(kNone)};
 }
 
 OptionCaches& option_caches(Run& run) {
@@ -146,7 +149,8 @@ OptionCaches& option_caches(Run& run) {
 
 const OptionIndex& option_index(Run& run) {
   OptionIndex* idx = &option_caches(run).index;
-  const uint64_t stamp = run.facts().stamp("rule_i", 2);
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  const uint64_t stamp = run.facts().stamp(kRules);
   if (idx->stamp != stamp) {
     *idx = OptionIndex{};
     for (const Term& f : run.facts().clauses("rule_i", 2)) add_rule(*idx, f.arg(2));
@@ -244,7 +248,8 @@ constexpr std::pair<std::string_view, std::string_view> kDbmsOfDriver[] = {
 // --- shared helpers ------------------------------------------------------------------
 
 bool text_begins(std::string_view value, std::string_view prefix) {
-  return value.size() >= prefix.size() && upper(value.substr(0, prefix.size())) == upper(prefix);
+  return value.size() >= prefix.size() &&
+         platform::iequals_1252(value.substr(0, prefix.size()), prefix);
 }
 
 std::optional<int64_t> decimal_of(std::string_view text) {

@@ -161,7 +161,7 @@ Out& Out::emit(std::string_view tmpl) {
 Out& Out::open(std::string_view text) {
   if (!ok_) return *this;
   run_.engine().check_interrupt();
-  ok_ = run_.output().line(pending_, kMarginStep, std::string(text));
+  ok_ = run_.output().line(pending_, kMarginStep, text);
   pending_ = 0;
   return *this;
 }
@@ -169,7 +169,7 @@ Out& Out::open(std::string_view text) {
 Out& Out::close(std::string_view text) {
   if (!ok_) return *this;
   run_.engine().check_interrupt();
-  ok_ = run_.output().line(pending_ - kMarginStep, 0, std::string(text));
+  ok_ = run_.output().line(pending_ - kMarginStep, 0, text);
   pending_ = 0;
   return *this;
 }
@@ -189,20 +189,20 @@ Out& Out::pieces(const std::vector<Piece>& items) {
 
 Out& Out::write_pieces(std::span<const Piece> items) {
   if (!ok_) return *this;
-  // One buffer for every line: its room stays from line to line.
-  static thread_local std::string line;
-  line.clear();
+  // The line is made in the output's own buffer, behind its margin: the
+  // pieces are copied once on their way to the file.
+  Output& out = run_.output();
+  std::string& line = pending_ != 0 ? out.begin_line(pending_) : out.begin_line();
   for (const Piece& p : items) {
     if (!append_piece(line, p.term)) {
       // Nothing of the line is written; the file's close reports it.
-      run_.output().fail();
+      out.fail();
       ok_ = false;
       return *this;
     }
   }
   run_.engine().check_interrupt();
-  Output& out = run_.output();
-  ok_ = pending_ != 0 ? out.line(pending_, 0, line) : out.line(line);
+  ok_ = out.end_line();
   pending_ = 0;
   return *this;
 }

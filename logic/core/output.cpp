@@ -160,6 +160,28 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
   return put(buffer_);
 }
 
+std::string& Output::begin_line() {
+  const int margin = running_margin();
+  buffer_.assign(margin > 0 ? static_cast<size_t>(margin) : 0, ' ');
+  begun_margin_ = -1;
+  return buffer_;
+}
+
+std::string& Output::begin_line(int64_t before) {
+  int margin = add_margin(running_margin(), before);
+  if (margin <= 0) margin = 0;
+  buffer_.assign(static_cast<size_t>(margin), ' ');
+  begun_margin_ = margin;
+  return buffer_;
+}
+
+bool Output::end_line() {
+  if (begun_margin_ >= 0) running_margin() = begun_margin_;
+  begun_margin_ = -1;
+  trim_trailing_blanks(buffer_);
+  return put(buffer_);
+}
+
 bool open_output(Run& run, std::string_view path) {
   Output& out = run.output();
   out.set_path(path);

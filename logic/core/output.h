@@ -48,6 +48,13 @@ class Output {
   bool line(std::string_view text);
   // One margin line.
   bool line(int64_t before, int64_t after, std::string_view text);
+  // A line built in place, as line(text) (or line(before, 0, text) for a
+  // margin line) writes it: begin_line gives the buffer holding the line's
+  // margin, the caller appends the text, and end_line writes it. A line
+  // given up in between (never ended) writes nothing and moves no margin.
+  std::string& begin_line();
+  std::string& begin_line(int64_t before);
+  bool end_line();
   // A line formatted elsewhere (the term crossing), as it goes to the file.
   bool put(std::string_view finished);
   // A line that could not be formatted: latched as a failed write.
@@ -91,6 +98,8 @@ class Output {
 
   bool failed_ = false;
   std::string buffer_;
+  // The margin a begun margin line sets when it is ended; -1 for none.
+  int begun_margin_ = -1;
   std::string path_;         // the file being written, as the rules named it
   int64_t line_number_ = 0;  // of the file being written
   int64_t generation_errors_ = 0;
