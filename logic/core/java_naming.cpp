@@ -222,7 +222,6 @@ std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view 
 }
 
 std::string proc_id_name(Run& run, const Term& routine) {
-  auto& facts = run.facts();
   const bool event = routine.is_cons() || routine.is_nil();
   std::string key;
   if (event) {
@@ -243,17 +242,54 @@ std::string proc_id_name(Run& run, const Term& routine) {
   } else {
     key = routine_key(routine);
   }
-  const char* pred = event ? "proc_id" : "subproc_id";
-  if (auto known = facts.first(fact(pred, {str(key), var(), var()}))) return text_of(known->arg(3));
-  int64_t last = 10;
-  for (const char* p : {"subproc_id", "proc_id"}) {
-    for (const Term& f : facts.clauses(p, 3)) {
-      if (f.arg(2).is_int() && f.arg(2).as_int() > last) last = f.arg(2).as_int();
+  return routine_id_name(run, event ? "proc_id" : "subproc_id", key, event ? "E" : "S", "");
+}
+
+namespace {
+
+// The last routine number of the program, with the stamps of subproc_id/3
+// and proc_id/3 it was read at. Each new routine takes the next number, so
+// a program of n routines would read all of them n times; the number is
+// read again only after some other rule changed those facts.
+struct LastRoutineNumber {
+  mutable uint64_t sub_stamp = 0;
+  mutable uint64_t proc_stamp = 0;
+  mutable int64_t last = 10;
+  mutable bool known = false;
+};
+
+}  // namespace
+
+std::string routine_id_name(Run& run, std::string_view pred, const std::string& key,
+                            std::string_view letter, std::string_view suffix) {
+  auto& facts = run.facts();
+  const Term name_of = str(key);
+  if (auto known = facts.first(fact(pred, {name_of, var(), var()}))) return text_of(known->arg(3));
+  // Kept by the fact base under a name no clause has, so it lives as long
+  // as the fact base and is checked against the stamps below.
+  const auto holder = facts.derived<LastRoutineNumber>(
+      "$last_routine_number", 0, "last",
+      [](const std::vector<Term>&) { return LastRoutineNumber{}; });
+  static const engine::PredKey kSub{engine::Atom("subproc_id"), 3};
+  static const engine::PredKey kProc{engine::Atom("proc_id"), 3};
+  if (!holder->known || holder->sub_stamp != facts.stamp(kSub) ||
+      holder->proc_stamp != facts.stamp(kProc)) {
+    int64_t last = 10;
+    for (const engine::PredKey& p : {kSub, kProc}) {
+      for (const Term& f : facts.clauses(p)) {
+        if (f.arg(2).is_int() && f.arg(2).as_int() > last) last = f.arg(2).as_int();
+      }
     }
+    holder->last = last;
   }
-  const int64_t number = last + 1;
-  const std::string name = pgm_unique_name(run, (event ? "E" : "S") + std::to_string(number), "");
-  facts.asserta(fact(pred, {str(key), num(number), str(name)}));
+  const int64_t number = holder->last + 1;
+  const std::string name =
+      pgm_unique_name(run, std::string(letter) + std::to_string(number), suffix);
+  facts.asserta(fact(pred, {name_of, num(number), str(name)}));
+  holder->last = number;
+  holder->sub_stamp = facts.stamp(kSub);
+  holder->proc_stamp = facts.stamp(kProc);
+  holder->known = true;
   return name;
 }
 
@@ -379,9 +415,19 @@ std::string java_comment_text(std::string_view text) {
 }
 
 std::string java_quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char ch : text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  // Characters written as they are go in runs, not one by one.
+  size_t plain = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
     const unsigned char c = static_cast<unsigned char>(ch);
+    const bool as_is = c >= 0x20 && ch != '\\' && ch != '"' && c != 0x81 && c != 0x8D &&
+                       c != 0x8F && c != 0x90 && c != 0x9D;
+    if (as_is) continue;
+    out.append(text.substr(plain, i - plain));
+    plain = i + 1;
     switch (ch) {
       case '\\':
         out += "\\\\";
@@ -402,17 +448,16 @@ std::string java_quoted(std::string_view text) {
         char buf[8];
         if (c < 0x20) {
           std::snprintf(buf, sizeof buf, "\\%03o", c);
-          out += buf;
-        } else if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-          std::snprintf(buf, sizeof buf, "\\u%04X", c);
-          out += buf;
         } else {
-          out += ch;
+          std::snprintf(buf, sizeof buf, "\\u%04X", c);
         }
+        out += buf;
       }
     }
   }
-  return out + "\"";
+  out.append(text.substr(plain));
+  out += '"';
+  return out;
 }
 
 std::string java_string_literal(std::string_view text) {

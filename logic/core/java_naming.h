@@ -72,6 +72,12 @@ std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view 
 // recorded in proc_id/3). The number is one more than the last one of the
 // program, 11 first; a routine met again keeps its name.
 std::string proc_id_name(Run& run, const engine::Term& routine);
+// The routine recorded for Key in Pred (proc_id/3 or subproc_id/3), else a
+// new one recorded there: pgm_unique_name of Letter + the next number of the
+// program (one more than the last of subproc_id/3 and proc_id/3, 11 first)
+// and Suffix.
+std::string routine_id_name(Run& run, std::string_view pred, const std::string& key,
+                            std::string_view letter, std::string_view suffix);
 // numbered_obj_name/3: the current program's name + suffix + Number
 // left-padded with "0" to two digits.
 std::string numbered_obj_name(const Run& run, int64_t number, std::string_view suffix);

@@ -70,9 +70,12 @@ Term order_attribute(const Term& o) { return o.is_int() && o.as_int() < 0 ? num(
 
 // The parent of a break level of kind nvg on the same base table.
 std::optional<Term> same_table_break_parent(const Run& run, const Term& level, const Term& table) {
-  auto b = run.facts().first(fact("break_i", {level, atom("nvg"), var(), var(), var()}));
+  // A chain is walked level by level, many times a level: the kind is
+  // interned once.
+  static const Term kNvg = atom("nvg");
+  auto b = run.facts().first(fact("break_i", {level, kNvg, var(), var(), var()}));
   if (!b) return std::nullopt;
-  const Term parent = b->arg(3);
+  const Term& parent = b->arg(3);
   if (parent == level || level_base_table(run, parent) != table) return std::nullopt;
   return parent;
 }

@@ -168,17 +168,7 @@ std::string u_proc_name(Run& run, const Term& key, std::string_view suffix) {
   }
   k = platform::lower_1252(k);
   std::erase_if(k, [](char c) { return c == '\'' || c == '"'; });
-  if (auto known = facts.first(fact("proc_id", {str(k), var(), var()}))) return text_of(known->arg(3));
-  int64_t last = 10;
-  for (const char* p : {"subproc_id", "proc_id"}) {
-    for (const Term& f : facts.clauses(p, 3)) {
-      if (f.arg(2).is_int() && f.arg(2).as_int() > last) last = f.arg(2).as_int();
-    }
-  }
-  const int64_t number = last + 1;
-  const std::string name = pgm_unique_name(run, "U" + std::to_string(number), suffix);
-  facts.asserta(fact("proc_id", {str(k), num(number), str(name)}));
-  return name;
+  return routine_id_name(run, "proc_id", k, "U", suffix);
 }
 
 bool cs_connect_s(Run& run) { return pgm_prop_is(run, "CS_CONNECT", "S"); }
