@@ -1,7 +1,9 @@
 #include "logic/java/variables.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,11 +34,31 @@ Term item_at(const std::vector<Term>& items, size_t i) {
   return i < items.size() ? items[i] : Term::nil();
 }
 
+// The first N items of a list, null past its end: a declaration reads a
+// few items of a description without copying the list.
+template <size_t N>
+std::array<const Term*, N> first_items(const Term& list) {
+  std::array<const Term*, N> out{};
+  const Term* t = &list;
+  for (size_t i = 0; i < N && t->is_cons(); ++i, t = &t->tail()) out[i] = &t->head();
+  return out;
+}
+int64_t int_of(const Term* t, int64_t def = 0) { return t && t->is_int() ? t->as_int() : def; }
+Term term_of(const Term* t) { return t ? *t : Term::nil(); }
+
 // The flag of a description [Name, Type, Length, Decimals, Picture, Flag | _]:
 // its sixth element when that is 0 or 1, else 1 (signed).
-int64_t desc_flag(const std::vector<Term>& desc) {
-  const int64_t flag = int_at(desc, 5, 1);
-  return flag == 0 ? 0 : 1;
+int64_t desc_flag(const Term* sixth) { return int_of(sixth, 1) == 0 ? 0 : 1; }
+
+// A declaration's kind as a term; the kinds asked for all the time are
+// interned once.
+Term kind_term(std::string_view kind) {
+  static const Term s = atom("s"), h = atom("h"), u = atom("u"), rp = atom("rp");
+  if (kind == "s") return s;
+  if (kind == "h") return h;
+  if (kind == "u") return u;
+  if (kind == "rp") return rp;
+  return atom(kind);
 }
 
 // The names of the facts asked for on every declaration, interned once.
@@ -94,10 +116,10 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
                     std::string_view kind, const Term& initial) {
   auto& facts = run.facts();
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
-    const auto d = type_desc.list_items();
+    const auto d = first_items<4>(type_desc);
     assert_description(run, name,
-                       Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
-                                   empty_string(), num(int_at(d, 3, 1))}));
+                       Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])),
+                                   empty_string(), num(int_of(d[3], 1))}));
   }
   if (!record_var_decl(run, att, name, kind)) return false;
   if (initial.is_nil()) return true;
@@ -125,18 +147,19 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
     if (kind == "h") {
       const uint64_t before = decl_stamp(run);
       facts.retract(*old);
-      facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom("h"), old->arg(3)}));
+      facts.assertz(compound_of(names().fld_to_dcl_i, {name, kind_term("h"), old->arg(3)}));
       declarations_changed(run, before);
       return true;
     }
   }
   if (auto desc = call_attri(run, att)) {
-    const auto d = desc->list_items();
-    const int64_t flag = standard_variable(att) ? 1 : desc_flag(d);
+    const auto d = first_items<6>(*desc);
+    const int64_t flag = standard_variable(att) ? 1 : desc_flag(d[5]);
     const uint64_t before = decl_stamp(run);
-    facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom(kind),
-                                                     Term::list({att, item_at(d, 1), item_at(d, 2),
-                                                                 item_at(d, 3), num(flag)})}));
+    facts.assertz(compound_of(names().fld_to_dcl_i,
+                              {name, kind_term(kind),
+                               Term::list({att, term_of(d[1]), term_of(d[2]), term_of(d[3]),
+                                           num(flag)})}));
     declarations_changed(run, before);
     return true;
   }
@@ -146,7 +169,7 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   const uint64_t before = decl_stamp(run);
   facts.assertz(compound_of(
       names().fld_to_dcl_i,
-      {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
+      {name, kind_term(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     assert_description(
@@ -272,6 +295,10 @@ struct CachedRef {
   bool from_aux_or_standard = false;  // answered before the descriptions
   std::string ref;
   Term decl;  // the reference as the declared name
+  // The generation of the declarations at which Decl was last found
+  // settled (see known_settled), so that a settled reference needs no
+  // lookup of its own; none yet.
+  uint64_t settled_at = UINT64_MAX;
 };
 
 // A variable's type, kept as references are.
@@ -384,10 +411,23 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
 
 // record_ref_decl/3 of a cached reference: the same steps, with what the
 // reference alone decides already known (no is_i/2 clause exists here).
-void record_cached_ref_decl(Run& run, const Term& name, const CachedRef& c) {
-  if (!c.field || known_settled(run, c.decl)) return;
-  record_var_decl(run, name, c.decl, "s");
-  if (record_settled(run, c.decl)) remember_settled(run, c.decl);
+// The entry notes the generation its name was found settled at; recording
+// may declare other names and drop the entry, so it is found again after.
+void record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
+  if (!c.field) return;
+  RecordedVars& r = recorded_vars(run);
+  const uint64_t now = decl_generation(run, r);
+  if (c.settled_at == now) return;
+  const Term decl = c.decl;
+  if (!known_settled(run, decl)) {
+    record_var_decl(run, name, decl, "s");
+    if (!record_settled(run, decl)) return;
+    remember_settled(run, decl);
+  }
+  const auto settled = r.settled.find(decl);
+  const auto entry = r.refs.find(name);
+  if (settled != r.settled.end() && entry != r.refs.end() && entry->second.decl == decl)
+    entry->second.settled_at = settled->second;
 }
 
 // The generation of the descriptions at their stamp Attri.
@@ -401,7 +441,7 @@ uint64_t description_generation(RecordedVars& r, uint64_t attri) {
 
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
-const CachedRef* cached_ref(Run& run, const Term& name) {
+CachedRef* cached_ref(Run& run, const Term& name) {
   static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
       kModel("model_num_i");
   auto& facts = run.facts();
@@ -429,6 +469,7 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
+  c.settled_at = UINT64_MAX;
   c.generation = generation;
   c.aux = aux;
   c.model = model;
@@ -483,11 +524,12 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
 
 std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
   if (levels.is_nil()) {
-    if (const CachedRef* c = cached_ref(run, name)) {
-      // Recording may declare other names: the entry is read first.
-      const CachedRef kept = *c;
-      if (scope != "nodec") record_cached_ref_decl(run, name, kept);
-      return std::move(kept.ref);
+    if (CachedRef* c = cached_ref(run, name)) {
+      // Recording may declare other names and drop the entry: the
+      // reference is read first.
+      std::string ref = c->ref;
+      if (scope != "nodec") record_cached_ref_decl(run, name, *c);
+      return ref;
     }
   }
   std::optional<std::string> ref = subfile_element_ref(run, name);
