@@ -105,6 +105,11 @@ void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
 // keeping the references read from the descriptions (see cached_ref).
 void assert_description(Run& run, const Term& name, const Term& desc);
 
+// record_var_decl/3, where AttDesc, when given, is the description the
+// attribute is known to have (one just asserted as its first).
+bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
+                 const Term* att_desc);
+
 }  // namespace
 
 bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_view kind,
@@ -115,18 +120,28 @@ bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_
 bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& type_desc,
                     std::string_view kind, const Term& initial) {
   auto& facts = run.facts();
+  Term fresh;  // the description asserted here, if any
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     const auto d = first_items<4>(type_desc);
-    assert_description(run, name,
-                       Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])),
-                                   empty_string(), num(int_of(d[3], 1))}));
+    fresh = Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])),
+                        empty_string(), num(int_of(d[3], 1))});
+    assert_description(run, name, fresh);
   }
-  if (!record_var_decl(run, att, name, kind)) return false;
+  // A name without a description before is its own attribute's first one.
+  const bool own = !fresh.is_nil() && att == name;
+  if (!record_decl(run, att, name, kind, own ? &fresh : nullptr)) return false;
   if (initial.is_nil()) return true;
   return assign_var(run, name, initial);
 }
 
 bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_view kind) {
+  return record_decl(run, att, name, kind, nullptr);
+}
+
+namespace {
+
+bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
+                 const Term* att_desc) {
   auto& facts = run.facts();
   if (facts.count(engine::PredKey{names().is_i, 2}) > 0 &&
       facts.exists(compound_of(names().is_i, {name, var()}))) {
@@ -138,7 +153,7 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   if (text) {
     const Term other = name.is_atom() ? engine::Term::string(name.text()) : atom(name.text());
     if (facts.exists(compound_of(names().fld_to_dcl_i, {other, var(), var()}))) {
-      return record_var_decl(run, att, other, kind);
+      return record_decl(run, att, other, kind, att_desc);
     }
   }
   if (auto old = facts.first(compound_of(names().fld_to_dcl_i, {name, var(), var()}))) {
@@ -152,9 +167,12 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
       return true;
     }
   }
-  if (auto desc = call_attri(run, att)) {
+  std::optional<Term> desc = standard_variable(att);
+  const bool standard = desc.has_value();
+  if (!desc) desc = att_desc ? std::optional<Term>(*att_desc) : call_attri(run, att);
+  if (desc) {
     const auto d = first_items<6>(*desc);
-    const int64_t flag = standard_variable(att) ? 1 : desc_flag(d[5]);
+    const int64_t flag = standard ? 1 : desc_flag(d[5]);
     const uint64_t before = decl_stamp(run);
     facts.assertz(compound_of(names().fld_to_dcl_i,
                               {name, kind_term(kind),
@@ -178,6 +196,8 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   }
   return true;
 }
+
+}  // namespace
 
 std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term& type_desc) {
   if (usage == "n") return std::nullopt;
