@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -342,6 +343,15 @@ struct RecordedVars {
   uint64_t decl_generation = 0;
   std::unordered_map<Term, CachedRef> refs;
   std::unordered_map<Term, CachedType> types;
+  // The kept types of names that begin with "&", by the rest of their text:
+  // a type is read for the name without its "&" too, so a new description
+  // of the rest drops them. Found this way, no "&" name is made to look
+  // for them.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Term>, TextHash, std::equal_to<>> amp_types;
   // The attri_i/2 stamp the kept references are known true at, and a count
   // that moves when a change of the descriptions drops them all. Where the
   // only change is a new description asserted here, only its name's
@@ -514,9 +524,10 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
     // A type is read for the name and for the name without its "&".
     r.types.erase(name);
     if (name.is_atom()) {
-      const std::string amp = "&" + name.text();
-      r.types.erase(atom(amp));
-      r.types.erase(str(amp));
+      if (auto it = r.amp_types.find(std::string_view(name.text())); it != r.amp_types.end()) {
+        for (const Term& amp : it->second) r.types.erase(amp);
+        r.amp_types.erase(it);
+      }
     }
   }
 }
@@ -531,7 +542,10 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   const uint64_t generation =
       description_generation(r, facts.stamp(engine::PredKey{names().attri_i, 2}));
   const uint64_t model = facts.stamp(engine::PredKey{kModel, 1});
-  CachedType& c = r.types[name];
+  auto [entry, inserted] = r.types.try_emplace(name);
+  CachedType& c = entry->second;
+  if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
+    r.amp_types[name.text().substr(1)].push_back(name);
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
   OptType type = read(run, name);
   c.type = type;
