@@ -314,6 +314,7 @@ struct CachedRef {
   bool known = false;
   bool field = false;                 // the reference is a field name (record_ref_decl)
   bool from_aux_or_standard = false;  // answered before the descriptions
+  std::optional<std::string> aux_name;  // the auxiliary name it was worked out from
   std::string ref;
   Term decl;  // the reference as the declared name
   // The generation of the declarations at which Decl was last found
@@ -484,6 +485,13 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   RecordedVars& r = recorded_vars(run);
   const uint64_t generation = description_generation(r, attri);
   CachedRef& c = r.refs[name];
+  // Auxiliary names are made all the time, each for a name of its own:
+  // where this name's own is unchanged, so is its reference (no is_i/2
+  // clause exists here, so p_auxname/2 alone answers auxname/2).
+  if (c.known && c.aux != aux && c.model == model) {
+    const auto p = facts.first(Term::compound(kAux, {name, var()}));
+    if (p ? c.aux_name && *c.aux_name == text_of(p->arg(2)) : !c.aux_name) c.aux = aux;
+  }
   if (c.known && c.aux == aux && c.model == model) {
     if (c.generation == generation) return &c;
     // An auxiliary name or a standard variable is answered before any
@@ -495,6 +503,7 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   }
   // As the general path answers without subfile variables, levels or is_i/2.
   std::optional<std::string> ref = auxname(run, name);
+  c.aux_name = ref;
   c.from_aux_or_standard = ref || standard_variable(name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
