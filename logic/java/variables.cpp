@@ -315,6 +315,7 @@ struct CachedRef {
   bool field = false;                 // the reference is a field name (record_ref_decl)
   bool from_aux_or_standard = false;  // answered before the descriptions
   std::optional<std::string> aux_name;  // the auxiliary name it was worked out from
+  std::optional<Term> desc;             // and the name's first description, if read
   std::string ref;
   Term decl;  // the reference as the declared name
   // The generation of the declarations at which Decl was last found
@@ -470,6 +471,13 @@ uint64_t description_generation(RecordedVars& r, uint64_t attri) {
   return r.generation;
 }
 
+// The first description of a name: attri_i(Name, Desc).
+std::optional<Term> first_description(Run& run, const Term& name) {
+  auto d = run.facts().first(compound_of(names().attri_i, {name, var()}));
+  if (!d) return std::nullopt;
+  return d->arg(2);
+}
+
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
 CachedRef* cached_ref(Run& run, const Term& name) {
@@ -500,11 +508,19 @@ CachedRef* cached_ref(Run& run, const Term& name) {
       c.generation = generation;
       return &c;
     }
+    // Otherwise the reference was read from the name's first description
+    // alone (or the knowledge base, where it has none): descriptions of
+    // other names change nothing.
+    if (first_description(run, name) == c.desc) {
+      c.generation = generation;
+      return &c;
+    }
   }
   // As the general path answers without subfile variables, levels or is_i/2.
   std::optional<std::string> ref = auxname(run, name);
   c.aux_name = ref;
   c.from_aux_or_standard = ref || standard_variable(name);
+  c.desc = c.from_aux_or_standard ? std::nullopt : first_description(run, name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
