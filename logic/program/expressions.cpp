@@ -775,7 +775,9 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
       continue;
     }
     const FnParm& parm = row->parms[p];
-    std::optional<JavaText> value = given ? args[p] : default_arg(run, row->key, int(p + 1), first);
+    std::optional<JavaText> default_value;
+    if (!given) default_value = default_arg(run, row->key, int(p + 1), first);
+    const JavaText* value = given ? &*args[p] : default_value ? &*default_value : nullptr;
     if (!value) {
       written.push_back(empty_value(parm.type));
       continue;
@@ -1024,6 +1026,7 @@ const std::vector<Rule>& fn_rules() {
         if (translated_later(fn, a.size()) && !java_function(run, fn, std::nullopt))
           return std::nullopt;
         std::vector<std::optional<JavaText>> args;
+        args.reserve(a.size());
         for (size_t k = 0; k < a.size(); ++k) {
           if (a[k].empty()) {
             args.push_back(std::nullopt);
@@ -1031,7 +1034,7 @@ const std::vector<Rule>& fn_rules() {
           }
           auto x = translate_toks(run, a[k], ctx);
           if (!x) return std::nullopt;
-          args.push_back(x);
+          args.push_back(std::move(x));
         }
         return table_call(run, fn, args);
       },
