@@ -124,8 +124,8 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
   Term fresh;  // the description asserted here, if any
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     const auto d = first_items<4>(type_desc);
-    fresh = Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])),
-                        empty_string(), num(int_of(d[3], 1))});
+    fresh = Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])), empty_string(),
+                        num(int_of(d[3], 1))});
     assert_description(run, name, fresh);
   }
   // A name without a description before is its own attribute's first one.
@@ -175,10 +175,9 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
     const auto d = first_items<6>(*desc);
     const int64_t flag = standard ? 1 : desc_flag(d[5]);
     const uint64_t before = decl_stamp(run);
-    facts.assertz(compound_of(names().fld_to_dcl_i,
-                              {name, kind_term(kind),
-                               Term::list({att, term_of(d[1]), term_of(d[2]), term_of(d[3]),
-                                           num(flag)})}));
+    facts.assertz(compound_of(names().fld_to_dcl_i, {name, kind_term(kind),
+                                                     Term::list({att, term_of(d[1]), term_of(d[2]),
+                                                                 term_of(d[3]), num(flag)})}));
     declarations_changed(run, before);
     return true;
   }
@@ -186,9 +185,9 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   auto type = get_attri_type(run, model, att);
   if (!type) return false;
   const uint64_t before = decl_stamp(run);
-  facts.assertz(compound_of(
-      names().fld_to_dcl_i,
-      {name, kind_term(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
+  facts.assertz(compound_of(names().fld_to_dcl_i,
+                            {name, kind_term(kind),
+                             Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     assert_description(
