@@ -1,7 +1,10 @@
 #include "logic/java/variables.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -32,11 +35,31 @@ Term item_at(const std::vector<Term>& items, size_t i) {
   return i < items.size() ? items[i] : Term::nil();
 }
 
+// The first N items of a list, null past its end: a declaration reads a
+// few items of a description without copying the list.
+template <size_t N>
+std::array<const Term*, N> first_items(const Term& list) {
+  std::array<const Term*, N> out{};
+  const Term* t = &list;
+  for (size_t i = 0; i < N && t->is_cons(); ++i, t = &t->tail()) out[i] = &t->head();
+  return out;
+}
+int64_t int_of(const Term* t, int64_t def = 0) { return t && t->is_int() ? t->as_int() : def; }
+Term term_of(const Term* t) { return t ? *t : Term::nil(); }
+
 // The flag of a description [Name, Type, Length, Decimals, Picture, Flag | _]:
 // its sixth element when that is 0 or 1, else 1 (signed).
-int64_t desc_flag(const std::vector<Term>& desc) {
-  const int64_t flag = int_at(desc, 5, 1);
-  return flag == 0 ? 0 : 1;
+int64_t desc_flag(const Term* sixth) { return int_of(sixth, 1) == 0 ? 0 : 1; }
+
+// A declaration's kind as a term; the kinds asked for all the time are
+// interned once.
+Term kind_term(std::string_view kind) {
+  static const Term s = atom("s"), h = atom("h"), u = atom("u"), rp = atom("rp");
+  if (kind == "s") return s;
+  if (kind == "h") return h;
+  if (kind == "u") return u;
+  if (kind == "rp") return rp;
+  return atom(kind);
 }
 
 // The names of the facts asked for on every declaration, interned once.
@@ -83,6 +106,11 @@ void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
 // keeping the references read from the descriptions (see cached_ref).
 void assert_description(Run& run, const Term& name, const Term& desc);
 
+// record_var_decl/3, where AttDesc, when given, is the description the
+// attribute is known to have (one just asserted as its first).
+bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
+                 const Term* att_desc);
+
 }  // namespace
 
 bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_view kind,
@@ -93,18 +121,28 @@ bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_
 bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& type_desc,
                     std::string_view kind, const Term& initial) {
   auto& facts = run.facts();
+  Term fresh;  // the description asserted here, if any
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
-    const auto d = type_desc.list_items();
-    assert_description(run, name,
-                       Term::list({name, item_at(d, 0), num(int_at(d, 1)), num(int_at(d, 2)),
-                                   empty_string(), num(int_at(d, 3, 1))}));
+    const auto d = first_items<4>(type_desc);
+    fresh = Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])), empty_string(),
+                        num(int_of(d[3], 1))});
+    assert_description(run, name, fresh);
   }
-  if (!record_var_decl(run, att, name, kind)) return false;
+  // A name without a description before is its own attribute's first one.
+  const bool own = !fresh.is_nil() && att == name;
+  if (!record_decl(run, att, name, kind, own ? &fresh : nullptr)) return false;
   if (initial.is_nil()) return true;
   return assign_var(run, name, initial);
 }
 
 bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_view kind) {
+  return record_decl(run, att, name, kind, nullptr);
+}
+
+namespace {
+
+bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
+                 const Term* att_desc) {
   auto& facts = run.facts();
   if (facts.count(engine::PredKey{names().is_i, 2}) > 0 &&
       facts.exists(compound_of(names().is_i, {name, var()}))) {
@@ -116,7 +154,7 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   if (text) {
     const Term other = name.is_atom() ? engine::Term::string(name.text()) : atom(name.text());
     if (facts.exists(compound_of(names().fld_to_dcl_i, {other, var(), var()}))) {
-      return record_var_decl(run, att, other, kind);
+      return record_decl(run, att, other, kind, att_desc);
     }
   }
   if (auto old = facts.first(compound_of(names().fld_to_dcl_i, {name, var(), var()}))) {
@@ -125,18 +163,21 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
     if (kind == "h") {
       const uint64_t before = decl_stamp(run);
       facts.retract(*old);
-      facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom("h"), old->arg(3)}));
+      facts.assertz(compound_of(names().fld_to_dcl_i, {name, kind_term("h"), old->arg(3)}));
       declarations_changed(run, before);
       return true;
     }
   }
-  if (auto desc = call_attri(run, att)) {
-    const auto d = desc->list_items();
-    const int64_t flag = standard_variable(att) ? 1 : desc_flag(d);
+  std::optional<Term> desc = standard_variable(att);
+  const bool standard = desc.has_value();
+  if (!desc) desc = att_desc ? std::optional<Term>(*att_desc) : call_attri(run, att);
+  if (desc) {
+    const auto d = first_items<6>(*desc);
+    const int64_t flag = standard ? 1 : desc_flag(d[5]);
     const uint64_t before = decl_stamp(run);
-    facts.assertz(compound_of(names().fld_to_dcl_i, {name, atom(kind),
-                                                     Term::list({att, item_at(d, 1), item_at(d, 2),
-                                                                 item_at(d, 3), num(flag)})}));
+    facts.assertz(compound_of(names().fld_to_dcl_i, {name, kind_term(kind),
+                                                     Term::list({att, term_of(d[1]), term_of(d[2]),
+                                                                 term_of(d[3]), num(flag)})}));
     declarations_changed(run, before);
     return true;
   }
@@ -144,9 +185,9 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   auto type = get_attri_type(run, model, att);
   if (!type) return false;
   const uint64_t before = decl_stamp(run);
-  facts.assertz(compound_of(
-      names().fld_to_dcl_i,
-      {name, atom(kind), Term::list({att, type->type, type->length, type->decimals, num(1)})}));
+  facts.assertz(compound_of(names().fld_to_dcl_i,
+                            {name, kind_term(kind),
+                             Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   declarations_changed(run, before);
   if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
     assert_description(
@@ -155,6 +196,8 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
   }
   return true;
 }
+
+}  // namespace
 
 std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term& type_desc) {
   if (usage == "n") return std::nullopt;
@@ -270,8 +313,14 @@ struct CachedRef {
   bool known = false;
   bool field = false;                 // the reference is a field name (record_ref_decl)
   bool from_aux_or_standard = false;  // answered before the descriptions
+  std::optional<std::string> aux_name;  // the auxiliary name it was worked out from
+  std::optional<Term> desc;             // and the name's first description, if read
   std::string ref;
   Term decl;  // the reference as the declared name
+  // The generation of the declarations at which Decl was last found
+  // settled (see known_settled), so that a settled reference needs no
+  // lookup of its own; none yet.
+  uint64_t settled_at = UINT64_MAX;
 };
 
 // A variable's type, kept as references are.
@@ -295,6 +344,15 @@ struct RecordedVars {
   uint64_t decl_generation = 0;
   std::unordered_map<Term, CachedRef> refs;
   std::unordered_map<Term, CachedType> types;
+  // The kept types of names that begin with "&", by the rest of their text:
+  // a type is read for the name without its "&" too, so a new description
+  // of the rest drops them. Found this way, no "&" name is made to look
+  // for them.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<Term>, TextHash, std::equal_to<>> amp_types;
   // The attri_i/2 stamp the kept references are known true at, and a count
   // that moves when a change of the descriptions drops them all. Where the
   // only change is a new description asserted here, only its name's
@@ -384,10 +442,23 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
 
 // record_ref_decl/3 of a cached reference: the same steps, with what the
 // reference alone decides already known (no is_i/2 clause exists here).
-void record_cached_ref_decl(Run& run, const Term& name, const CachedRef& c) {
-  if (!c.field || known_settled(run, c.decl)) return;
-  record_var_decl(run, name, c.decl, "s");
-  if (record_settled(run, c.decl)) remember_settled(run, c.decl);
+// The entry notes the generation its name was found settled at; recording
+// may declare other names and drop the entry, so it is found again after.
+void record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
+  if (!c.field) return;
+  RecordedVars& r = recorded_vars(run);
+  const uint64_t now = decl_generation(run, r);
+  if (c.settled_at == now) return;
+  const Term decl = c.decl;
+  if (!known_settled(run, decl)) {
+    record_var_decl(run, name, decl, "s");
+    if (!record_settled(run, decl)) return;
+    remember_settled(run, decl);
+  }
+  const auto settled = r.settled.find(decl);
+  const auto entry = r.refs.find(name);
+  if (settled != r.settled.end() && entry != r.refs.end() && entry->second.decl == decl)
+    entry->second.settled_at = settled->second;
 }
 
 // The generation of the descriptions at their stamp Attri.
@@ -399,9 +470,16 @@ uint64_t description_generation(RecordedVars& r, uint64_t attri) {
   return r.generation;
 }
 
+// The first description of a name: attri_i(Name, Desc).
+std::optional<Term> first_description(Run& run, const Term& name) {
+  auto d = run.facts().first(compound_of(names().attri_i, {name, var()}));
+  if (!d) return std::nullopt;
+  return d->arg(2);
+}
+
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
-const CachedRef* cached_ref(Run& run, const Term& name) {
+CachedRef* cached_ref(Run& run, const Term& name) {
   static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
       kModel("model_num_i");
   auto& facts = run.facts();
@@ -414,6 +492,13 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
   RecordedVars& r = recorded_vars(run);
   const uint64_t generation = description_generation(r, attri);
   CachedRef& c = r.refs[name];
+  // Auxiliary names are made all the time, each for a name of its own:
+  // where this name's own is unchanged, so is its reference (no is_i/2
+  // clause exists here, so p_auxname/2 alone answers auxname/2).
+  if (c.known && c.aux != aux && c.model == model) {
+    const auto p = facts.first(Term::compound(kAux, {name, var()}));
+    if (p ? c.aux_name && *c.aux_name == text_of(p->arg(2)) : !c.aux_name) c.aux = aux;
+  }
   if (c.known && c.aux == aux && c.model == model) {
     if (c.generation == generation) return &c;
     // An auxiliary name or a standard variable is answered before any
@@ -422,13 +507,23 @@ const CachedRef* cached_ref(Run& run, const Term& name) {
       c.generation = generation;
       return &c;
     }
+    // Otherwise the reference was read from the name's first description
+    // alone (or the knowledge base, where it has none): descriptions of
+    // other names change nothing.
+    if (first_description(run, name) == c.desc) {
+      c.generation = generation;
+      return &c;
+    }
   }
   // As the general path answers without subfile variables, levels or is_i/2.
   std::optional<std::string> ref = auxname(run, name);
+  c.aux_name = ref;
   c.from_aux_or_standard = ref || standard_variable(name);
+  c.desc = c.from_aux_or_standard ? std::nullopt : first_description(run, name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();
+  c.settled_at = UINT64_MAX;
   c.generation = generation;
   c.aux = aux;
   c.model = model;
@@ -453,9 +548,10 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
     // A type is read for the name and for the name without its "&".
     r.types.erase(name);
     if (name.is_atom()) {
-      const std::string amp = "&" + name.text();
-      r.types.erase(atom(amp));
-      r.types.erase(str(amp));
+      if (auto it = r.amp_types.find(std::string_view(name.text())); it != r.amp_types.end()) {
+        for (const Term& amp : it->second) r.types.erase(amp);
+        r.amp_types.erase(it);
+      }
     }
   }
 }
@@ -470,7 +566,10 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   const uint64_t generation =
       description_generation(r, facts.stamp(engine::PredKey{names().attri_i, 2}));
   const uint64_t model = facts.stamp(engine::PredKey{kModel, 1});
-  CachedType& c = r.types[name];
+  auto [entry, inserted] = r.types.try_emplace(name);
+  CachedType& c = entry->second;
+  if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
+    r.amp_types[name.text().substr(1)].push_back(name);
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
   OptType type = read(run, name);
   c.type = type;
@@ -483,11 +582,12 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
 
 std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
   if (levels.is_nil()) {
-    if (const CachedRef* c = cached_ref(run, name)) {
-      // Recording may declare other names: the entry is read first.
-      const CachedRef kept = *c;
-      if (scope != "nodec") record_cached_ref_decl(run, name, kept);
-      return std::move(kept.ref);
+    if (CachedRef* c = cached_ref(run, name)) {
+      // Recording may declare other names and drop the entry: the
+      // reference is read first.
+      std::string ref = c->ref;
+      if (scope != "nodec") record_cached_ref_decl(run, name, *c);
+      return ref;
     }
   }
   std::optional<std::string> ref = subfile_element_ref(run, name);

@@ -388,6 +388,9 @@ bool opens_subscripts(Run& run, const Toks& t, size_t at) {
 
 std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
                                      const ExprCtx& ctx);
+// The same, with Args already split at their depth-0 commas (Split).
+std::optional<JavaText> call_split(Run& run, const std::string& fn, const Toks& args,
+                                   const std::vector<Toks>& split, const ExprCtx& ctx);
 
 class Parser {
  public:
@@ -552,18 +555,29 @@ class Parser {
   }
 
   // The tokens up to the ")" that closes the level just opened; pos_ ends
-  // past that ")".
-  std::optional<Toks> to_close() {
+  // past that ")". Where Parts is given, the tokens are split there too at
+  // their own level's commas, as split_args splits them: a call's
+  // arguments are split in the same walk.
+  std::optional<Toks> to_close(std::vector<Toks>* parts = nullptr) {
     int depth = 1;
     Toks inner;
+    if (parts) parts->assign(1, Toks());
     while (pos_ < t_.size()) {
       const size_t at = pos_++;
       const Term& tok = t_[at];
       const int64_t k = kind_of(tok);
-      if (k == kTokClose && --depth == 0) return inner;
-      if (k == kTokOpen || (k == kTokFunction && text_tok(tok).back() == '(') ||
-          opens_subscripts(run_, t_, at))
-        ++depth;
+      if (k == kTokClose && --depth == 0) {
+        if (parts && parts->size() == 1 && parts->front().empty()) parts->clear();
+        return inner;
+      }
+      if (parts && k == kTokComma && depth == 1) {
+        parts->emplace_back();
+      } else {
+        if (k == kTokOpen || (k == kTokFunction && text_tok(tok).back() == '(') ||
+            opens_subscripts(run_, t_, at))
+          ++depth;
+        if (parts) parts->back().push_back(tok);
+      }
       inner.push_back(tok);
     }
     return std::nullopt;
@@ -588,12 +602,13 @@ class Parser {
       ++pos_;
       const std::string name = text_tok(tok);
       Toks args;
+      std::vector<Toks> split;
       if (!name.empty() && name.back() == '(') {
-        auto inner = to_close();
+        auto inner = to_close(&split);
         if (!inner) return std::nullopt;
         args = std::move(*inner);
       }
-      return call_to_java(run_, name, args, ctx_);
+      return call_split(run_, name, args, split, ctx_);
     }
     if (opens_subscripts(run_, t_, pos_)) {
       ++pos_;
@@ -775,7 +790,9 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
       continue;
     }
     const FnParm& parm = row->parms[p];
-    std::optional<JavaText> value = given ? args[p] : default_arg(run, row->key, int(p + 1), first);
+    std::optional<JavaText> default_value;
+    if (!given) default_value = default_arg(run, row->key, int(p + 1), first);
+    const JavaText* value = given ? &*args[p] : default_value ? &*default_value : nullptr;
     if (!value) {
       written.push_back(empty_value(parm.type));
       continue;
@@ -1024,6 +1041,7 @@ const std::vector<Rule>& fn_rules() {
         if (translated_later(fn, a.size()) && !java_function(run, fn, std::nullopt))
           return std::nullopt;
         std::vector<std::optional<JavaText>> args;
+        args.reserve(a.size());
         for (size_t k = 0; k < a.size(); ++k) {
           if (a[k].empty()) {
             args.push_back(std::nullopt);
@@ -1031,7 +1049,7 @@ const std::vector<Rule>& fn_rules() {
           }
           auto x = translate_toks(run, a[k], ctx);
           if (!x) return std::nullopt;
-          args.push_back(x);
+          args.push_back(std::move(x));
         }
         return table_call(run, fn, args);
       },
@@ -1183,7 +1201,11 @@ bool named_by_a_rule(std::string_view fn) {
 
 std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
                                      const ExprCtx& ctx) {
-  const std::vector<Toks> a = Parser::split_args(run, args);
+  return call_split(run, fn, args, Parser::split_args(run, args), ctx);
+}
+
+std::optional<JavaText> call_split(Run& run, const std::string& fn, const Toks& args,
+                                   const std::vector<Toks>& a, const ExprCtx& ctx) {
   std::optional<JavaText> out;
   // A function that names an external program is a program call (rule 14)
   // and nothing else.
