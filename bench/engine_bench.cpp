@@ -204,6 +204,40 @@ void BM_NamesPerProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_NamesPerProgram)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A value derived from a predicate and asked again while its clauses stay
+// unchanged, as the rules ask for their indexes: named by strings on each
+// call, and by a key and tag the caller made once.
+FactBase& derived_base() {
+  static FactBase* fb = [] {
+    auto* f = new FactBase();
+    for (int i = 0; i < 100; ++i) f->assertz(Term::compound("opt_i", {Term::integer(i)}));
+    return f;
+  }();
+  return *fb;
+}
+
+size_t clause_count(const std::vector<Term>& clauses) { return clauses.size(); }
+
+void BM_DerivedByName(benchmark::State& state) {
+  FactBase& fb = derived_base();
+  for (auto _ : state) {
+    auto v = fb.derived<size_t>("opt_i", 1, "count", clause_count);
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_DerivedByName);
+
+void BM_DerivedByKey(benchmark::State& state) {
+  FactBase& fb = derived_base();
+  static const qn::engine::PredKey key{qn::engine::Atom("opt_i"), 1};
+  static const qn::engine::Atom tag("count");
+  for (auto _ : state) {
+    auto v = fb.derived<size_t>(key, tag, clause_count);
+    benchmark::DoNotOptimize(v);
+  }
+}
+BENCHMARK(BM_DerivedByKey);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
 
 namespace qn::engine {
 
@@ -29,8 +28,8 @@ struct OpEntry {
 class OpTable {
  public:
   OpTable() {
-    auto infix = [this](const char* n, int p, OpType t) { ops_[Atom(n).id()].infix = {p, t}; };
-    auto prefix = [this](const char* n, int p, OpType t) { ops_[Atom(n).id()].prefix = {p, t}; };
+    auto infix = [this](const char* n, int p, OpType t) { at(Atom(n)).infix = {p, t}; };
+    auto prefix = [this](const char* n, int p, OpType t) { at(Atom(n)).prefix = {p, t}; };
     infix(":-", 1200, OpType::XFX);
     infix("-->", 1200, OpType::XFX);
     prefix(":-", 1200, OpType::FX);
@@ -54,13 +53,38 @@ class OpTable {
     prefix("\\", 200, OpType::FY);
   }
 
+  // Asked for every name read or written: a small open table by atom id,
+  // probed without a call.
   const OpEntry* find(Atom a) const {
-    auto it = ops_.find(a.id());
-    return it == ops_.end() ? nullptr : &it->second;
+    for (size_t i = home(a.id());; i = (i + 1) % kSlots) {
+      const Slot& s = slots_[i];
+      if (!s.used) return nullptr;
+      if (s.id == a.id()) return &s.entry;
+    }
   }
 
  private:
-  std::unordered_map<uint32_t, OpEntry> ops_;
+  static constexpr int kSlotBits = 7;  // room for over twice the operators
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;
+  struct Slot {
+    bool used = false;
+    uint32_t id = 0;
+    OpEntry entry;
+  };
+  static size_t home(uint32_t id) { return (id * 0x9e3779b9u) >> (32 - kSlotBits); }
+  OpEntry& at(Atom a) {
+    for (size_t i = home(a.id());; i = (i + 1) % kSlots) {
+      Slot& s = slots_[i];
+      if (!s.used) {
+        s.used = true;
+        s.id = a.id();
+        return s.entry;
+      }
+      if (s.id == a.id()) return s.entry;
+    }
+  }
+
+  std::array<Slot, kSlots> slots_;
 };
 
 const OpTable& ops() {
@@ -130,7 +154,8 @@ struct Token {
   size_t line = 1;        // line of that byte
   Atom atom;              // Name
   std::string_view text;  // Var name
-  std::string str;        // Str
+  std::string str;        // Str, unless str_in_text
+  bool str_in_text = false;  // Str: its characters are `text`, a slice of the source
   int64_t ival = 0;
   bool min_int = false;  // Int: the magnitude 2^63
   double rval = 0;
@@ -185,15 +210,19 @@ class Lexer {
     }
     switch (c) {
       case '\'':
-        quoted('\'', t.str, t.pos);
         t.type = Tok::Name;
         t.quoted = true;
-        t.atom = Atom(t.str);
+        t.atom = Atom(quoted_text('\'', t.str, t.pos));
         return;
-      case '"':
-        quoted('"', t.str, t.pos);
+      case '"': {
+        const std::string_view text = quoted_text('"', t.str, t.pos);
         t.type = Tok::Str;
+        // A view of the source survives the token's being swapped; one of
+        // its own string would not.
+        t.str_in_text = text.data() != t.str.data();
+        if (t.str_in_text) t.text = text;
         return;
+      }
       case '(':
         ++pos_;
         t.type = t.layout_before ? Tok::Open : Tok::OpenCT;
@@ -380,6 +409,24 @@ class Lexer {
     out.push_back(v);
     ++pos_;
     return true;
+  }
+
+  // Quoted text, pos_ on its opening quote. Text without escapes, doubled
+  // quotes or line ends, the most of it, is the slice of the source it
+  // stands in; other text is unfolded into `out`.
+  std::string_view quoted_text(char q, std::string& out, size_t start) {
+    const size_t b = pos_ + 1;
+    for (size_t p = b; p < s_.size(); ++p) {
+      const char c = s_[p];
+      if (c == q) {
+        if (p + 1 < s_.size() && s_[p + 1] == q) break;
+        pos_ = p + 1;
+        return s_.substr(b, p - b);
+      }
+      if (c == '\\' || c == '\n') break;
+    }
+    quoted(q, out, start);
+    return out;
   }
 
   void quoted(char q, std::string& out, size_t start) {
@@ -643,7 +690,7 @@ class Parser {
         return t;
       }
       case Tok::Str: {
-        Term t = Term::string(tok_.str);
+        Term t = Term::string(tok_.str_in_text ? tok_.text : std::string_view(tok_.str));
         advance();
         return t;
       }

@@ -227,6 +227,7 @@ bool Engine::load_file(std::string_view path, bool replace) {
 bool Engine::consult_text(std::string_view text, bool replace) {
   ClauseReader reader(text);
   std::unordered_set<uint64_t> seen;  // name/arity met in this text
+  uint64_t last_key = ~uint64_t{0};   // that of the clause before
   static const Atom neck(":-");
   size_t reported = 0;
   impl_->first_syntax_error_line = 0;
@@ -252,9 +253,12 @@ bool Engine::consult_text(std::string_view text, bool replace) {
       continue;
     }
     if (replace) {
-      uint64_t key = (uint64_t{t->functor().id()} << 32) | t->arity();
-      if (seen.insert(key).second)
+      // A file lists most predicates' clauses together: the set is asked
+      // only when the predicate changes.
+      const uint64_t key = (uint64_t{t->functor().id()} << 32) | t->arity();
+      if (key != last_key && seen.insert(key).second)
         impl_->facts.abolish(PredKey{t->functor(), static_cast<uint32_t>(t->arity())});
+      last_key = key;
     }
     impl_->facts.assertz(*t);
   }

@@ -590,8 +590,24 @@ struct FactBase::Impl {
   static size_t recent_slot(uint64_t id) {
     return static_cast<size_t>((id * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits));
   }
-  // derived() values by predicate and tag.
-  std::unordered_map<uint64_t, std::vector<std::pair<Atom, DerivedSlot>>> derived;
+  // derived() values by predicate and tag. A slot stays where it is until
+  // clear(), so that a build that asks for another value cannot move it.
+  std::unordered_map<uint64_t, std::vector<std::pair<Atom, std::unique_ptr<DerivedSlot>>>> derived;
+  // The derived slots met last, by a hash of predicate and tag, each with
+  // its predicate once that has one: a value asked again costs a probe and
+  // a load of the stamp.
+  struct RecentDerived {
+    uint64_t id = 0;
+    uint32_t tag = 0;
+    DerivedSlot* slot = nullptr;
+    Pred* pred = nullptr;
+  };
+  static constexpr int kRecentDerivedBits = 8;
+  RecentDerived recent_derived[size_t{1} << kRecentDerivedBits];
+  static size_t recent_derived_slot(uint64_t id, uint32_t tag) {
+    const uint64_t h = (id ^ (uint64_t{tag} * 0xc4ceb9fe1a85ec53ull)) * 0x9e3779b97f4a7c15ull;
+    return static_cast<size_t>(h >> (64 - kRecentDerivedBits));
+  }
   std::vector<PredKey> seen;
   std::function<void()> hook;
   const std::atomic<bool>* attention = nullptr;  // when set, hook is called only while it holds
@@ -633,6 +649,7 @@ struct FactBase::Impl {
     derived.clear();
     seen.clear();
     for (Recent& r : recent) r = Recent();
+    for (RecentDerived& r : recent_derived) r = RecentDerived();
   }
 
   static bool key_of(const Term& t, Atom& name, uint32_t& arity) {
@@ -888,12 +905,27 @@ void FactBase::for_each(const Term& pattern, const std::function<bool(const Term
 
 std::vector<PredKey> FactBase::predicates() const { return impl_->seen; }
 
-FactBase::DerivedSlot& FactBase::derived_slot(PredKey pred, Atom tag) const {
-  auto& slots = impl_->derived[pred_id(pred.name, pred.arity)];
-  for (auto& [key, slot] : slots) {
-    if (key == tag) return slot;
+FactBase::DerivedSlot& FactBase::derived_slot(PredKey pred, Atom tag, uint64_t& now) const {
+  Impl& im = *impl_;
+  const uint64_t id = pred_id(pred.name, pred.arity);
+  Impl::RecentDerived& r = im.recent_derived[Impl::recent_derived_slot(id, tag.id())];
+  if (!(r.slot && r.id == id && r.tag == tag.id())) {
+    auto& slots = im.derived[id];
+    DerivedSlot* found = nullptr;
+    for (auto& [key, slot] : slots) {
+      if (key == tag) {
+        found = slot.get();
+        break;
+      }
+    }
+    if (!found) found = slots.emplace_back(tag, std::make_unique<DerivedSlot>()).second.get();
+    r = {id, tag.id(), found, nullptr};
   }
-  return slots.emplace_back(tag, DerivedSlot{}).second;
+  // A predicate without clauses yet has no stamp of its own: it is looked
+  // for again until it has one.
+  if (!r.pred) r.pred = im.find(pred.name, pred.arity);
+  now = r.pred ? r.pred->stamp : 0;
+  return *r.slot;
 }
 
 namespace {

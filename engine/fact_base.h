@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/term.h"
@@ -100,9 +101,15 @@ class FactBase {
   template <typename T, typename Build>
   std::shared_ptr<const T> derived(std::string_view name, uint32_t arity, std::string_view tag,
                                    Build&& build) const {
-    const PredKey key{Atom(name), arity};
-    DerivedSlot& slot = derived_slot(key, Atom(tag));
-    const uint64_t now = stamp(key);
+    return derived<T>(PredKey{Atom(name), arity}, Atom(tag), std::forward<Build>(build));
+  }
+  // The same for a predicate and tag named once by the caller (a static
+  // key): a call that finds its value unchanged then interns no name and
+  // costs a look-up in a small table of the slots met last.
+  template <typename T, typename Build>
+  std::shared_ptr<const T> derived(PredKey key, Atom tag, Build&& build) const {
+    uint64_t now = 0;
+    DerivedSlot& slot = derived_slot(key, tag, now);
     if (!slot.value || slot.stamp != now) {
       slot.value = std::make_shared<const T>(build(clauses(key)));
       slot.stamp = now;
@@ -122,7 +129,9 @@ class FactBase {
     uint64_t stamp = 0;
     std::shared_ptr<const void> value;
   };
-  DerivedSlot& derived_slot(PredKey key, Atom tag) const;
+  // The slot of a predicate and tag (made when missing; it never moves
+  // until clear()), with the predicate's stamp in `now`.
+  DerivedSlot& derived_slot(PredKey key, Atom tag, uint64_t& now) const;
 
   struct Impl;
   Impl* impl_;

@@ -243,6 +243,45 @@ TEST_F(EngineFactBase, DerivedValueIsBuiltOncePerChange) {
   EXPECT_EQ(builds, 5);
 }
 
+// A key and tag made once name the same value as the strings do; values
+// of many tags of one predicate stay apart, and a build may ask for another
+// value of its own predicate (whose slot is made while the first is open).
+TEST_F(EngineFactBase, DerivedValueByKeyIsSharedWithTheNamedOne) {
+  const PredKey key{Atom("n"), 1};
+  int builds = 0;
+  auto count = [&](const std::vector<Term>& cs) {
+    ++builds;
+    return static_cast<int>(cs.size());
+  };
+  fb.assertz(T("n(1)"));
+  EXPECT_EQ(*fb.derived<int>(key, Atom("count"), count), 1);
+  EXPECT_EQ(*fb.derived<int>("n", 1, "count", count), 1);
+  EXPECT_EQ(builds, 1);
+  fb.assertz(T("n(2)"));
+  EXPECT_EQ(*fb.derived<int>("n", 1, "count", count), 2);
+  EXPECT_EQ(*fb.derived<int>(key, Atom("count"), count), 2);
+  EXPECT_EQ(builds, 2);
+
+  auto nested = [&](const std::vector<Term>& cs) {
+    int inner = 0;
+    for (int i = 0; i < 40; ++i) {
+      inner += *fb.derived<int>(
+          key, Atom("tag" + std::to_string(i)),
+          [i](const std::vector<Term>& c) { return i + static_cast<int>(c.size()); });
+    }
+    return inner + static_cast<int>(cs.size());
+  };
+  // 40 tags: 0 + 1 + ... + 39 = 780, plus two clauses each, plus two.
+  EXPECT_EQ(*fb.derived<int>(key, Atom("outer"), nested), 780 + 80 + 2);
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(*fb.derived<int>(key, Atom("tag" + std::to_string(i)),
+                               [](const std::vector<Term>&) { return -1; }),
+              i + 2);
+  }
+  EXPECT_EQ(*fb.derived<int>(key, Atom("count"), count), 2);
+  EXPECT_EQ(builds, 2);
+}
+
 TEST_F(EngineFactBase, ClausesByArgumentFollowChangesAndUnifyVariables) {
   for (const char* c : {"e(1, a, x)", "e(2, b, y)", "e(3, a, z)", "e(4, f(a), w)"})
     fb.assertz(T(c));
