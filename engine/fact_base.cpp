@@ -1,6 +1,7 @@
 #include "engine/fact_base.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <charconv>
@@ -259,16 +260,25 @@ class Index {
     slots_[i] = Slot();
     --count_;
   }
+  // Empties the index. The slots stay allocated: a predicate dropped at
+  // each object is filled again to about the same size at the next, and
+  // growing its table anew each time cost more than the clauses' reading.
   void clear() {
-    slots_.clear();
+    if (count_ == 0) return;
+    for (Slot& s : slots_) {
+      if (s.used) s = Slot();
+    }
     count_ = 0;
   }
   // Moves every key out to `out` and empties the index.
   void take_keys(std::vector<Term>& out) {
+    if (count_ == 0) return;
     for (Slot& s : slots_) {
-      if (s.used) out.push_back(std::move(s.key));
+      if (!s.used) continue;
+      out.push_back(std::move(s.key));
+      s = Slot();
     }
-    clear();
+    count_ = 0;
   }
 
  private:
@@ -326,8 +336,8 @@ class Index {
   int shift_ = 64;
 };
 
-// The entries of one predicate, made in chunks and reused once removed;
-// dropping the pool drops every entry at once.
+// The entries of one predicate, made in chunks and reused once removed.
+// Dropping every clause keeps the chunks for the clauses asserted next.
 class EntryPool {
  public:
   Entry* get() {
@@ -337,11 +347,14 @@ class EntryPool {
       return e;
     }
     if (left_ == 0) {
-      const size_t n = chunks_.empty() ? 4 : std::min<size_t>(size_t{256}, chunk_size_ * 2);
-      chunks_.push_back(std::make_unique<Entry[]>(n));
-      chunk_size_ = n;
-      next_ = chunks_.back().get();
-      left_ = n;
+      if (used_chunks_ == chunks_.size()) {
+        const size_t n =
+            chunks_.empty() ? 4 : std::min<size_t>(size_t{256}, chunks_.back().size * 2);
+        chunks_.push_back({std::make_unique<Entry[]>(n), n});
+      }
+      const Chunk& c = chunks_[used_chunks_++];
+      next_ = c.entries.get();
+      left_ = c.size;
     }
     --left_;
     return next_++;
@@ -350,19 +363,24 @@ class EntryPool {
     e->clause = Term();
     free_.push_back(e);
   }
+  // Forgets every entry; their clauses must have been taken out already.
   void reset() {
     free_.clear();
-    chunks_.clear();
+    used_chunks_ = 0;
     next_ = nullptr;
-    left_ = chunk_size_ = 0;
+    left_ = 0;
   }
 
  private:
-  std::vector<std::unique_ptr<Entry[]>> chunks_;
+  struct Chunk {
+    std::unique_ptr<Entry[]> entries;
+    size_t size;
+  };
+  std::vector<Chunk> chunks_;
+  size_t used_chunks_ = 0;  // chunks_[0, used_chunks_) have been handed out
   std::vector<Entry*> free_;
   Entry* next_ = nullptr;
   size_t left_ = 0;
-  size_t chunk_size_ = 0;
 };
 
 // Puts an entry into a bucket at its place by sequence number.
@@ -944,21 +962,35 @@ struct ArgIndex {
 std::vector<Term> FactBase::clauses_by_arg(std::string_view name, uint32_t arity, size_t pos,
                                            const Term& key) const {
   if (pos == 0 || pos > arity) return {};
-  char tag[32] = "by_arg_";
-  const auto end = std::to_chars(tag + 7, tag + sizeof tag, pos).ptr;
-  const auto index = derived<ArgIndex>(name, arity, std::string_view(tag, size_t(end - tag)),
-                                       [pos](std::vector<Term> clauses) {
-                                         ArgIndex ix;
-                                         for (const Term& c : clauses) {
-                                           if (c.arg(pos).has_vars()) {
-                                             ix.open = true;
-                                           } else {
-                                             ix.by_value[c.arg(pos)].push_back(c);
-                                           }
-                                         }
-                                         ix.all = std::move(clauses);
-                                         return ix;
-                                       });
+  // The tags of the first few positions, named once: a look-up then interns
+  // only the predicate's name.
+  static constexpr size_t kNamedTags = 16;
+  static const std::array<Atom, kNamedTags + 1> kTags = [] {
+    std::array<Atom, kNamedTags + 1> tags{};
+    for (size_t i = 1; i <= kNamedTags; ++i) tags[i] = Atom("by_arg_" + std::to_string(i));
+    return tags;
+  }();
+  Atom tag;
+  if (pos <= kNamedTags) {
+    tag = kTags[pos];
+  } else {
+    char text[32] = "by_arg_";
+    const auto end = std::to_chars(text + 7, text + sizeof text, pos).ptr;
+    tag = Atom(std::string_view(text, size_t(end - text)));
+  }
+  const auto index =
+      derived<ArgIndex>(PredKey{Atom(name), arity}, tag, [pos](std::vector<Term> clauses) {
+        ArgIndex ix;
+        for (const Term& c : clauses) {
+          if (c.arg(pos).has_vars()) {
+            ix.open = true;
+          } else {
+            ix.by_value[c.arg(pos)].push_back(c);
+          }
+        }
+        ix.all = std::move(clauses);
+        return ix;
+      });
   if (index->open || key.has_vars()) {
     std::vector<Term> out;
     for (const Term& c : index->all) {

@@ -153,6 +153,44 @@ TEST_F(EngineFactBase, FirstArgumentIndexUnderChurn) {
   }
 }
 
+// A predicate dropped and filled again, as each object's facts are, keeps
+// its index and entries for the next fill: no clause of an earlier fill
+// may show through, whether it was live, retracted or moved to the front.
+TEST_F(EngineFactBase, RefilledAfterAbolishHoldsOnlyItsNewClauses) {
+  for (int round = 0; round < 4; ++round) {
+    const int n = round % 2 == 0 ? 300 : 40;
+    std::map<int, std::vector<int>> model;
+    for (int i = 0; i < n; ++i) {
+      const int k = (i * 7 + round) % 50;
+      if (i % 5 == 0) {
+        fb.asserta(Term::compound("r", {Term::integer(k), Term::integer(i)}));
+        model[k].insert(model[k].begin(), i);
+      } else {
+        fb.assertz(Term::compound("r", {Term::integer(k), Term::integer(i)}));
+        model[k].push_back(i);
+      }
+    }
+    for (int k = 0; k < 50; k += 3) {
+      if (model[k].empty()) continue;
+      ASSERT_TRUE(fb.retract(Term::compound("r", {Term::integer(k), Term::var(1)})));
+      model[k].erase(model[k].begin());
+    }
+    size_t total = 0;
+    for (int k = 0; k < 60; ++k) {
+      std::vector<int> got;
+      for (const Term& t : fb.findall(Term::compound("r", {Term::integer(k), Term::var(1)}))) {
+        got.push_back(static_cast<int>(t.arg(2).as_int()));
+      }
+      ASSERT_EQ(got, model[k]) << "round " << round << " key " << k;
+      total += got.size();
+    }
+    EXPECT_EQ(fb.count("r", 2), total);
+    fb.abolish("r", 2);
+    EXPECT_EQ(fb.count("r", 2), 0u);
+    EXPECT_FALSE(fb.exists(Term::compound("r", {Term::integer(round), Term::var(1)})));
+  }
+}
+
 TEST_F(EngineFactBase, ForEachWalksASnapshot) {
   for (int i = 0; i < 5; ++i) fb.assertz(Term::compound("s", {Term::integer(i)}));
   int seen = 0;
