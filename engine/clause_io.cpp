@@ -549,7 +549,7 @@ constexpr int kMaxDepth = 1000;
 
 class Parser {
  public:
-  Parser(std::string_view text, size_t pos, size_t line) : lex_(text, pos, line) {}
+  Parser(std::string_view text, size_t pos, size_t line) : lex_(text, pos, line), ops_(ops()) {}
 
   Lexer& lexer() { return lex_; }
   const Token& current() const { return tok_; }
@@ -610,6 +610,21 @@ class Parser {
   Term parse(int max, int& prec, int depth) {
     if (depth > kMaxDepth) throw ParseError{"term nested too deeply"};
     Term left = primary(max, prec, depth);
+    // Most terms are arguments or list items followed by a comma or a
+    // closing bracket, which no operator can follow.
+    switch (tok_.type) {
+      case Tok::Close:
+      case Tok::RBrack:
+      case Tok::RBrace:
+      case Tok::End:
+      case Tok::Eof:
+        return left;
+      case Tok::Comma:
+        if (max < 1000) return left;
+        break;
+      default:
+        break;
+    }
     return infix(std::move(left), max, prec, depth);
   }
 
@@ -622,7 +637,7 @@ class Parser {
       Atom op;
       OpDef def;
       if (tok_.type == Tok::Name) {
-        const OpEntry* e = ops().find(tok_.atom);
+        const OpEntry* e = ops_.find(tok_.atom);
         if (!e || e->infix.type == OpType::None) break;
         op = tok_.atom;
         def = e->infix;
@@ -788,11 +803,11 @@ class Parser {
       stack_.resize(base);
       return t;
     }
-    const OpEntry* e = ops().find(name);
+    const OpEntry* e = ops_.find(name);
     if (e && e->prefix.type != OpType::None && is_term_start(tok_)) {
       bool operand = true;
       if (tok_.type == Tok::Name) {
-        const OpEntry* next = ops().find(tok_.atom);
+        const OpEntry* next = ops_.find(tok_.atom);
         // An infix operator after it: the prefix operator is an atom.
         if (next && next->infix.type != OpType::None && next->prefix.type == OpType::None) {
           operand = peek().type == Tok::OpenCT;
@@ -812,6 +827,7 @@ class Parser {
   }
 
   Lexer lex_;
+  const OpTable& ops_;
   Token tok_;
   Token peek_;
   bool has_peek_ = false;
