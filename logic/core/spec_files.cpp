@@ -130,39 +130,59 @@ const std::vector<PredKey>& clear_list() {
   return list;
 }
 
+namespace {
+
+// The working facts of the object before that are not on the clear list,
+// named once.
+const std::vector<PredKey>& object_working_facts() {
+  static const std::vector<PredKey> list = [] {
+    static constexpr std::pair<const char*, uint32_t> kEntries[] = {
+        // The statements and cursors of the object before: its cursor
+        // classes were written at its end and must not go into the next one.
+        {"embsql_cursor_i", 2},
+        {"dcl_cursor_i", 4},
+        {"c_sel_i", 2},
+        {"c_where_i", 2},
+        {"open_i", 1},
+        {"sql_double_select", 3},
+        {"last_fetchfirst_i", 1},
+        {"stmt_cursor_i", 2},
+        {"user_subs_read_i", 1},
+        {"user_sub_i", 1},
+        {"status_tested_i", 1},
+        // The marks of its subroutines that navigate and of its reads.
+        {"sub_navigates_read_i", 0},
+        {"sub_navigates_i", 1},
+        {"sub_cursors_i", 1},
+        {"joined_read_i", 1},
+        {"read_found_block_i", 1},
+        // The tables a reorganisation object lists, their new names and the
+        // superordinate tables found for them.
+        {"new_tables", 3},
+        {"ren_i", 2},
+        {"super_tables_i", 2},
+        // The form's working facts: the subfiles' elements and the events'
+        // controls belong to the form they were found in.
+        {"subfile_elements_i", 2},
+        {"event_info_i", 2},
+        {"event_ctl_i", 2},
+        {"form_field_i", 1},
+        // The Links of the prompts found outside the web.
+        {"prompt_link_i", 2},
+    };
+    std::vector<PredKey> keys;
+    for (const auto& [name, arity] : kEntries) keys.push_back(key(name, arity));
+    return keys;
+  }();
+  return list;
+}
+
+}  // namespace
+
 void clear_spec_facts(Run& run) {
   auto& facts = run.facts();
   for (const auto& k : clear_list()) facts.abolish(k);
-  // The statements and cursors of the object before go too: its cursor
-  // classes were written at its end and must not go into the next one.
-  static constexpr std::pair<const char*, uint32_t> kStatements[] = {
-      {"embsql_cursor_i", 2}, {"dcl_cursor_i", 4},      {"c_sel_i", 2},          {"c_where_i", 2},
-      {"open_i", 1},          {"sql_double_select", 3}, {"last_fetchfirst_i", 1},
-      {"stmt_cursor_i", 2},   {"user_subs_read_i", 1},  {"user_sub_i", 1},
-      {"status_tested_i", 1}};
-  for (const auto& [name, arity] : kStatements) facts.abolish(name, arity);
-  // So do the marks of its subroutines that navigate and of its reads.
-  static constexpr std::pair<const char*, uint32_t> kMarks[] = {{"sub_navigates_read_i", 0},
-                                                                {"sub_navigates_i", 1},
-                                                                {"sub_cursors_i", 1},
-                                                                {"joined_read_i", 1},
-                                                                {"read_found_block_i", 1}};
-  for (const auto& [name, arity] : kMarks) facts.abolish(name, arity);
-  // So do the tables a reorganisation object lists, their new names and
-  // the superordinate tables found for them.
-  for (const auto& [name, arity] : {std::pair<const char*, uint32_t>{"new_tables", 3}, {"ren_i", 2},
-                                    {"super_tables_i", 2}}) {
-    facts.abolish(name, arity);
-  }
-  // And the form's working facts: the subfiles' elements and the events'
-  // controls belong to the form they were found in.
-  for (const auto& [name, arity] :
-       {std::pair<const char*, uint32_t>{"subfile_elements_i", 2}, {"event_info_i", 2},
-        {"event_ctl_i", 2}, {"form_field_i", 1}}) {
-    facts.abolish(name, arity);
-  }
-  // And the Links of the prompts found outside the web.
-  facts.abolish("prompt_link_i", 2);
+  for (const auto& k : object_working_facts()) facts.abolish(k);
   run.engine().ctr_set(kCtrHolders, 1);
   run.engine().ctr_set(kCtrObject1, 1);
 }
