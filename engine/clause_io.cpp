@@ -99,6 +99,7 @@ enum CharClass : uint8_t {
   kAlnumChar = 2,   // letter, digit, '_' or a byte of 0x80 and up
   kLowerStart = 4,  // starts a name: a lower-case letter or 0x80 and up
   kLayoutChar = 8,  // a control character, blank or DEL
+  kSkipStart = 16,  // may start layout or a comment: layout, '%' or '/'
 };
 
 constexpr std::array<uint8_t, 256> make_char_classes() {
@@ -109,8 +110,10 @@ constexpr std::array<uint8_t, 256> make_char_classes() {
         c >= 0x80)
       t[c] |= kAlnumChar;
     if ((c >= 'a' && c <= 'z') || c >= 0x80) t[c] |= kLowerStart;
-    if (c <= ' ' || c == 0x7F) t[c] |= kLayoutChar;
+    if (c <= ' ' || c == 0x7F) t[c] |= kLayoutChar | kSkipStart;
   }
+  t['%'] |= kSkipStart;
+  t['/'] |= kSkipStart;
   return t;
 }
 
@@ -202,10 +205,13 @@ class Lexer {
       return;
     }
     if (is_lower_start(c)) {
-      size_t b = pos_;
-      while (pos_ < s_.size() && is_alnum(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+      const char* const b = s_.data() + pos_;
+      const char* const e = s_.data() + s_.size();
+      const char* p = b + 1;
+      while (p < e && is_alnum(static_cast<unsigned char>(*p))) ++p;
+      pos_ += static_cast<size_t>(p - b);
       t.type = Tok::Name;
-      t.atom = Atom(s_.substr(b, pos_ - b));
+      t.atom = Atom(std::string_view(b, static_cast<size_t>(p - b)));
       return;
     }
     switch (c) {
@@ -296,6 +302,9 @@ class Lexer {
 
  private:
   bool skip_layout() {
+    // Most tokens follow the one before directly.
+    if (pos_ >= s_.size() || !(kCharClasses[static_cast<unsigned char>(s_[pos_])] & kSkipStart))
+      return false;
     bool any = false;
     while (pos_ < s_.size()) {
       unsigned char c = static_cast<unsigned char>(s_[pos_]);
