@@ -70,10 +70,34 @@ AtomTable& atom_table() {
 
 thread_local constinit detail::AtomCacheSlot detail::t_atom_cache[detail::kAtomCacheSlots] = {};
 
+namespace {
+
+// Behind the thread's small table of atoms, a larger one of its own: a name
+// that lost its slot to another name sharing it is found again here, without
+// the lock and the hashing of the shared table. Slots are picked by other
+// bits of the hash than the small table's, so that names sharing a slot
+// there seldom share one here.
+constexpr size_t kSecondSlots = 4096;
+thread_local constinit detail::AtomCacheSlot t_second_cache[kSecondSlots] = {};
+
+size_t second_slot(std::string_view name) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (unsigned char c : name) h = (h ^ c) * 0x100000001b3ull;
+  return static_cast<size_t>(h ^ (h >> 32)) & (kSecondSlots - 1);
+}
+
+}  // namespace
+
 uint32_t detail::intern_slow(std::string_view name, AtomCacheSlot& slot) {
+  AtomCacheSlot& second = t_second_cache[second_slot(name)];
+  if (second.name && *second.name == name) {
+    slot = second;
+    return second.id;
+  }
   const uint32_t id = atom_table().intern(name);
   slot.name = &atom_table().name(id);
   slot.id = id;
+  second = slot;
   return id;
 }
 

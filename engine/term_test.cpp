@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/clause_io.h"
 #include "engine/test_print.h"
@@ -118,6 +121,24 @@ TEST_F(EngineTerm, AtomsInternAcrossThreads) {
   for (auto& t : threads) t.join();
   for (uint32_t id : ids) EXPECT_EQ(id, ids[0]);
   EXPECT_EQ(Atom::from_id(ids[0]).name(), "thread_atom_shared");
+}
+
+// Far more names than the thread's tables of atoms met last have slots, so
+// that many share a slot: asked again in another order, each name gives its
+// own atom, and each atom its own name.
+TEST_F(EngineTerm, AtomsSharingCachedSlotsStayDistinct) {
+  constexpr int kNames = 20000;
+  std::vector<uint32_t> ids(kNames);
+  for (int k = 0; k < kNames; ++k) ids[k] = Atom("slot_atom_" + std::to_string(k)).id();
+  for (int round = 0; round < 2; ++round) {
+    for (int k = kNames; k-- > 0;) {
+      const std::string name = "slot_atom_" + std::to_string(k);
+      ASSERT_EQ(Atom(name).id(), ids[k]) << name;
+      ASSERT_EQ(Atom::from_id(ids[k]).name(), name);
+    }
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace
