@@ -134,8 +134,10 @@ std::optional<std::string> dyncombo_component(Run& run, const Term& item, const 
 // ampersand: read from the rules once while they stay unchanged, since every
 // edit control of a form asks.
 std::shared_ptr<const std::unordered_set<std::string>> uncoloured_controls(Run& run) {
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("uncoloured_controls");
   return run.facts().derived<std::unordered_set<std::string>>(
-      "rule_i", 2, "uncoloured_controls", [](const std::vector<Term>& rules) {
+      kRules, kTag, [](const std::vector<Term>& rules) {
         std::unordered_set<std::string> names;
         for (const Term& rule_fact : rules) {
           const Term& rule = rule_fact.arg(2);
@@ -367,8 +369,10 @@ bool create_subfile(Run& run, const FormItem& f) {
 FormItems form_items(Run& run) {
   // Every control's writer walks the form again: the items are read from
   // the facts once while they stay unchanged.
-  return FormItems(run.facts().derived<std::vector<FormItem>>(
-      "lit_i", 4, "form_items", [](const std::vector<Term>& lits) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("form_items");
+  return FormItems(
+      run.facts().derived<std::vector<FormItem>>(kLits, kTag, [](const std::vector<Term>& lits) {
         std::vector<FormItem> out;
         out.reserve(lits.size());
         for (const Term& f : lits) out.push_back({f.arg(1), f.arg(2), f.arg(3), f.arg(4)});

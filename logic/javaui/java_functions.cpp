@@ -310,15 +310,17 @@ std::string pgm_kind(const Run& run) {
   // first pgm_id/1 clause (else the first spec_i/1 clause) once per change
   // of those clauses, not once per call.
   using Kind = std::optional<std::string>;
+  static const engine::PredKey kPgmId{engine::Atom("pgm_id"), 1}, kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("pgm_kind");
   const auto& facts = run.facts();
-  const auto from_id = facts.derived<Kind>("pgm_id", 1, "pgm_kind", [](std::vector<Term> cs) {
+  const auto from_id = facts.derived<Kind>(kPgmId, kTag, [](std::vector<Term> cs) {
     if (cs.empty()) return Kind();
     const Term& l = cs.front().arg(1);
     if (l.is_cons() && l.tail().is_cons()) return Kind(text_of(l.tail().head()));
     return Kind();
   });
   if (*from_id) return **from_id;
-  const auto from_spec = facts.derived<Kind>("spec_i", 1, "pgm_kind", [](std::vector<Term> cs) {
+  const auto from_spec = facts.derived<Kind>(kSpec, kTag, [](std::vector<Term> cs) {
     if (cs.empty()) return Kind();
     const Term& l = cs.front().arg(1);
     if (l.is_cons()) return Kind(text_of(l.head()));

@@ -447,8 +447,10 @@ struct ButtonSetters {
 
 std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_view property,
                                       const Term& control, const std::optional<std::string>& name) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("button_setters");
   const auto cache = run.facts().derived<ButtonSetters>(
-      "lit_i", 4, "button_setters", [](const std::vector<Term>&) { return ButtonSetters{}; });
+      kLits, kTag, [](const std::vector<Term>&) { return ButtonSetters{}; });
   const bool server = run.facts().exists(fact("trn_server_side_i", {}));
   std::string key = engine::write(lit.arg(1));
   key += server ? "|s|" : "|c|";
@@ -684,8 +686,10 @@ namespace {
 // while the rules stay unchanged (the first prompt of a target wins).
 std::optional<std::string> prompt_routine_of(Run& run, const Term& att) {
   using Routines = std::unordered_map<std::string, std::string>;
-  const auto routines = run.facts().derived<Routines>(
-      "rule_i", 2, "prompt_routines", [](const std::vector<Term>& rules) {
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("prompt_routines");
+  const auto routines =
+      run.facts().derived<Routines>(kRules, kTag, [](const std::vector<Term>& rules) {
         Routines out;
         for (const Term& r : rules) {
           auto p = prompt_of(r);

@@ -129,10 +129,13 @@ std::string make_routine_name(Run& run, std::string_view prefix, const Term& lev
 }  // namespace
 
 std::string trn_routine_name(Run& run, std::string_view prefix, const Term& level) {
+  static const engine::PredKey kPgmId{engine::Atom("pgm_id"), 1},
+      kStruct{engine::Atom("struct_i"), 4}, kReo{engine::Atom("gen_reo_i"), 0};
+  static const engine::Atom kTag("trn_routine_names");
   auto& facts = run.facts();
   const auto known = facts.derived<RoutineNames>(
-      "pgm_id", 1, "trn_routine_names", [](const std::vector<Term>&) { return RoutineNames(); });
-  const uint64_t levels = facts.stamp("struct_i", 4), reo = facts.stamp("gen_reo_i", 0);
+      kPgmId, kTag, [](const std::vector<Term>&) { return RoutineNames(); });
+  const uint64_t levels = facts.stamp(kStruct), reo = facts.stamp(kReo);
   if (known->levels_stamp != levels || known->reo_stamp != reo) {
     known->names.clear();
     known->levels_stamp = levels;
@@ -149,7 +152,9 @@ std::string trn_routine_name(Run& run, std::string_view prefix, const Term& leve
 Term trn_first_level(const Run& run) {
   // The first level depends on struct_i/4 alone: worked out once while
   // those facts stay as they are.
-  return *run.facts().derived<Term>("struct_i", 4, "trn_first_level",
+  static const engine::PredKey kStruct{engine::Atom("struct_i"), 4};
+  static const engine::Atom kTag("trn_first_level");
+  return *run.facts().derived<Term>(kStruct, kTag,
                                     [&](const std::vector<Term>&) { return first_level(run); });
 }
 

@@ -53,6 +53,8 @@ struct MemoData {
   struct Cond {
     std::vector<std::optional<std::pair<std::string, OptType>>> vars;
     std::vector<Piece> java;
+    // The whole "if (...)" and "while (...)" lines, made at their first use.
+    std::vector<Piece> lines[2];
   };
   std::unordered_map<Term, Cond> conds;
   std::unordered_map<std::string, std::string> messages;
@@ -103,12 +105,24 @@ std::vector<std::optional<std::pair<std::string, OptType>>> condition_vars(Run& 
   return out;
 }
 
-// "Keyword (Condition) {", as the translator's block statements write it.
-bool write_block(Run& run, std::string_view keyword, const std::vector<Piece>& java) {
-  std::vector<Piece> line{Piece(keyword), Piece("(")};
+// The pieces of "Keyword (Condition)", as the translator's block statements
+// write them.
+std::vector<Piece> block_line(std::string_view keyword, const std::vector<Piece>& java) {
+  std::vector<Piece> line;
+  line.reserve(java.size() + 3);
+  line.emplace_back(keyword);
+  line.emplace_back("(");
   line.insert(line.end(), java.begin(), java.end());
   line.emplace_back(")");
+  return line;
+}
+
+bool write_line(Run& run, const std::vector<Piece>& line) {
   return Out(run).pieces(line).open("{").ok();
+}
+
+bool write_block(Run& run, std::string_view keyword, const std::vector<Piece>& java) {
+  return write_line(run, block_line(keyword, java));
 }
 
 std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
@@ -125,14 +139,19 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   auto it = memo.conds.find(tokens);
   if (it != memo.conds.end()) {
     reset_exp_state(run);
-    if (condition_vars(run, tokens) == it->second.vars)
-      return write_block(run, keyword, it->second.java);
+    MemoData::Cond& kept = it->second;
+    if (condition_vars(run, tokens) == kept.vars) {
+      // Only if_ and while_ write blocks of a condition.
+      std::vector<Piece>& line = kept.lines[keyword == "if" ? 0 : 1];
+      if (line.empty()) line = block_line(keyword, kept.java);
+      return write_line(run, line);
+    }
   }
   const std::vector<std::string> pieces = cond_to_java(run, tokens, {});
   std::vector<Piece> java = as_pieces(pieces);
   // A condition that failed wrote its error: it is not kept.
   if (pieces != std::vector<std::string>{"false"}) {
-    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java};
+    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java, {}};
   }
   return write_block(run, keyword, java);
 }

@@ -18,10 +18,19 @@
 
 namespace qn::logic::trn {
 
-inline engine::Term tk(std::string_view text, int64_t kind) { return fact("t", {atom(text), num(kind)}); }
+// The functor of a token, named once: the routines make thousands of tokens.
+inline engine::Atom token_functor() {
+  static const engine::Atom t("t");
+  return t;
+}
+inline engine::Term tk(std::string_view text, int64_t kind) {
+  return engine::Term::compound(token_functor(), {atom(text), num(kind)});
+}
 // A variable, an attribute, a constant, an operator.
 inline engine::Term tv(std::string_view name) { return tk(name, kTokVariable); }
-inline engine::Term ta(const engine::Term& att) { return fact("t", {att, num(kTokAttribute)}); }
+inline engine::Term ta(const engine::Term& att) {
+  return engine::Term::compound(token_functor(), {att, num(kTokAttribute)});
+}
 inline engine::Term tc(std::string_view text) { return tk(text, kTokConstant); }
 // "Name = Value", "Name <> Value" as conditions.
 engine::Term is(std::string_view name, std::string_view value);
