@@ -5,12 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/core/state_file.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
@@ -220,10 +221,20 @@ namespace {
 // A condition the routine tests more than once, translated once: the
 // condition writer's pieces, written again as it writes an if-block (after
 // the same reset of the statement's temporaries). Its operands are plain
-// variables and constants, whose translation writes and declares nothing.
+// variables and constants, whose translation writes and declares nothing;
+// a function that names a program is a call, which may write lines before
+// the test, so such a condition is translated each time.
 class Cond {
  public:
-  Cond(Run& run, const Term& tokens) : run_(run), tokens_(tokens) {}
+  Cond(Run& run, const Term& tokens) : run_(run), tokens_(tokens) {
+    for (const Term* t = &tokens_; t->is_cons(); t = &t->tail()) {
+      const Term& tok = t->head();
+      if (!(tok.arg(2) == num(kTokFunction))) continue;
+      std::string_view fn = tok.arg(1).text();
+      if (fn.ends_with('(')) fn.remove_suffix(1);
+      if (get_external_program(run_, fn)) reusable_ = false;
+    }
+  }
   // "if (Cond) {".
   bool open_if() { return block("if"); }
   // A case of a do-case: the first opens an if-block, each later one closes
@@ -236,7 +247,7 @@ class Cond {
 
  private:
   bool block(std::string_view keyword) {
-    if (pieces_) {
+    if (pieces_ && reusable_) {
       reset_exp_state(run_);
     } else {
       pieces_ = cond_to_java(run_, tokens_, {});
@@ -250,6 +261,7 @@ class Cond {
   }
   Run& run_;
   Term tokens_;
+  bool reusable_ = true;
   std::optional<std::vector<std::string>> pieces_;
 };
 
