@@ -688,21 +688,29 @@ bool gen_html_control(Run& run, const Term& lit) {
       ok = ok && if_enabled() && gen_style_string(run, lit) &&
            text_expr(run, cat({stok("<textarea cols=" + std::to_string(cols) +
                                     " rows=" + std::to_string(rows) + id_name + in_tags),
-                               area_style, stok(">")})) &&
-           value(run, tl({var})) && text(run, "</textarea>") && emit_else(run) &&
-           text(run, "<span>") && value(run, tl({var})) && text(run, "</span>") &&
+                               area_style, stok(">")}));
+      // The variable, sent in both branches, is translated once.
+      const std::string shown_java = ok ? java_of(run, tl({var})) : std::string();
+      ok = ok && writer_call(run, "qnhtml_send_web_value", shown_java) &&
+           text(run, "</textarea>") && emit_else(run) && text(run, "<span>") &&
+           writer_call(run, "qnhtml_send_web_value", shown_java) && text(run, "</span>") &&
            emit_close_blocks(run, num(1));
     } else {
       const int64_t length = type ? type->length + (type->decimals > 0 ? 1 : 0) : 20;
       const std::string size = std::to_string(length);
       const std::string checks = input_checks(run, type, picture_of(run, v->arg(1)));
-      ok = ok && gen_style_string(run, lit) && if_enabled() &&
-           text_choice(run, "<input type=", prop_var(run, name, "Ispassword"), 1, "password", "text",
-                       id_name + " size=\"" + size + "\" maxlength=\"" + size + "\" value=\"") &&
-           value(run, tl({var})) &&
+      ok =
+          ok && gen_style_string(run, lit) && if_enabled() &&
+          text_choice(run, "<input type=", prop_var(run, name, "Ispassword"), 1, "password", "text",
+                      id_name + " size=\"" + size + "\" maxlength=\"" + size + "\" value=\"");
+      // The variable, sent in both branches, is translated once: a plain
+      // variable's reference writes nothing and declares nothing new.
+      const std::string shown_java = ok ? java_of(run, tl({var})) : std::string();
+      ok = ok && writer_call(run, "qnhtml_send_web_value", shown_java) &&
            text_expr(run, cat({stok("\""), style, stok(in_tags + checks + ">")})) &&
            emit_else(run) && text_expr(run, cat({stok("<span"), style, stok(">")})) &&
-           value(run, tl({var})) && text(run, "</span>") && emit_close_blocks(run, num(1));
+           writer_call(run, "qnhtml_send_web_value", shown_java) && text(run, "</span>") &&
+           emit_close_blocks(run, num(1));
     }
   } else {
     ok = ok && emit_comment(run, {"Control kind not written:", engine::writeq(item)});
@@ -1572,10 +1580,11 @@ std::string prop_var(Run& run, std::string_view control, std::string_view proper
   // Named again by every statement about the control: a variable described
   // and recorded as a statement's (or a held or parameter) variable already
   // is one that declare_var/4 would leave as it is.
+  static const engine::Atom kDecl("fld_to_dcl_i"), kAttri("attri_i");
   auto& facts = run.facts();
-  if (auto d = facts.first(fact("fld_to_dcl_i", {name, var(), var()}));
+  if (auto d = facts.first(Term::compound(kDecl, {name, var(), var()}));
       d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp") &&
-      facts.exists(fact("attri_i", {name, var()})))
+      facts.exists(Term::compound(kAttri, {name, var()})))
     return v;
   const TypeDesc t = ctrl_prop_type(property);
   declare_var(run, name, Term::list({atom(t.type), num(t.length), num(0), num(0)}), "s",

@@ -5,12 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "logic/core/java_naming.h"
 #include "logic/core/levels.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/core/state_file.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
@@ -217,6 +218,53 @@ bool gen_ws_we_calls(Run& run, const Term& first_level) {
 
 namespace {
 
+// A condition the routine tests more than once, translated once: the
+// condition writer's pieces, written again as it writes an if-block (after
+// the same reset of the statement's temporaries). Its operands are plain
+// variables and constants, whose translation writes and declares nothing;
+// a function that names a program is a call, which may write lines before
+// the test, so such a condition is translated each time.
+class Cond {
+ public:
+  Cond(Run& run, const Term& tokens) : run_(run), tokens_(tokens) {
+    for (const Term* t = &tokens_; t->is_cons(); t = &t->tail()) {
+      const Term& tok = t->head();
+      if (!(tok.arg(2) == num(kTokFunction))) continue;
+      std::string_view fn = tok.arg(1).text();
+      if (fn.ends_with('(')) fn.remove_suffix(1);
+      if (get_external_program(run_, fn)) reusable_ = false;
+    }
+  }
+  // "if (Cond) {".
+  bool open_if() { return block("if"); }
+  // A case of a do-case: the first opens an if-block, each later one closes
+  // the block before and opens an else-if.
+  bool do_case() {
+    static const engine::Atom kInto("into_do_case_i");
+    if (run_.facts().retract(Term::compound(kInto, {}))) return block("if");
+    return emit_close_brace(run_) && block("else if");
+  }
+
+ private:
+  bool block(std::string_view keyword) {
+    if (pieces_ && reusable_) {
+      reset_exp_state(run_);
+    } else {
+      pieces_ = cond_to_java(run_, tokens_, {});
+    }
+    std::vector<Piece> line{Piece(keyword), Piece("(")};
+    for (const std::string& p : *pieces_) line.emplace_back(p);
+    line.emplace_back(")");
+    Out out(run_);
+    out.pieces(line).open("{");
+    return out.ok();
+  }
+  Run& run_;
+  Term tokens_;
+  bool reusable_ = true;
+  std::optional<std::vector<std::string>> pieces_;
+};
+
 bool gen_wb(Run& run, const Term& first_level) {
   const std::string name = routine_name(run, "WB", first_level);
   bool ok = declare(run, "wbLoad", "boolean", 1, Term::nil()) &&
@@ -255,11 +303,11 @@ bool gen_ws(Run& run, const Term& first_level) {
   }
   if (platform::upper_1252(pgm_prop_dft(run, "web_auto_focus", "")) != "NO")
     ok = ok && focus_first_level_att(run, first_level);
-  const Term post = tl({vtok("CGI_RequestMethod"), op("="), stok("POST")});
+  Cond post(run, tl({vtok("CGI_RequestMethod"), op("="), stok("POST")}));
   // The page to go back to comes from the request: only an address of the
   // application's own pages is kept (the Close button and the return go
   // there), any other is taken as none.
-  ok = ok && emit_if(run, post, {}) &&
+  ok = ok && post.open_if() &&
        assign(run, "sCallerURL",
               tl({fn("QNOwnURL"), fn("CGIGet"), stok("sCallerURL"), op(")"), op(")")})) &&
        emit_else(run) &&
@@ -268,9 +316,10 @@ bool gen_ws(Run& run, const Term& first_level) {
   ok = ok && gen_user_event(run, atom("Start"), first_level);
   ok = ok && gen_standalone_formulas(run, first_level);
   ok = ok && declare(run, "wbErr", "boolean", 1, tl({tok("false", kTokConstant)}));
-  ok = ok && emit_if(run, post, {}) &&
-       emit_if(run, tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"),
-                        op("<>"), ntok(1)}),
+  ok = ok && post.open_if() &&
+       emit_if(run,
+               tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"), op("<>"),
+                   ntok(1)}),
                {}) &&
        read_posted_values(run, first_level) && emit_comment(run, {"Read Web Panel buttons."}) &&
        read_web_buttons(run, first_level) && emit_close_blocks(run, num(2));
@@ -279,17 +328,15 @@ bool gen_ws(Run& run, const Term& first_level) {
 
 bool gen_we(Run& run, const Term& first_level) {
   const std::string name = routine_name(run, "WE", first_level);
-  const Term user_return = tl({vtok("nUserReturn"), op("="), ntok(1)});
-  const Term no_loc = tl({fn("null"), vtok("wjLoc"), op(")")});
+  Cond user_return(run, tl({vtok("nUserReturn"), op("="), ntok(1)}));
+  Cond no_loc(run, tl({fn("null"), vtok("wjLoc"), op(")")}));
   bool ok = begin_local_routine(run, atom(name), Term::nil(), {});
-  ok = ok && do_case_begin(run) && do_case_case(run, user_return, {}) &&
-       redirect(run, tl({vtok("sCallerURL")})) && do_case_case(run, no_loc, {}) &&
-       assign(run, refresh_flag(num(0)), tl({tok("true", kTokConstant)})) &&
-       call(run, "Refresh");
-  ok = ok && do_case_begin(run) && do_case_case(run, user_return, {}) &&
-       redirect(run, tl({vtok("sCallerURL")})) && do_case_case(run, no_loc, {}) &&
-       gen_page_end(run) && do_case_otherwise(run) && redirect(run, tl({vtok("wjLoc")})) &&
-       do_case_end(run);
+  ok = ok && do_case_begin(run) && user_return.do_case() &&
+       redirect(run, tl({vtok("sCallerURL")})) && no_loc.do_case() &&
+       assign(run, refresh_flag(num(0)), tl({tok("true", kTokConstant)})) && call(run, "Refresh");
+  ok = ok && do_case_begin(run) && user_return.do_case() &&
+       redirect(run, tl({vtok("sCallerURL")})) && no_loc.do_case() && gen_page_end(run) &&
+       do_case_otherwise(run) && redirect(run, tl({vtok("wjLoc")})) && do_case_end(run);
   ok = ok && do_case_otherwise(run) && redirect(run, tl({vtok("wjLoc")})) && do_case_end(run);
   return ok && end_function(run, name, "0");
 }

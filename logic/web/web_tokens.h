@@ -14,7 +14,8 @@ namespace qn::logic::web {
 
 // t(Text, Kind).
 inline engine::Term tok(std::string_view text, int64_t kind) {
-  return fact("t", {atom(text), num(kind)});
+  static const engine::Atom kT("t");
+  return engine::Term::compound(kT, {atom(text), num(kind)});
 }
 // A program variable, a text constant (between double quotes, taken as it
 // stands inside them) and a number constant.
