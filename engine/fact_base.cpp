@@ -726,21 +726,9 @@ struct FactBase::Impl {
     if (!key_of(pattern, name, arity)) return;
     Pred* p = find(name, arity);
     if (!p || p->live == 0) return;
-    // The clauses of one bucket, in order.
-    auto walk = [&](Bucket& bucket) {
-      if (!copy) {
-        for (Entry* e : bucket) {
-          if (!fn(*p, e)) return;
-        }
-        return;
-      }
-      std::vector<Entry*> list(bucket.begin(), bucket.end());
-      for (Entry* e : list) {
-        if (e->alive && !fn(*p, e)) return;
-      }
-    };
+    Bucket* bucket = nullptr;
     if (arity > 0 && !pattern.arg(1).is_var() && p->var_first == 0) {
-      Bucket* bucket = p->index.find(pattern.arg(1));
+      bucket = p->index.find(pattern.arg(1));
       if (!bucket) return;
       if (arity >= 2 && p->open_pair == 0 && (p->pair_index || bucket->size() > kPairIndexAfter) &&
           !pattern.arg(1).has_vars() && !pattern.arg(2).has_vars()) {
@@ -748,17 +736,26 @@ struct FactBase::Impl {
         bucket = p->pair_index->find(pair_key(pattern.arg(1), pattern.arg(2)));
         if (!bucket) return;
       }
-      return walk(*bucket);
-    }
-    // The first argument leaves the choice open: a second argument given
-    // narrows it through the second-argument index.
-    if (arity >= 2 && p->var_second == 0 && !pattern.arg(2).is_var() &&
-        (p->second_index ||
-         (p->live > kPairIndexAfter && ++p->second_scans > kSecondIndexAfterScans))) {
+    } else if (arity >= 2 && p->var_second == 0 && !pattern.arg(2).is_var() &&
+               (p->second_index ||
+                (p->live > kPairIndexAfter && ++p->second_scans > kSecondIndexAfterScans))) {
+      // The first argument leaves the choice open: the second narrows it.
       if (!p->second_index) p->build_second_index();
-      Bucket* bucket = p->second_index->find(pattern.arg(2));
+      bucket = p->second_index->find(pattern.arg(2));
       if (!bucket) return;
-      return walk(*bucket);
+    }
+    if (bucket) {
+      if (!copy) {
+        for (Entry* e : *bucket) {
+          if (!fn(*p, e)) return;
+        }
+        return;
+      }
+      std::vector<Entry*> list(bucket->begin(), bucket->end());
+      for (Entry* e : list) {
+        if (e->alive && !fn(*p, e)) return;
+      }
+      return;
     }
     if (!copy) {
       for (Entry* e : p->order) {
