@@ -93,7 +93,8 @@ bool end_routine(Run& run, std::string_view value) {
   static const Term kParameterFields = fact("fld_to_dcl_i", {var(), atom("rp"), var()});
   static const engine::PredKey kInMain{engine::Atom("in_main_program_i"), 0};
   static const engine::PredKey kLocalParms{engine::Atom("local_routine_parms_i"), 1};
-  facts.retract_all(kParameterFields);
+  // Most routines have none: asking first lists no clauses to remove.
+  if (facts.exists(kParameterFields)) facts.retract_all(kParameterFields);
   facts.abolish(kInMain);
   facts.abolish(kLocalParms);
   return ok && out.ok();
