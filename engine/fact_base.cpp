@@ -411,6 +411,10 @@ void bucket_erase(Bucket& bucket, Entry* e) {
 // second argument as well build the index of both (see Pred::pair_index).
 constexpr size_t kPairIndexAfter = 16;
 
+// Look-ups by the second argument that read a predicate in full before its
+// second-argument index is made (see Pred::second_index).
+constexpr size_t kSecondIndexAfterScans = 4;
+
 // The key of the first two arguments, both without variables.
 Term pair_key(const Term& first, const Term& second) {
   const uint64_t h = (uint64_t{first.hash()} * 0x9e3779b97f4a7c15ull) ^ second.hash();
@@ -434,6 +438,16 @@ struct Pred {
   // is found among its own, not among every program's. Holds the clauses
   // whose two arguments are without variables; used while open_pair is 0.
   std::unique_ptr<Index> pair_index;
+  // Live clauses whose second argument is a variable.
+  size_t var_second = 0;
+  // The clauses by their second argument (keyed as the first-argument
+  // index keys), made once look-ups that leave the first argument open but
+  // give the second have read a long predicate a few times (a look-up made
+  // once per table costs no index), and kept from then on: a kind asked of
+  // every name (a routine's parameters among all its variables) reads its
+  // own clauses only. Used while var_second is 0.
+  std::unique_ptr<Index> second_index;
+  size_t second_scans = 0;  // such look-ups read in full so far
 
   Pred() = default;
   Pred(const Pred&) = delete;
@@ -455,8 +469,9 @@ struct Pred {
     order.clear();
     index.clear();
     pair_index.reset();
+    second_index.reset();
     pool.reset();
-    live = dead = var_first = open_pair = 0;
+    live = dead = var_first = open_pair = var_second = second_scans = 0;
   }
 
   bool first_is_var(const Entry& e) const { return key.arity > 0 && e.clause.arg(1).is_var(); }
@@ -488,6 +503,38 @@ struct Pred {
     }
   }
 
+  bool second_is_var(const Entry& e) const { return e.clause.arg(2).is_var(); }
+
+  void second_add(Entry* e) {
+    if (key.arity < 2) return;
+    if (second_is_var(*e)) {
+      ++var_second;
+    } else if (second_index) {
+      bucket_insert(second_index->get(e->clause.arg(2)), e);
+    }
+  }
+
+  void second_remove(Entry* e) {
+    if (key.arity < 2) return;
+    if (second_is_var(*e)) {
+      --var_second;
+      return;
+    }
+    if (!second_index) return;
+    if (Bucket* found = second_index->find(e->clause.arg(2))) {
+      bucket_erase(*found, e);
+      if (found->empty()) second_index->erase(e->clause.arg(2));
+    }
+  }
+
+  // Makes second_index from the live clauses.
+  void build_second_index() {
+    second_index = std::make_unique<Index>();
+    for (Entry* e : order) {
+      if (e->alive && !second_is_var(*e)) second_index->get(e->clause.arg(2)).push_back(e);
+    }
+  }
+
   // Makes pair_index from the live clauses.
   void build_pair_index() {
     pair_index = std::make_unique<Index>();
@@ -501,6 +548,7 @@ struct Pred {
   void index_add(Entry* e) {
     if (key.arity == 0) return;
     pair_add(e);
+    second_add(e);
     if (first_is_var(*e)) {
       ++var_first;
       return;
@@ -511,6 +559,7 @@ struct Pred {
   void index_remove(Entry* e) {
     if (key.arity == 0) return;
     pair_remove(e);
+    second_remove(e);
     if (first_is_var(*e)) {
       --var_first;
       return;
@@ -695,8 +744,9 @@ struct FactBase::Impl {
     if (!key_of(pattern, name, arity)) return;
     Pred* p = find(name, arity);
     if (!p || p->live == 0) return;
+    Bucket* bucket = nullptr;
     if (arity > 0 && !pattern.arg(1).is_var() && p->var_first == 0) {
-      Bucket* bucket = p->index.find(pattern.arg(1));
+      bucket = p->index.find(pattern.arg(1));
       if (!bucket) return;
       if (arity >= 2 && p->open_pair == 0 && (p->pair_index || bucket->size() > kPairIndexAfter) &&
           !pattern.arg(1).has_vars() && !pattern.arg(2).has_vars()) {
@@ -704,6 +754,15 @@ struct FactBase::Impl {
         bucket = p->pair_index->find(pair_key(pattern.arg(1), pattern.arg(2)));
         if (!bucket) return;
       }
+    } else if (arity >= 2 && p->var_second == 0 && !pattern.arg(2).is_var() &&
+               (p->second_index ||
+                (p->live > kPairIndexAfter && ++p->second_scans > kSecondIndexAfterScans))) {
+      // The first argument leaves the choice open: the second narrows it.
+      if (!p->second_index) p->build_second_index();
+      bucket = p->second_index->find(pattern.arg(2));
+      if (!bucket) return;
+    }
+    if (bucket) {
       if (!copy) {
         for (Entry* e : *bucket) {
           if (!fn(*p, e)) return;

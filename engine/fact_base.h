@@ -5,8 +5,10 @@
 // compound), so a query whose first argument is bound reads only the
 // clauses that can match. A predicate whose clauses share a first argument
 // by the dozen (a name per program) is indexed on its first two arguments
-// as well, from the first query that gives both. One run uses a fact base
-// from one thread.
+// as well, from the first query that gives both; a predicate of more than
+// a few clauses asked again and again with its first argument open but its
+// second given (a kind asked of every name) is indexed on its second
+// argument. One run uses a fact base from one thread.
 #pragma once
 
 #include <atomic>

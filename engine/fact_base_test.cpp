@@ -65,6 +65,46 @@ TEST_F(EngineFactBase, FirstTwoArgumentsAmongMany) {
   EXPECT_EQ(texts(fb.findall(T("used(n, p1, X)"))), "used(n,p1,1)");
 }
 
+// Look-ups that leave the first argument open but give the second, among
+// many clauses, go through the second-argument index once a few have been
+// made (it is kept from then on): they must give what a scan gives, in
+// order, through asserts at either end and between, retracts, compound
+// second arguments, and a clause whose second argument is a variable
+// (which matches any).
+TEST_F(EngineFactBase, SecondArgumentWithTheFirstOpen) {
+  for (int n = 0; n < 40; ++n) {
+    fb.assertz(
+        Term::compound("decl", {Term::integer(n), T(n % 10 == 3 ? "rp" : "s"), Term::integer(n)}));
+  }
+  EXPECT_EQ(texts(fb.findall(T("decl(_, rp, X)"))),
+            "decl(3,rp,3) decl(13,rp,13) decl(23,rp,23) decl(33,rp,33)");
+  fb.asserta(T("decl(first, rp, 0)"));
+  fb.assertz(T("decl(last, rp, 0)"));
+  fb.assert_at(T("decl(middle, rp, 0)"), 10);
+  fb.assertz(T("decl(c, f(a), 0)"));
+  EXPECT_EQ(texts(fb.findall(T("decl(N, rp, _)"))),
+            "decl(first,rp,0) decl(3,rp,3) decl(middle,rp,0) decl(13,rp,13) decl(23,rp,23) "
+            "decl(33,rp,33) decl(last,rp,0)");
+  EXPECT_EQ(texts(fb.findall(T("decl(N, f(_), _)"))), "decl(c,f(a),0)");
+  EXPECT_EQ(texts(fb.findall(T("decl(N, none, _)"))), "");
+  EXPECT_EQ(fb.first(T("decl(N, rp, 13)")), T("decl(13, rp, 13)"));
+  ASSERT_TRUE(fb.retract(T("decl(_, rp, _)")));
+  EXPECT_EQ(fb.retract_all(T("decl(_, rp, 3)")), 1u);
+  EXPECT_EQ(texts(fb.findall(T("decl(N, rp, _)"))),
+            "decl(middle,rp,0) decl(13,rp,13) decl(23,rp,23) decl(33,rp,33) decl(last,rp,0)");
+  // A clause whose second argument is a variable matches every kind.
+  fb.assertz(T("decl(any, _, 0)"));
+  EXPECT_EQ(fb.findall(T("decl(_, rp, _)")).size(), 6u);
+  EXPECT_EQ(fb.findall(T("decl(_, s, _)")).size(), 37u);
+  ASSERT_TRUE(fb.retract(T("decl(any, _, 0)")));
+  EXPECT_EQ(fb.retract_all(T("decl(_, rp, _)")), 5u);
+  EXPECT_EQ(texts(fb.findall(T("decl(_, rp, _)"))), "");
+  EXPECT_EQ(fb.findall(T("decl(_, s, _)")).size(), 36u);
+  fb.abolish("decl", 3);
+  fb.assertz(T("decl(x, rp, 1)"));
+  EXPECT_EQ(texts(fb.findall(T("decl(_, rp, X)"))), "decl(x,rp,1)");
+}
+
 TEST_F(EngineFactBase, AssertOrder) {
   fb.assertz(T("p(b)"));
   fb.asserta(T("p(a)"));

@@ -88,17 +88,15 @@ bool end_routine(Run& run, std::string_view value) {
   Out out(run);
   out.close("}").pieces({""});
   auto& facts = run.facts();
-  // The routine's parameter fields go with it. Most routines have none:
-  // whether any is declared is kept by the fact base until the fields
-  // change, a plain walk instead of a match of every field at each end.
-  const auto has_rp =
-      facts.derived<bool>("fld_to_dcl_i", 3, "has_rp_field", [](const std::vector<Term>& fields) {
-        return std::any_of(fields.begin(), fields.end(),
-                           [](const Term& f) { return f.arg(2) == "rp"; });
-      });
-  if (*has_rp) facts.retract_all(fact("fld_to_dcl_i", {var(), atom("rp"), var()}));
-  facts.abolish("in_main_program_i", 0);
-  facts.abolish("local_routine_parms_i", 1);
+  // The routine's parameter fields go with it: the fact base finds them by
+  // their kind, among however many fields the program has declared.
+  static const Term kParameterFields = fact("fld_to_dcl_i", {var(), atom("rp"), var()});
+  static const engine::PredKey kInMain{engine::Atom("in_main_program_i"), 0};
+  static const engine::PredKey kLocalParms{engine::Atom("local_routine_parms_i"), 1};
+  // Most routines have none: asking first lists no clauses to remove.
+  if (facts.exists(kParameterFields)) facts.retract_all(kParameterFields);
+  facts.abolish(kInMain);
+  facts.abolish(kLocalParms);
   return ok && out.ok();
 }
 
