@@ -532,9 +532,6 @@ bool gen_loop_exit(Run& run) { return Out(run).pieces({"if (true) break;"}).ok()
 
 bool gen_cancel_check(Run& run) {
   if (has_rule_action(run, "nocancel")) return true;
-  // The texts a cancel prompt would use; nothing here asks.
-  message_text_first("canques");
-  message_text_first("canmsg");
   return emit_comment(run, {"Check if program is canceled."});
 }
 
