@@ -152,17 +152,18 @@ bool cmd_while(Run& run, const Line& l) { return emit_while(run, l.args, {l.c2, 
 using CmdLineTypes = std::vector<std::pair<int64_t, int64_t>>;
 
 std::shared_ptr<const CmdLineTypes> cmd_line_types(Run& run) {
-  return run.facts().derived<CmdLineTypes>(
-      "b_line_i", 6, "cmd_line_types", [](const std::vector<Term>& lines) {
-        CmdLineTypes out;
-        for (const Term& b : lines) {
-          if (b.arg(4) != "cmd" || !b.arg(1).is_int()) continue;
-          out.emplace_back(b.arg(1).as_int(), first_token_type(b.arg(6)));
-        }
-        std::stable_sort(out.begin(), out.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        return out;
-      });
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("cmd_line_types");
+  return run.facts().derived<CmdLineTypes>(kLines, kTag, [](const std::vector<Term>& lines) {
+    CmdLineTypes out;
+    for (const Term& b : lines) {
+      if (b.arg(4) != "cmd" || !b.arg(1).is_int()) continue;
+      out.emplace_back(b.arg(1).as_int(), first_token_type(b.arg(6)));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+  });
 }
 
 // A RETURN that is the program's last command line, or that a subroutine

@@ -80,9 +80,10 @@ IoTable build_io_table(const std::vector<Term>& v_i) {
 // The table is kept until v_i/4 changes: a level orders its actions for
 // each of its passes, and a transaction for each of its routines.
 std::shared_ptr<const IoTable> io_table(Run& run) {
+  static const engine::PredKey kVi{engine::Atom("v_i"), 4};
+  static const engine::Atom kTag("level_actions.io");
   return run.facts().derived<IoTable>(
-      "v_i", 4, "level_actions.io",
-      [](const std::vector<Term>& v_i) { return build_io_table(v_i); });
+      kVi, kTag, [](const std::vector<Term>& v_i) { return build_io_table(v_i); });
 }
 
 const ActionIo& io_of(const IoTable& table, const Term& action) {

@@ -47,8 +47,10 @@ bool declare_handler_var(Run& run) {
 // until its facts change, so a program of many lines reads them once.
 std::optional<std::string> default_errh(Run& run) {
   // rule_i(_, rule([a(30, [Name])], _, _, _))
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("default_errh");
   return *run.facts().derived<std::optional<std::string>>(
-      "rule_i", 2, "default_errh", [](const std::vector<Term>& rules) -> std::optional<std::string> {
+      kRules, kTag, [](const std::vector<Term>& rules) -> std::optional<std::string> {
         for (const Term& f : rules) {
           const Term& r = f.arg(2);
           if (!r.is_compound() || r.functor().name() != "rule" || r.args().size() != 4) continue;
@@ -72,7 +74,9 @@ std::optional<std::string> default_errh(Run& run) {
 bool has_error_handler(Run& run) { return default_errh(run).has_value() || has_errh_cmd(run); }
 
 bool has_errh_cmd(Run& run) {
-  return *run.facts().derived<bool>("b_line_i", 6, "has_errh_cmd", [](const std::vector<Term>& lines) {
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("has_errh_cmd");
+  return *run.facts().derived<bool>(kLines, kTag, [](const std::vector<Term>& lines) {
     for (const Term& f : lines) {
       if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons()) continue;
       const Term& first = f.arg(6).head();

@@ -1,6 +1,8 @@
 #include "logic/navigation/levels.h"
 #include "logic/sql/level_join.h"
 
+#include <algorithm>
+
 #include "logic/core/dbms_caps.h"
 #include "logic/core/object_kinds.h"
 #include "logic/core/options.h"
@@ -29,8 +31,16 @@ std::optional<Term> base_table(Run& run, const Term& level) {
 
 }  // namespace
 
+// Asked for every expression of a program: kept by the fact base until the
+// rules change, so a call interns no name and reads no clause.
 bool is_main_pgm(Run& run) {
-  return run.facts().exists(fact("rule_i", {num(0), fact("prop", {atom("PGMTYPE"), atom("main")})}));
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("is_main_pgm");
+  return *run.facts().derived<bool>(kRules, kTag, [](const std::vector<Term>& rules) {
+    const Term pattern = fact("rule_i", {num(0), fact("prop", {atom("PGMTYPE"), atom("main")})});
+    return std::any_of(rules.begin(), rules.end(),
+                       [&](const Term& r) { return engine::matches(pattern, r); });
+  });
 }
 
 std::optional<Term> pgm_stub(Run& run) {

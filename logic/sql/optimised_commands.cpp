@@ -304,8 +304,9 @@ namespace {
 using LinesByNumber = std::vector<std::pair<int64_t, Term>>;
 
 std::shared_ptr<const LinesByNumber> lines_by_number(Run& run) {
-  return run.facts().derived<LinesByNumber>("b_line_i", 6, "lines_by_number",
-                                            [](const std::vector<Term>& facts) {
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("lines_by_number");
+  return run.facts().derived<LinesByNumber>(kLines, kTag, [](const std::vector<Term>& facts) {
     LinesByNumber lines;
     lines.reserve(facts.size());
     for (const Term& f : facts) {

@@ -214,6 +214,14 @@ std::string TableList::alias_of(const Term& table) const {
   return "T" + std::to_string(alias_base);
 }
 
+const std::string& TableList::dbms_of(Run& run, const Term& table) const {
+  for (const auto& [t, d] : dbms_seen) {
+    if (t == table) return d;
+  }
+  dbms_seen.emplace_back(table, tbl_dbms(run, table));
+  return dbms_seen.back().second;
+}
+
 TableList make_table_list(Run& run, const std::vector<Term>& tables) {
   TableList tl;
   for (const Term& e : tables) {
@@ -222,6 +230,7 @@ TableList make_table_list(Run& run, const std::vector<Term>& tables) {
   }
   if (!tl.tables.empty()) {
     tl.dbms = tbl_dbms(run, tl.tables.front());
+    tl.dbms_seen.emplace_back(tl.tables.front(), tl.dbms);
     tl.driver = dbms_option(run, tl.tables.front()).value_or("");
   }
   if (auto f = run.facts().first(fact("lastalias_i", {var()})); f && f->arg(1).is_int()) {
@@ -231,7 +240,8 @@ TableList make_table_list(Run& run, const std::vector<Term>& tables) {
 }
 
 std::string column_ref(Run& run, const TableList& tl, const Term& table, const Term& att) {
-  std::string col = sql_attname(run, table, att);
+  // sql_attname, with the table's DBMS asked once a statement.
+  std::string col = sql_ident(tl.dbms_of(run, table), att_column_name(run, table, att));
   if (!tl.aliased()) return col;
   return tl.alias_of(table) + "." + col;
 }
@@ -612,7 +622,8 @@ std::optional<std::string> sql_t_a(Run& run, const TableList& tl, const Term& co
     std::string agg = lower_1252(text_of(items[0]));
     if (agg == "count(") return std::string("COUNT(*)");
     std::string ref = tl.aliased() ? column_ref(run, tl, items[1], items[2])
-                                   : sql_attname(run, items[1], items[2]);
+                                   : sql_ident(tl.dbms_of(run, items[1]),
+                                               att_column_name(run, items[1], items[2]));
     if (agg == "max(") return "MAX(" + ref + ")";
     if (agg == "min(") return "MIN(" + ref + ")";
     if (agg == "sum(") return "SUM(" + ref + ")";
@@ -919,7 +930,8 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
       std::vector<std::string> wcols;
       for (const Term& item : req.where_items) {
         if (item.is_compound() && item.functor() == "w" && item.arity() == 4) {
-          wcols.push_back(sql_attname(run, item.arg(1), item.arg(2)));
+          wcols.push_back(sql_ident(tl.dbms_of(run, item.arg(1)),
+                                    att_column_name(run, item.arg(1), item.arg(2))));
         }
       }
       lock_part = "FOR UPDATE OF " + join_texts(wcols, ", ") + nowait_clause(run, first);

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/term.h"
@@ -69,6 +70,10 @@ struct TableList {
   int64_t alias_base = 1;            // lastalias_i/1, default 1
   bool aliased() const { return tables.size() > 1; }
   std::string alias_of(const engine::Term& table) const;
+  // The DBMS of a table of the statement (tbl_dbms), asked once a statement:
+  // every column of the statement names its table's DBMS.
+  const std::string& dbms_of(Run& run, const engine::Term& table) const;
+  mutable std::vector<std::pair<engine::Term, std::string>> dbms_seen;
 };
 TableList make_table_list(Run& run, const std::vector<engine::Term>& tables);
 
