@@ -1,4 +1,8 @@
 #include "logic/javaui/control_props.h"
+
+#include <string>
+#include <unordered_map>
+
 #include "logic/web/web_request.h"
 
 #include "logic/core/attributes.h"
@@ -385,11 +389,59 @@ bool gen_ctl_method_stmt(Run& run, const Term& tokens, const ExprCtx& ctx) {
 
 namespace {
 
+// conv_to_type/3 for a pair of types, kept: the conversion depends on the
+// two types alone and writes the value's text once, as it is, between two
+// ends (none where the value needs no cast). Every assignment asks it, and
+// asking costs two Java type names and a cast each time.
+struct TypePair {
+  TypeDesc target;
+  OptType source;
+  friend bool operator==(const TypePair&, const TypePair&) = default;
+};
+struct TypePairHash {
+  size_t operator()(const TypePair& p) const {
+    const std::hash<std::string> h;
+    size_t k = h(p.target.type) * 31 + size_t(p.target.length) * 7 + size_t(p.target.decimals);
+    if (p.source) {
+      k = k * 131 + h(p.source->type) * 31 + size_t(p.source->length) * 7 +
+          size_t(p.source->decimals);
+    }
+    return k;
+  }
+};
+struct Conversion {
+  bool kept = false;  // false: the text's place was not found, conv_to_type is asked each time
+  std::string before, after;
+};
+
+std::string converted(const OptType& target, const OptType& source, const std::string& text) {
+  if (!target) return text;
+  thread_local std::unordered_map<TypePair, Conversion, TypePairHash> known;
+  auto [it, fresh] = known.try_emplace(TypePair{*target, source});
+  Conversion& c = it->second;
+  if (fresh) {
+    // A text no value holds shows where the value's text goes.
+    static const std::string kMark = "\x01\x02";
+    const std::string marked = conv_to_type(target, source, kMark);
+    const size_t at = marked.find(kMark);
+    if (at != std::string::npos && marked.find(kMark, at + 1) == std::string::npos) {
+      c.kept = true;
+      c.before = marked.substr(0, at);
+      c.after = marked.substr(at + kMark.size());
+    }
+  }
+  if (!c.kept) return conv_to_type(target, source, text);
+  if (c.before.empty() && c.after.empty()) return text;
+  std::string out;
+  out.reserve(c.before.size() + text.size() + c.after.size());
+  return out.append(c.before).append(text).append(c.after);
+}
+
 std::string value_text(const OptType& target, const JavaText& value) {
   const std::string v = join_pieces(value.pieces);
   if (v == "0" || v == "null") return v;
   if (value.pieces.size() > 1 || !(is_string(value.type) || is_date(value.type))) {
-    return conv_to_type(target, value.type, v);
+    return converted(target, value.type, v);
   }
   return v;
 }

@@ -290,6 +290,23 @@ TEST(ControlProps, AControlVariableIsDeclaredBeforeItsAssignment) {
   EXPECT_EQ(r.facts_of("fld_to_dcl_i", 3), "fld_to_dcl_i('Wtotal',s,['Wtotal',int,9,0,0]) ");
 }
 
+// A conversion is kept per pair of types: each value keeps its own text
+// inside the cast, and a pair that needs no cast writes the value as it is,
+// however often the pair comes.
+TEST(ControlProps, AssignmentsOfOnePairOfTypesEachKeepTheirValue) {
+  ExprRun r("pgm_id([1, proc, 'X']).");
+  const auto set = [&](const TypeDesc& target, const char* value, const TypeDesc& source) {
+    ASSERT_TRUE(gen_control_set(r.run, target, atom("N"), "N", JavaText{{value}, source}, 23));
+  };
+  set(type_desc("int", 4), "A", type_desc("int", 9));
+  set(type_desc("int", 4), "B", type_desc("int", 9));
+  set(type_desc("int", 9), "C", type_desc("int", 4));
+  set(type_desc("int", 9), "D", type_desc("int", 4));
+  set(type_desc("int", 4), "E", type_desc("int", 9));
+  EXPECT_EQ(r.lines(), (std::vector<std::string>{"N = (short)(A) ;", "N = (short)(B) ;", "N = C ;",
+                                                 "N = D ;", "N = (short)(E) ;"}));
+}
+
 TEST(ControlProps, ControlClasses) {
   struct Case {
     const char* kind;

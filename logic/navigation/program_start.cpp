@@ -162,24 +162,13 @@ namespace {
 
 // The names every variable's start asks about, interned once.
 struct StartNames {
-  engine::Atom t{"t"}, obj{"obj"}, obj_parm_byref_i{"obj_parm_byref_i"},
-      form_field_i{"form_field_i"}, fld_initial_i{"fld_initial_i"}, fld_to_dcl_i{"fld_to_dcl_i"},
-      s{"s"}, rp{"rp"};
-  Term nullvalue = atom("nullvalue("), close = atom(")");
-  Term function = num(kTokFunction), variable = num(kTokVariable), close_kind = num(kTokClose);
+  engine::Atom obj{"obj"}, obj_parm_byref_i{"obj_parm_byref_i"}, form_field_i{"form_field_i"},
+      fld_initial_i{"fld_initial_i"}, fld_to_dcl_i{"fld_to_dcl_i"}, s{"s"}, rp{"rp"};
 };
 
 const StartNames& start_names() {
   static const StartNames names;
   return names;
-}
-
-// nullvalue(Att): the empty value of Att's type.
-Term nullvalue_of(const Term& att) {
-  const StartNames& n = start_names();
-  return Term::list({Term::compound(n.t, {n.nullvalue, n.function}),
-                     Term::compound(n.t, {att, n.variable}),
-                     Term::compound(n.t, {n.close, n.close_kind})});
 }
 
 // gen_var_init/4 with the program's parameters (get_pgm_parms/1) asked
@@ -205,7 +194,7 @@ bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
     if (!Out(run).pieces({line + ";"}).ok()) return false;
     if (!numeric_type(type)) {
       const auto walked = array_dims(*dims);
-      if (!walked.empty()) gen_array_loop(run, name, walked, nullvalue_of(name));
+      if (!walked.empty()) gen_array_loop(run, name, walked, nullvalue_tokens(name));
     }
     return true;
   }
@@ -225,7 +214,7 @@ bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
     return init_obj_var(run, java_name, text_of(type.arg(1)));
   // The empty value of the variable's type: an auxiliary takes its
   // attribute's.
-  if (kind == names.s) return assign_var(run, name, nullvalue_of(att));
+  if (kind == names.s) return assign_empty_value(run, name, att);
   return true;
 }
 

@@ -1323,6 +1323,9 @@ std::optional<JavaText> plain_value(Run& run, const Term& tokens, const Term& ta
   return JavaText{{empty_value(type)}, type};
 }
 
+bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
+                 const JavaText& x, int64_t target_kind);
+
 // gen_assign_value/7, with the target's own type where it is known.
 bool assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
                   const std::string& ref, const ExprCtx& ctx, int64_t target_kind,
@@ -1340,9 +1343,15 @@ bool assign_value(Run& run, const OptType& target_type, const Term& tokens, cons
                                    {"Internal variable type: " + type_text(target_type)}});
     return true;
   }
+  return assign_text(run, target_type, target, ref, *x, target_kind);
+}
+
+// The assignment of a translated value.
+bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
+                 const JavaText& x, int64_t target_kind) {
   // A variable assigned to itself writes nothing (one piece is its own join).
-  if (x->pieces.size() == 1 ? x->pieces.front() == ref : join_pieces(x->pieces) == ref) return true;
-  if (!gen_control_set(run, target_type, target, ref, *x, target_kind)) return false;
+  if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
+  if (!gen_control_set(run, target_type, target, ref, x, target_kind)) return false;
   gen_nullvalue_assign(run, target, ref);
   return true;
 }
@@ -1368,6 +1377,32 @@ bool assign_var(Run& run, const Term& name, const Term& value) {
   if (!ref) return false;
   Term tokens = value.is_list() ? value : Term::list({fact("t", {value, num(kTokConstant)})});
   return assign_var_ref(run, name, *ref, tokens, {});
+}
+
+Term nullvalue_tokens(const Term& att) {
+  static const engine::Atom t("t");
+  static const Term fn = atom("nullvalue("), close = atom(")"), fn_kind = num(kTokFunction),
+                    var_kind = num(kTokVariable), close_kind = num(kTokClose);
+  return Term::list({Term::compound(t, {fn, fn_kind}), Term::compound(t, {att, var_kind}),
+                     Term::compound(t, {close, close_kind})});
+}
+
+bool assign_empty_value(Run& run, const Term& name, const Term& att) {
+  // The steps of assign_var/2 with these tokens, in their order, as
+  // plain_value/4 reads them.
+  auto ref = typed::var_target_ref(run, name);
+  if (!ref) return false;
+  reset_exp_state(run);
+  const OptType own = var_type(run, name);
+  OptType t = own;
+  if (t) t->flag = 1;
+  // A program named nullvalue makes it a call.
+  if (get_external_program(run, "nullvalue")) {
+    return assign_value(run, t, nullvalue_tokens(att), name, *ref, {}, kTokVariable, &own);
+  }
+  typed::var_target_ref(run, att);
+  const OptType type = att == name ? own : var_type(run, att);
+  return assign_text(run, t, name, *ref, JavaText{{empty_value(type)}, type}, kTokVariable);
 }
 
 namespace {

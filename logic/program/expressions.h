@@ -91,6 +91,11 @@ bool assign_var_ref(Run& run, const engine::Term& target, const std::string& ref
 // assign_var/2 (Name, Value): the reference from var_target_ref/4, then
 // assign_var_ref/5; Value a token list or a constant.
 bool assign_var(Run& run, const engine::Term& name, const engine::Term& value);
+// The tokens of nullvalue(Attribute): the empty value of its type.
+engine::Term nullvalue_tokens(const engine::Term& att);
+// assign_var/2 of nullvalue(Attribute) to Name, written as that writes it,
+// without making and reading the tokens: a program starts each variable so.
+bool assign_empty_value(Run& run, const engine::Term& name, const engine::Term& att);
 // gen_assign_stmt/8 (Attribute, Table, Ctx, Formula, C5, Level, C7, C8): the
 // formula, a list of alternatives [Value, Condition] ([] for none),
 // assigned to the attribute's holder (att_hold_entry/4) or, without one, to

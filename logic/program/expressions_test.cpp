@@ -575,6 +575,44 @@ TEST(Expressions, Assignments) {
                        }));
 }
 
+// A variable's empty start value writes what the assignment of nullvalue(Att)
+// writes, and leaves the same declarations; with a program named nullvalue
+// it is that program's call. Lines left empty: as the assignment writes.
+TEST(Expressions, AnEmptyStartValueIsTheAssignmentOfNullvalue) {
+  struct Case {
+    const char* name;
+    const char* facts;
+    const char* var;
+    const char* att;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a number", "", "&A", "&A", {"A = 0 ;"}},
+      {"a date", "", "&D", "&D", {"D = QNutil.nullDate() ;"}},
+      {"a text shown by a control",
+       "lit_i(1, 1, t('&Name', 23), [ctrltype(edit, 0)]). pgm_id([1, scr, 'W']). ",
+       "&Name",
+       "&Name",
+       {"Name = \"\" ;", "edtName.setValue(Name);"}},
+      {"an auxiliary takes its attribute's empty value", "", "&B", "&Name", {}},
+      {"a name without a description", "", "&Z", "&Z", {}},
+      {"a program named nullvalue", "external_program_i('NULLVALUE', dll, ['n.exe']). ", "&A",
+       "&A", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun general(kVars + std::string(c.facts)), direct(kVars + std::string(c.facts));
+    EXPECT_TRUE(assign_var(general.run, atom(c.var), nullvalue_tokens(atom(c.att))));
+    EXPECT_TRUE(assign_empty_value(direct.run, atom(c.var), atom(c.att)));
+    EXPECT_EQ(direct.lines(), general.lines());
+    if (!c.lines.empty()) {
+      EXPECT_EQ(direct.lines(), c.lines);
+    }
+    EXPECT_FALSE(direct.lines().empty());
+    EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
+    EXPECT_EQ(direct.facts_of("attri_i", 2), general.facts_of("attri_i", 2));
+  }
+}
+
 // The options that add run-time checks and traces, on and off.
 TEST(Expressions, ArrayIndexChecksAndTraces) {
   const std::vector<std::string> check = {
