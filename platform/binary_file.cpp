@@ -479,8 +479,10 @@ class Committer {
     Job& job = queue_[static_cast<size_t>(sync_next_ - done_ - 1)];
     // A job taken for writing is the writing thread's until written; one
     // it has not taken yet is written by the thread that makes it durable.
-    if (!job.written && write_next_ <= job.ticket) write_next_ = job.ticket + 1;
-    else if (!job.written) return nullptr;
+    if (!job.written) {
+      if (write_next_ > job.ticket) return nullptr;
+      write_next_ = job.ticket + 1;
+    }
     ++sync_next_;
     return &job;
   }

@@ -421,7 +421,8 @@ namespace {
 constexpr std::array<bool, 256> kQuotedAsIs = [] {
   std::array<bool, 256> t{};
   for (int c = 0x20; c < 256; ++c) t[static_cast<size_t>(c)] = true;
-  for (int c : {int{'\\'}, int{'"'}, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) t[static_cast<size_t>(c)] = false;
+  for (int c : {int{'\\'}, int{'"'}, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    t[static_cast<size_t>(c)] = false;
   return t;
 }();
 

@@ -62,13 +62,13 @@ struct Piece {
 // (the braced list of pieces(...)), so no text is copied into a term.
 class PieceRef {
  public:
-  PieceRef(const engine::Term& t) : term_(&t) {}                      // NOLINT
-  PieceRef(const Piece& p) : term_(&p.term) {}                        // NOLINT
-  PieceRef(std::string_view s) : text_(s) {}                          // NOLINT
-  PieceRef(const std::string& s) : text_(s) {}                        // NOLINT
-  PieceRef(const char* s) : text_(s) {}                               // NOLINT
-  PieceRef(int64_t n) : number_(n), is_number_(true) {}               // NOLINT
-  PieceRef(int n) : number_(n), is_number_(true) {}                   // NOLINT
+  PieceRef(const engine::Term& t) : term_(&t) {}         // NOLINT
+  PieceRef(const Piece& p) : term_(&p.term) {}           // NOLINT
+  PieceRef(std::string_view s) : text_(s) {}             // NOLINT
+  PieceRef(const std::string& s) : text_(s) {}           // NOLINT
+  PieceRef(const char* s) : text_(s) {}                  // NOLINT
+  PieceRef(int64_t n) : number_(n), is_number_(true) {}  // NOLINT
+  PieceRef(int n) : number_(n), is_number_(true) {}      // NOLINT
 
   // The term it refers to; null for a text or a number.
   const engine::Term* term() const { return term_; }

@@ -82,7 +82,7 @@ bool has_stand_in(std::string_view text) {
 // Shows a generation error found in a written line. Kept out of the check
 // every line goes through: it is rarely reached.
 [[gnu::noinline]] void report_generation_error(std::string_view path, int64_t line_number,
-                                                std::string_view what) {
+                                               std::string_view what) {
   // Said in words: runs of blanks that line up the code are one blank here.
   std::string said;
   for (char c : what) {
