@@ -254,9 +254,11 @@ void defer_folder(std::string folder) {
   g_deferred_folders.push_back(std::move(folder));
 }
 
-// The committer: one thread that makes handed-over files durable and
-// renames them in place, in the order handed over, so that the thread
-// writing them never waits for the disk.
+// The committer: threads that make handed-over files durable and rename
+// them in place, in the order handed over, so that the thread writing them
+// never waits for the disk. Several files are made durable at once (the
+// file system joins their waits for the disk into one), and each is renamed
+// only once it is durable and every file handed over before it is in place.
 class Committer {
  public:
   // What is left of a commit: the new content, held in memory or in a
@@ -268,6 +270,7 @@ class Committer {
     mode_t mode = 0;         // the permissions of the file replaced
     int error = 0;           // the system's error number of a failed write
     bool written = false;    // the temporary holds the content (or failed to)
+    bool synced = false;     // durable and closed (or failed to)
     bool data_only = false;  // fdatasync: a new file's inode holds nothing worth a write
     bool existed = false;    // the target was there before
     std::string temp;
@@ -290,23 +293,28 @@ class Committer {
     std::string().swap(job.bytes);
   }
 
-  // Writes the job's content when that is not done yet, makes it durable,
-  // closes it and renames it into place, its folder left to sync; the
-  // system's error number of a failure (the temporary then removed, and a
-  // new file no longer noted), else 0.
-  static int finish(Job& job) {
+  // Writes the job's content when that is not done yet, makes it durable
+  // and closes it; a failure is kept in the job.
+  static void make_durable(Job& job) {
     auto error_now = [] { return errno != 0 ? errno : EIO; };
     if (!job.written) {
       write(job);
       job.written = true;
     }
-    int error = job.error;
     if (job.fd >= 0) {
-      if (error == 0 && (job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0)
-        error = error_now();
-      if (::close(job.fd) != 0 && errno != EINTR && error == 0) error = error_now();
+      if (job.error == 0 && (job.data_only ? ::fdatasync(job.fd) : ::fsync(job.fd)) != 0)
+        job.error = error_now();
+      if (::close(job.fd) != 0 && errno != EINTR && job.error == 0) job.error = error_now();
       job.fd = -1;
     }
+  }
+
+  // Renames a durable job into place, its folder left to sync; the
+  // system's error number of a failure (the temporary then removed, and a
+  // new file no longer noted), else 0.
+  static int finish(Job& job) {
+    auto error_now = [] { return errno != 0 ? errno : EIO; };
+    int error = job.error;
     if (error == 0 && ::rename(job.temp.c_str(), job.path.c_str()) != 0) error = error_now();
     if (error != 0) {
       ::unlink(job.temp.c_str());
@@ -335,6 +343,8 @@ class Committer {
     queue_.push_back(std::move(job));
     if (to_writer) {
       write_cv_.notify_one();
+    } else if (syncers_ != 0) {
+      sync_cv_.notify_one();
     } else {
       work_.notify_one();
     }
@@ -392,6 +402,7 @@ class Committer {
   }
 
   static constexpr size_t kMaxQueued = 64;
+  static constexpr int kSyncThreads = 4;
 
   // A file name as the folder index matches it: its case ignored.
   static std::string name_key(std::string_view path) {
@@ -418,6 +429,16 @@ class Committer {
       writer_started_ = true;
     } catch (const std::system_error&) {
     }
+    // Threads that make files durable side by side; without any the
+    // committer makes each durable itself before its rename.
+    for (int i = 0; i < kSyncThreads; ++i) {
+      try {
+        std::thread([this] { run_syncer(); }).detach();
+        ++syncers_;
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
     return true;
   }
 
@@ -440,8 +461,41 @@ class Committer {
       lock.unlock();
       write(*job);
       lock.lock();
-      // The committer takes the job only once it is written.
+      // The job is made durable only once it is written.
       job->written = true;
+      if (syncers_ != 0) {
+        sync_cv_.notify_one();
+      } else {
+        work_.notify_one();
+      }
+    }
+  }
+
+  // The next job to make durable, in the order handed over, once it is
+  // written or before the writing thread takes it; nullptr when there is
+  // none yet. It is taken.
+  Job* next_to_sync() {
+    if (sync_next_ > handed_) return nullptr;
+    Job& job = queue_[static_cast<size_t>(sync_next_ - done_ - 1)];
+    // A job taken for writing is the writing thread's until written; one
+    // it has not taken yet is written by the thread that makes it durable.
+    if (!job.written) {
+      if (write_next_ > job.ticket) return nullptr;
+      write_next_ = job.ticket + 1;
+    }
+    ++sync_next_;
+    return &job;
+  }
+
+  void run_syncer() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      Job* job = nullptr;
+      sync_cv_.wait(lock, [&] { return (job = next_to_sync()) != nullptr; });
+      lock.unlock();
+      make_durable(*job);
+      lock.lock();
+      job->synced = true;
       work_.notify_one();
     }
   }
@@ -449,14 +503,17 @@ class Committer {
   void run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      // A job taken for writing is the writing thread's until written; one
-      // it has not taken yet the committer takes itself.
-      work_.wait(lock, [this] {
-        return !queue_.empty() && (queue_.front().written || write_next_ <= queue_.front().ticket);
+      // Without threads of its own to make files durable the committer
+      // makes the next one durable itself.
+      Job* to_sync = nullptr;
+      work_.wait(lock, [&] {
+        if (queue_.empty()) return false;
+        if (queue_.front().synced) return true;
+        return syncers_ == 0 && (to_sync = next_to_sync()) != nullptr;
       });
       Job& job = queue_.front();
-      if (write_next_ <= job.ticket) write_next_ = job.ticket + 1;
       lock.unlock();
+      if (to_sync != nullptr) make_durable(*to_sync);
       const int error = finish(job);
       lock.lock();
       if (error != 0) failures_.push_back({job.ticket, job.path, error});
@@ -481,6 +538,9 @@ class Committer {
   uint64_t handed_ = 0;
   uint64_t done_ = 0;
   uint64_t write_next_ = 1;  // the number of the next job the writing thread looks at
+  std::condition_variable sync_cv_;  // a job to make durable is ready
+  uint64_t sync_next_ = 1;           // the number of the next job to make durable
+  int syncers_ = 0;                  // threads that make jobs durable
   bool writer_started_ = false;
   std::vector<CommitFailure> failures_;  // in ticket order
   size_t taken_ = 0;
@@ -640,6 +700,7 @@ bool AtomicFileWriter::commit() {
       return true;
     }
     // No thread to hand it to: the file is finished here.
+    Committer::make_durable(job);
     error_ = Committer::finish(job);
     return error_ == 0;
   }

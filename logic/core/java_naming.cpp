@@ -414,6 +414,20 @@ std::string java_comment_text(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The bytes a Java string literal holds as they are: not a control
+// character, a backslash, a quote or a byte the code page leaves undefined.
+constexpr std::array<bool, 256> kQuotedAsIs = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 256; ++c) t[static_cast<size_t>(c)] = true;
+  for (int c : {int{'\\'}, int{'"'}, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    t[static_cast<size_t>(c)] = false;
+  return t;
+}();
+
+}  // namespace
+
 std::string java_quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
@@ -423,9 +437,7 @@ std::string java_quoted(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     const unsigned char c = static_cast<unsigned char>(ch);
-    const bool as_is = c >= 0x20 && ch != '\\' && ch != '"' && c != 0x81 && c != 0x8D &&
-                       c != 0x8F && c != 0x90 && c != 0x9D;
-    if (as_is) continue;
+    if (kQuotedAsIs[c]) continue;
     out.append(text.substr(plain, i - plain));
     plain = i + 1;
     switch (ch) {

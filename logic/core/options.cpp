@@ -117,11 +117,16 @@ struct ConfigCache {
   std::array<uint64_t, 2> stamps{};
   bool valid = false;
   std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> values;
+  // pgm_prop_value's answers by the name as asked: a program option or
+  // else the setting. They also stand only while the option rules do.
+  uint64_t props_rules_stamp = ~uint64_t{0};
+  std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> props;
 
   // Drops the values when a stamp moved.
   void check(const std::array<uint64_t, 2>& now) {
     if (valid && now == stamps) return;
     values.clear();
+    props.clear();
     stamps = now;
     valid = true;
   }
@@ -275,8 +280,23 @@ std::vector<int64_t> model_dstores(Run& run) {
 
 std::optional<std::string> pgm_prop_value(Run& run, std::string_view name) {
   const OptionIndex& idx = option_index(run);
-  if (auto it = idx.props.find(upper(name)); it != idx.props.end()) return it->second;
-  return config_value(run, name);
+  ConfigCache& cache = option_caches(run).config;
+  cache.check(config_stamps(run));
+  if (cache.props_rules_stamp != idx.stamp) {
+    cache.props.clear();
+    cache.props_rules_stamp = idx.stamp;
+  }
+  if (auto it = cache.props.find(name); it != cache.props.end()) return it->second;
+  std::optional<std::string> value;
+  if (auto it = idx.props.find(upper(name)); it != idx.props.end()) {
+    value = it->second;
+  } else {
+    // A setting read for the first time is recorded as a fact of its own;
+    // config_value keeps the answers standing across that.
+    value = config_value(run, name);
+  }
+  cache.props.emplace(std::string(name), value);
+  return value;
 }
 
 std::optional<std::string> pgm_prop_upper(Run& run, std::string_view name) {

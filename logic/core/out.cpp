@@ -110,18 +110,30 @@ std::vector<Line> template_text(std::string_view tmpl, const OutVars& vars, int 
 
 // A piece's text followed by its blank; false for a piece the line format
 // does not write (only texts and 32-bit integers are written).
+bool append_number(std::string& line, int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) return false;
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  line.append(buf, r.ptr);
+  line += ' ';
+  return true;
+}
+
 bool append_piece(std::string& line, const Term& t) {
-  if (t.is_int()) {
-    const int64_t v = t.as_int();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    line.append(buf, r.ptr);
-  } else if (t.is_atom() || t.is_string()) {
-    line += t.text();
-  } else {
-    return false;
-  }
+  if (t.is_int()) return append_number(line, t.as_int());
+  if (!t.is_atom() && !t.is_string()) return false;
+  line += t.text();
+  line += ' ';
+  return true;
+}
+
+bool append_piece(std::string& line, const Piece& p) { return append_piece(line, p.term); }
+
+// A text piece is appended as a text term's would be.
+bool append_piece(std::string& line, const PieceRef& p) {
+  if (p.term() != nullptr) return append_piece(line, *p.term());
+  if (p.is_number()) return append_number(line, p.number());
+  line += p.text();
   line += ' ';
   return true;
 }
@@ -179,22 +191,23 @@ Out& Out::shift(int n) {
   return *this;
 }
 
-Out& Out::pieces(std::initializer_list<Piece> items) {
-  return write_pieces(std::span<const Piece>(items.begin(), items.size()));
+Out& Out::pieces(std::initializer_list<PieceRef> items) {
+  return write_pieces(std::span<const PieceRef>(items.begin(), items.size()));
 }
 
 Out& Out::pieces(const std::vector<Piece>& items) {
   return write_pieces(std::span<const Piece>(items));
 }
 
-Out& Out::write_pieces(std::span<const Piece> items) {
+template <typename P>
+Out& Out::write_pieces(std::span<const P> items) {
   if (!ok_) return *this;
   // The line is made in the output's own buffer, behind its margin: the
   // pieces are copied once on their way to the file.
   Output& out = run_.output();
   std::string& line = pending_ != 0 ? out.begin_line(pending_) : out.begin_line();
-  for (const Piece& p : items) {
-    if (!append_piece(line, p.term)) {
+  for (const P& p : items) {
+    if (!append_piece(line, p)) {
       // Nothing of the line is written; the file's close reports it.
       out.fail();
       ok_ = false;

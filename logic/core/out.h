@@ -57,6 +57,32 @@ struct Piece {
   engine::Term term;
 };
 
+// A piece of a line written by the call that names it: it only refers to
+// the text or term it was made from, which lives until that call returns
+// (the braced list of pieces(...)), so no text is copied into a term.
+class PieceRef {
+ public:
+  PieceRef(const engine::Term& t) : term_(&t) {}         // NOLINT
+  PieceRef(const Piece& p) : term_(&p.term) {}           // NOLINT
+  PieceRef(std::string_view s) : text_(s) {}             // NOLINT
+  PieceRef(const std::string& s) : text_(s) {}           // NOLINT
+  PieceRef(const char* s) : text_(s) {}                  // NOLINT
+  PieceRef(int64_t n) : number_(n), is_number_(true) {}  // NOLINT
+  PieceRef(int n) : number_(n), is_number_(true) {}      // NOLINT
+
+  // The term it refers to; null for a text or a number.
+  const engine::Term* term() const { return term_; }
+  bool is_number() const { return is_number_; }
+  int64_t number() const { return number_; }
+  std::string_view text() const { return text_; }
+
+ private:
+  const engine::Term* term_ = nullptr;
+  std::string_view text_;
+  int64_t number_ = 0;
+  bool is_number_ = false;
+};
+
 using OutVars = std::vector<std::pair<std::string, std::string>>;
 
 // The lines a template makes, in the form of emit_text/1; `before` is added
@@ -86,14 +112,15 @@ class Out {
   // running margin below 0 is taken as 0 there.
   Out& shift(int n);
   // One line computed piece by piece.
-  Out& pieces(std::initializer_list<Piece> items);
+  Out& pieces(std::initializer_list<PieceRef> items);
   Out& pieces(const std::vector<Piece>& items);
 
   // False once a write has failed.
   bool ok() const { return ok_; }
 
  private:
-  Out& write_pieces(std::span<const Piece> items);
+  template <typename P>
+  Out& write_pieces(std::span<const P> items);
 
   Run& run_;
   OutVars vars_;

@@ -1,5 +1,6 @@
 #include "logic/core/output.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -42,11 +43,12 @@ bool around(char c) {
   }
 }
 
-// A line's text from its first word on.
-std::string_view from_words(std::string_view text) {
+// A line's text from its first word on; the first `blanks` characters are
+// known blanks (the margin the line was built behind).
+std::string_view from_words(std::string_view text, size_t blanks = 0) {
   // The margin's blanks first, the most of what goes.
   // Eight blanks at a time: a margin is mostly a few steps of four.
-  size_t first = 0;
+  size_t first = blanks;
   constexpr uint64_t kBlanks = 0x2020202020202020ull;
   for (uint64_t w; first + 8 <= text.size(); first += 8) {
     std::memcpy(&w, text.data() + first, 8);
@@ -77,6 +79,24 @@ bool has_stand_in(std::string_view text) {
   return text.find(kStandIns[2]) != text.npos;
 }
 
+// Shows a generation error found in a written line. Kept out of the check
+// every line goes through: it is rarely reached.
+[[gnu::noinline]] void report_generation_error(std::string_view path, int64_t line_number,
+                                               std::string_view what) {
+  // Said in words: runs of blanks that line up the code are one blank here.
+  std::string said;
+  for (char c : what) {
+    if ((c == ' ' || c == '\t') && !said.empty() && said.back() == ' ') continue;
+    said += c == '\t' ? ' ' : c;
+  }
+  std::string file = platform::shown_path(path);
+  if (file.starts_with("./")) file.erase(0, 2);
+  if (const auto& show = dialog_senders().show_error) {
+    show("Generation error in " + file + ", line " + std::to_string(line_number) + ": " + said +
+         "\nThe object's specification file stays: correct the model and generate again.");
+  }
+}
+
 }  // namespace
 
 void Output::set_path(std::string_view name) {
@@ -92,11 +112,11 @@ bool Output::open() {
   return open_file();
 }
 
-void Output::note_generation_error(std::string_view finished) {
+void Output::note_generation_error(std::string_view finished, size_t blanks) {
   std::string_view what;
   // The mark heads the line's words, so model text that merely holds the
   // words (a title, a message) is no error.
-  if (from_words(finished).starts_with(kErrorMark)) {
+  if (from_words(finished, blanks).starts_with(kErrorMark)) {
     what = bare(bare(finished).substr(kErrorMark.size()));
     // "Generation error:" alone heads a block: the next line with words says
     // what the error is.
@@ -113,18 +133,7 @@ void Output::note_generation_error(std::string_view finished) {
   }
   error_heading_ = false;
   ++generation_errors_;
-  // Said in words: runs of blanks that line up the code are one blank here.
-  std::string said;
-  for (char c : what) {
-    if ((c == ' ' || c == '\t') && !said.empty() && said.back() == ' ') continue;
-    said += c == '\t' ? ' ' : c;
-  }
-  std::string file = platform::shown_path(path_);
-  if (file.starts_with("./")) file.erase(0, 2);
-  if (const auto& show = dialog_senders().show_error) {
-    show("Generation error in " + file + ", line " + std::to_string(line_number_) + ": " + said +
-         "\nThe object's specification file stays: correct the model and generate again.");
-  }
+  report_generation_error(path_, line_number_, what);
 }
 
 bool Output::close() {
@@ -133,36 +142,45 @@ bool Output::close() {
   return ok;
 }
 
-bool Output::put(std::string_view finished) {
+bool Output::put(std::string_view finished) { return put(finished, 0); }
+
+bool Output::put(std::string_view finished, size_t blanks) {
   ++line_number_;
-  note_generation_error(finished);
+  note_generation_error(finished, blanks);
   if (write_text(finished)) return true;
   failed_ = true;
   return false;
 }
 
+bool Output::put_buffer(size_t margin) {
+  trim_trailing_blanks(buffer_);
+  // A blank line's margin went with its trailing blanks.
+  return put(buffer_, std::min(margin, buffer_.size()));
+}
+
 bool Output::line(std::string_view text) {
   const int margin = running_margin();
-  buffer_.assign(margin > 0 ? static_cast<size_t>(margin) : 0, ' ');
+  const size_t blanks = margin > 0 ? static_cast<size_t>(margin) : 0;
+  buffer_.assign(blanks, ' ');
   buffer_.append(text);
-  trim_trailing_blanks(buffer_);
-  return put(buffer_);
+  return put_buffer(blanks);
 }
 
 bool Output::line(int64_t before, int64_t after, std::string_view text) {
   int& margin = running_margin();
   margin = add_margin(margin, before);
   if (margin <= 0) margin = 0;
-  buffer_.assign(static_cast<size_t>(margin), ' ');
+  const size_t blanks = static_cast<size_t>(margin);
+  buffer_.assign(blanks, ' ');
   margin = add_margin(margin, after);
   buffer_.append(text);
-  trim_trailing_blanks(buffer_);
-  return put(buffer_);
+  return put_buffer(blanks);
 }
 
 std::string& Output::begin_line() {
   const int margin = running_margin();
-  buffer_.assign(margin > 0 ? static_cast<size_t>(margin) : 0, ' ');
+  begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
+  buffer_.assign(begun_blanks_, ' ');
   begun_margin_ = -1;
   return buffer_;
 }
@@ -170,7 +188,8 @@ std::string& Output::begin_line() {
 std::string& Output::begin_line(int64_t before) {
   int margin = add_margin(running_margin(), before);
   if (margin <= 0) margin = 0;
-  buffer_.assign(static_cast<size_t>(margin), ' ');
+  begun_blanks_ = static_cast<size_t>(margin);
+  buffer_.assign(begun_blanks_, ' ');
   begun_margin_ = margin;
   return buffer_;
 }
@@ -178,8 +197,7 @@ std::string& Output::begin_line(int64_t before) {
 bool Output::end_line() {
   if (begun_margin_ >= 0) running_margin() = begun_margin_;
   begun_margin_ = -1;
-  trim_trailing_blanks(buffer_);
-  return put(buffer_);
+  return put_buffer(begun_blanks_);
 }
 
 bool open_output(Run& run, std::string_view path) {

@@ -94,12 +94,18 @@ class Output {
   virtual bool write_text(std::string_view finished) = 0;
 
  private:
-  void note_generation_error(std::string_view finished);
+  // `blanks`: how many of the line's first characters are known blanks.
+  void note_generation_error(std::string_view finished, size_t blanks);
+  bool put(std::string_view finished, size_t blanks);
+  // The buffer's line, built behind `margin` blanks, as it goes out.
+  bool put_buffer(size_t margin);
 
   bool failed_ = false;
   std::string buffer_;
   // The margin a begun margin line sets when it is ended; -1 for none.
   int begun_margin_ = -1;
+  // The blanks a begun line's buffer starts with.
+  size_t begun_blanks_ = 0;
   std::string path_;         // the file being written, as the rules named it
   int64_t line_number_ = 0;  // of the file being written
   int64_t generation_errors_ = 0;

@@ -15,8 +15,10 @@ std::optional<Term> get_model_num(const Run& run) {
 // Asked for every variable a program starts: the fact base keeps the
 // answer until the rules change.
 std::optional<Term> get_parm_rule(const Run& run) {
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("parm_rule");
   return *run.facts().derived<std::optional<Term>>(
-      "rule_i", 2, "parm_rule", [](const std::vector<Term>& rules) -> std::optional<Term> {
+      kRules, kTag, [](const std::vector<Term>& rules) -> std::optional<Term> {
         const Term a10 = fact(
             "rule_i",
             {var(), fact("rule", {Term::list({fact("a", {num(10), var()})}), var(), var(), var()})});
