@@ -392,39 +392,10 @@ bool no_when_duplicate(Run& run, const Term& level) {
   return true;
 }
 
-// The level_i/2 facts by their level, the first of each.
-struct LevelIndex {
-  bool open = false;  // a fact whose level has variables: matched by unifying
-  std::unordered_map<Term, Term> by_level;
-};
-
-// A level's level_i/2 fact. Every rule of a level asks for its elements,
-// many times a level: the facts are indexed once, until they change.
-std::optional<Term> level_fact(const Run& run, const Term& level) {
-  static const engine::PredKey kLevels{engine::Atom("level_i"), 2};
-  static const engine::Atom kTag("levels.by_level");
-  const auto index =
-      run.facts().derived<LevelIndex>(kLevels, kTag, [](const std::vector<Term>& levels) {
-        LevelIndex ix;
-        for (const Term& f : levels) {
-          if (f.arg(1).has_vars()) {
-            ix.open = true;
-            break;
-          }
-          ix.by_level.try_emplace(f.arg(1), f);
-        }
-        return ix;
-      });
-  if (index->open || level.has_vars()) return run.facts().first(fact("level_i", {level, var()}));
-  auto it = index->by_level.find(level);
-  if (it == index->by_level.end()) return std::nullopt;
-  return it->second;
-}
-
 }  // namespace
 
 Term level_element(const Run& run, const Term& level, size_t n) {
-  auto f = level_fact(run, level);
+  auto f = run.facts().first(fact("level_i", {level, var()}));
   if (!f || n == 0) return Term::nil();
   Term t = f->arg(2);
   for (size_t i = 1; i < n && t.is_cons(); ++i) t = t.tail();
@@ -432,7 +403,7 @@ Term level_element(const Run& run, const Term& level, size_t n) {
 }
 
 Term level_base_table(const Run& run, const Term& level) {
-  auto f = level_fact(run, level);
+  auto f = run.facts().first(fact("level_i", {level, var()}));
   if (!f || !f->arg(2).is_cons()) return num(0);
   return f->arg(2).head();
 }
