@@ -5,12 +5,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
+#include <linux/sockios.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -26,6 +28,7 @@
 #include <functional>
 #include <future>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -1029,6 +1032,31 @@ bool closed_by_peer(int fd) {
   return ::recv(fd, &c, 1, MSG_DONTWAIT) == 0 || errno == ECONNRESET;
 }
 
+// True when the server has read all that was sent on fd: nothing waits in
+// our send queue nor in the server's receive queue of the connection.
+bool read_by_server(int fd) {
+  int unsent = -1;
+  if (::ioctl(fd, SIOCOUTQ, &unsent) != 0 || unsent != 0) return false;
+  sockaddr_in mine{}, peer{};
+  socklen_t n = sizeof mine, m = sizeof peer;
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&mine), &n) != 0 ||
+      ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &m) != 0)
+    return false;
+  // The server's end has the peer's address as its own.
+  char local[32], remote[32];
+  std::snprintf(local, sizeof local, "%08X:%04X", peer.sin_addr.s_addr, ntohs(peer.sin_port));
+  std::snprintf(remote, sizeof remote, "%08X:%04X", mine.sin_addr.s_addr, ntohs(mine.sin_port));
+  std::ifstream in("/proc/net/tcp");
+  std::string line, slot, from, to, state, queues;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    fields >> slot >> from >> to >> state >> queues;
+    if (from == local && to == remote) return queues.substr(queues.find(':') + 1) == "00000000";
+  }
+  return false;
+}
+
 // The sanitizers' allocator keeps freed memory and has its own address
 // space needs: the tests of memory and address space cannot hold there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -1347,8 +1375,10 @@ TEST(HostileClients, HoggedMemoryLeavesEachConnectionItsShare) {
       if (::send(c.fd(), f.data(), f.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(f.size()))
         break;
     }
+    // Each hog's fragments are in the server before the next hog sends, so
+    // that the first is the one that takes what lies beyond the shares.
+    EXPECT_TRUE(eventually([&] { return read_by_server(c.fd()) || closed_by_peer(c.fd()); }));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(closed_by_peer(hogs[0]->fd()));  // the first took all there was beyond the shares
   EXPECT_EQ(server.app->SendHandleAndText(1, text), want);
 }
