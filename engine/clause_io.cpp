@@ -618,7 +618,21 @@ class Parser {
 
   Term parse(int max, int& prec, int depth) {
     if (depth > kMaxDepth) throw ParseError{"term nested too deeply"};
-    Term left = primary(max, prec, depth);
+    // Most terms of a fact file are integers and names that are no
+    // operator: those are read here, without the general path's calls.
+    Term left;
+    if (tok_.type == Tok::Int && !tok_.min_int) {
+      prec = 0;
+      left = Term::integer(tok_.ival);
+      advance();
+    } else if (tok_.type == Tok::Name && !ops_.find(tok_.atom)) {
+      prec = 0;
+      const Atom name = tok_.atom;
+      advance();
+      left = tok_.type == Tok::OpenCT ? name_term(name, max, prec, depth) : Term::atom(name);
+    } else {
+      left = primary(max, prec, depth);
+    }
     // Most terms are arguments or list items followed by a comma or a
     // closing bracket, which no operator can follow.
     switch (tok_.type) {
