@@ -452,20 +452,24 @@ struct Pred {
   Pred() = default;
   Pred(const Pred&) = delete;
   Pred& operator=(const Pred&) = delete;
-  ~Pred() { drop_clauses(); }
-
-  // Frees the clauses' terms all at once (see Term::release_all).
-  void drop_clauses() {
-    std::vector<Term> drop;
-    drop.reserve(order.size() * 2);
-    index.take_keys(drop);
-    var_first = 0;
-    for (Entry* e : order) drop.push_back(std::move(e->clause));
-    Term::release_all(drop);
+  ~Pred() {
+    std::vector<Term> scratch;
+    drop_clauses(scratch);
   }
 
-  void clear() {
-    drop_clauses();
+  // Frees the clauses' terms all at once (see Term::release_all), listing
+  // them in `scratch`, a list the caller keeps from one drop to the next.
+  void drop_clauses(std::vector<Term>& scratch) {
+    scratch.clear();
+    index.take_keys(scratch);
+    var_first = 0;
+    for (Entry* e : order) scratch.push_back(std::move(e->clause));
+    Term::release_all(scratch);
+    scratch.clear();
+  }
+
+  void clear(std::vector<Term>& scratch) {
+    drop_clauses(scratch);
     order.clear();
     index.clear();
     pair_index.reset();
@@ -640,6 +644,9 @@ struct Pred {
   }
 };
 
+// The longest list of dropped clauses whose memory abolish keeps.
+constexpr size_t kKeptDropList = size_t{1} << 16;
+
 uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32) | arity; }
 
 }  // namespace
@@ -679,6 +686,9 @@ struct FactBase::Impl {
   std::function<void()> hook;
   const std::atomic<bool>* attention = nullptr;  // when set, hook is called only while it holds
   uint64_t clock = 0;  // never goes back, so a stamp is never reused
+  // The clauses of a predicate being dropped: kept from one abolish to the
+  // next, as the working facts are dropped by the dozen before each object.
+  std::vector<Term> drop_scratch;
 
   void touch(Pred& p) { p.stamp = ++clock; }
 
@@ -911,7 +921,12 @@ void FactBase::abolish(PredKey key) {
   if (Pred* p = impl_->find(key.name, key.arity)) {
     impl_->touch(*p);
     // A predicate without clauses keeps its (empty) index and entry pool.
-    if (!p->order.empty()) p->clear();
+    if (!p->order.empty()) {
+      p->clear(impl_->drop_scratch);
+      // A very long predicate does not keep its list's memory for good.
+      if (impl_->drop_scratch.capacity() > kKeptDropList)
+        std::vector<Term>().swap(impl_->drop_scratch);
+    }
   }
 }
 

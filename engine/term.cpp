@@ -294,24 +294,76 @@ void Term::destroy() {
   }
 }
 
+namespace {
+
+// A node whose count is to drop, and whether it is a string's.
+struct Drop {
+  TermNode* node;
+  bool string;
+};
+
+// The queue of release_all, the thread's own and kept from one call to the
+// next: the working facts are dropped by the dozen before each object, and
+// a queue grown anew each time cost a third of the dropping. Trivially
+// destructible like the pool, and listed with its blocks.
+struct DropQueue {
+  Drop* items = nullptr;
+  size_t size = 0;
+  size_t cap = 0;
+};
+thread_local constinit DropQueue t_drop_queue;
+
+// The longest queue whose memory is kept after a call.
+constexpr size_t kKeptDropQueue = size_t{1} << 16;
+
+[[gnu::noinline]] void grow_drop_queue(DropQueue& q) {
+  const size_t cap = q.cap ? q.cap * 2 : 1024;
+  auto* items = static_cast<Drop*>(::operator new(cap * sizeof(Drop)));
+  if (q.size) std::memcpy(items, q.items, q.size * sizeof(Drop));
+  keep(items, q.items);
+  ::operator delete(q.items);
+  q.items = items;
+  q.cap = cap;
+}
+
+// Gives back the memory of a queue grown past kKeptDropQueue.
+[[gnu::noinline]] void shrink_drop_queue(DropQueue& q) {
+  {
+    std::lock_guard<std::mutex> lock(g_pool_mutex);
+    auto& v = all_blocks();
+    for (auto& b : v) {
+      if (b == q.items) {
+        b = v.back();
+        v.pop_back();
+        break;
+      }
+    }
+  }
+  ::operator delete(q.items);
+  q = DropQueue();
+}
+
+inline void push_drop(DropQueue& q, TermNode* node, bool string) {
+  if (q.size == q.cap) grow_drop_queue(q);
+  q.items[q.size++] = {node, string};
+}
+
+}  // namespace
+
 void Term::release_all(std::span<Term> terms) {
   // Nodes whose count is to drop, in the order met; a node is fetched
   // kAhead places before its turn.
   constexpr size_t kAhead = 16;
-  struct Drop {
-    TermNode* node;
-    bool string;
-  };
-  std::vector<Drop> queue;
-  queue.reserve(terms.size());
+  DropQueue& queue = t_drop_queue;
+  queue.size = 0;
   for (Term& t : terms) {
-    if (t.has_node()) queue.push_back({t.u_.node, t.kind_ == Kind::String});
+    if (t.has_node()) push_drop(queue, t.u_.node, t.kind_ == Kind::String);
     t.kind_ = Kind::Atom;
     t.u_.atom = 0;
   }
-  for (size_t i = 0; i < queue.size(); ++i) {
-    if (i + kAhead < queue.size()) __builtin_prefetch(queue[i + kAhead].node, 1);
-    const Drop d = queue[i];
+  for (size_t i = 0; i < queue.size; ++i) {
+    if (i + kAhead < queue.size) __builtin_prefetch(queue.items[i + kAhead].node, 1);
+    const Drop d = queue.items[i];
     if (d.node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
     if (d.string) {
       free_string(d.node);
@@ -319,10 +371,12 @@ void Term::release_all(std::span<Term> terms) {
     }
     const Term* a = d.node->args();
     for (uint32_t k = 0; k < d.node->arity; ++k) {
-      if (a[k].has_node()) queue.push_back({a[k].u_.node, a[k].kind_ == Kind::String});
+      if (a[k].has_node()) push_drop(queue, a[k].u_.node, a[k].kind_ == Kind::String);
     }
     pool_free(d.node, TermNode::compound_bytes(d.node->arity));
   }
+  queue.size = 0;
+  if (queue.cap > kKeptDropQueue) shrink_drop_queue(queue);
 }
 
 // ---------------------------------------------------------------------------

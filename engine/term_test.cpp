@@ -109,6 +109,31 @@ TEST_F(EngineTerm, ReleaseAllKeepsWhatIsStillHeld) {
   EXPECT_EQ(shared, T("g(\"text\", [1, 2, h(x)])"));
 }
 
+// The queue of nodes to drop is kept from one call to the next: drops of
+// every size in a row, on two threads, each free their own and keep what is
+// still held, also after a drop too large for the queue to be kept.
+TEST_F(EngineTerm, ReleaseAllInARowOfSizes) {
+  auto drops = [] {
+    Term shared = T("k(\"held\", [a, b])");
+    for (size_t n : {size_t{3}, size_t{200'000}, size_t{5}, size_t{40'000}, size_t{1}}) {
+      std::vector<Term> batch;
+      for (size_t i = 0; i < n; ++i) {
+        batch.push_back(Term::compound(
+            "f",
+            {Term::list({Term::integer(static_cast<int64_t>(i)), shared}), Term::string("s")}));
+      }
+      batch.push_back(Term::list(std::vector<Term>(n, shared)));
+      Term::release_all(batch);
+      for (const Term& t : batch) ASSERT_TRUE(t.is_nil());
+      ASSERT_EQ(shared, T("k(\"held\", [a, b])")) << n;
+    }
+  };
+  drops();
+  std::thread other(drops);
+  other.join();
+  drops();
+}
+
 TEST_F(EngineTerm, AtomsInternAcrossThreads) {
   std::vector<std::thread> threads;
   std::vector<uint32_t> ids(8);
