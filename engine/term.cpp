@@ -275,10 +275,13 @@ void Term::destroy() {
     TermNode* cur = dead;
     dead = next_dead(cur);
     Term* a = cur->args();
+    // Read once: the atomic drops below make the compiler read it again on
+    // every turn otherwise.
+    const uint32_t arity = cur->arity;
     // Most arguments are atoms and numbers, with no count to drop: a pass
     // to fetch the children's counts ahead would cost more than it saves
     // (a large drop goes through release_all, which fetches ahead).
-    for (uint32_t i = 0; i < cur->arity; ++i) {
+    for (uint32_t i = 0; i < arity; ++i) {
       const Term& arg = a[i];
       if (!arg.has_node()) continue;
       TermNode* child = arg.u_.node;
@@ -290,7 +293,7 @@ void Term::destroy() {
         dead = child;
       }
     }
-    pool_free(cur, TermNode::compound_bytes(cur->arity));
+    pool_free(cur, TermNode::compound_bytes(arity));
   }
 }
 
