@@ -801,6 +801,16 @@ struct FactBase::Impl {
     }
   }
 
+  // match() giving the clause instance in `found`, kept out of line for
+  // the look-ups that inline their walk.
+  [[gnu::noinline]] static bool match_into(const Term& pattern, const Entry& e,
+                                           std::optional<Term>& found) {
+    Term inst;
+    if (!match(pattern, e, &inst)) return false;
+    found = std::move(inst);
+    return true;
+  }
+
   // Unifies pattern with the entry's clause; gives the clause instance.
   static bool match(const Term& pattern, const Entry& e, Term* out) {
     if (!e.has_vars) {
@@ -974,6 +984,9 @@ std::optional<Term> FactBase::first(const Term& pattern) const {
   impl_->access();
   std::optional<Term> found;
   GroundMatch ground;
+  // Kept small, so that it is inlined where the candidates are walked: most
+  // look-ups try one or two clauses without variables, and a call for each
+  // cost as much as the check. A clause with variables goes the general way.
   impl_->candidates(pattern, [&](Pred&, Entry* e) {
     if (!e->has_vars) {
       ground.reset();
@@ -981,10 +994,7 @@ std::optional<Term> FactBase::first(const Term& pattern) const {
       found.emplace(e->clause);
       return false;
     }
-    Term inst;
-    if (!Impl::match(pattern, *e, &inst)) return true;
-    found = std::move(inst);
-    return false;
+    return !Impl::match_into(pattern, *e, found);
   });
   return found;
 }
