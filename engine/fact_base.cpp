@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -302,9 +303,31 @@ class Index {
       case Term::Kind::Compound:
         return (first.functor().id() * 0x9e3779b97f4a7c15ull) ^
                (first.arity() * 0xc4ceb9fe1a85ec53ull);
+      case Term::Kind::String:
+        return text_hash(first.text());
       default:
         return first.hash();
     }
+  }
+  // A string's bytes read eight at a time, mixed by multiplying: quicker
+  // than the general hash of a term, which goes through the library's.
+  static size_t text_hash(const std::string& text) {
+    const char* p = text.data();
+    size_t n = text.size();
+    uint64_t h = n * 0x9e3779b97f4a7c15ull + 0x51;
+    auto mix = [&h](uint64_t w) {
+      h = (h ^ w) * 0xff51afd7ed558ccdull;
+      h ^= h >> 32;
+    };
+    for (; n >= 8; n -= 8, p += 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      mix(w);
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; i < n; ++i) tail |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    mix(tail);
+    return static_cast<size_t>(h);
   }
   static bool same_key(const Slot& s, const Term& first) {
     if (first.is_compound()) return s.arity == first.arity() && s.key.as_atom() == first.functor();

@@ -168,8 +168,10 @@ TEST_F(EngineFactBase, QueriesByFirstArgumentAndPattern) {
 // in order.
 TEST_F(EngineFactBase, FirstArgumentIndexUnderChurn) {
   std::map<int, std::vector<int>> model;  // key -> second arguments in order
+  // Integers, strings shorter than a word and strings of several words.
   auto key = [](int k) {
-    return k % 3 == 0 ? Term::integer(k) : Term::string("key" + std::to_string(k));
+    if (k % 3 == 0) return Term::integer(k);
+    return Term::string((k % 3 == 1 ? "key" : "a longer key, number ") + std::to_string(k));
   };
   std::mt19937 rng(5);
   for (int step = 0; step < 20000; ++step) {
