@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/engine.h"
@@ -18,6 +19,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/commands.h"
 #include "logic/java/variables.h"
+#include "logic/javaui/control_props.h"
 #include "logic/javaui/form_controls.h"
 #include "logic/javaui/form_props.h"
 #include "logic/javaui/java_functions.h"
@@ -1396,10 +1398,67 @@ bool read_web_buttons(Run& run, const Term& first_level) {
   return ok && (!chain || do_case_end(run));
 }
 
+StartValues::StartValues(Run& run) : run_(run) {
+  const std::string kind = pgm_kind(run);
+  plain_ = kind != "scr" && kind != "trn";
+}
+
+bool StartValues::assign(const Term& name, const Term& tokens) {
+  if (tokens.is_cons() && tokens.tail().is_nil()) {
+    const Term& t = tokens.head();
+    if (t.is_compound() && t.arity() == 2 && t.arg(2).is_int() && t.arg(2).as_int() == kTokConstant)
+      return constant(name, t.arg(1));
+  }
+  return assign_var(run_, name, tokens);
+}
+
+bool StartValues::constant(const Term& name, const Term& value) {
+  auto ref = typed::var_target_ref(run_, name);
+  if (!ref) return false;
+  reset_exp_state(run_);
+  OptType type = var_type(run_, name);
+  if (type) type->flag = 1;
+  const JavaText x = literal_to_java(run_, value);
+  // A variable assigned to itself writes nothing.
+  if (x.pieces.size() == 1 ? x.pieces.front() == *ref : join_pieces(x.pieces) == *ref) return true;
+  if (!plain_ || (type && (type->type == "obj" || type->type == "date"))) {
+    if (!gen_control_set(run_, type, name, *ref, x, kTokVariable)) return false;
+    gen_nullvalue_assign(run_, name, *ref);
+    return true;
+  }
+  std::string v = join_pieces(x.pieces);
+  if (v != "0" && v != "null" && type &&
+      (x.pieces.size() > 1 || !(is_string(x.type) || is_date(x.type))))
+    v = converted(*type, x.type, v);
+  std::string line;
+  line.reserve(ref->size() + v.size() + 5);
+  line.append(*ref).append(" = ").append(v).append(" ;");
+  if (!Out(run_).pieces({line}).ok()) return false;
+  gen_nullvalue_assign(run_, name, *ref);
+  return true;
+}
+
+size_t StartValues::ConversionHash::operator()(const Conversion& c) const {
+  const std::hash<std::string_view> h;
+  size_t seed = h(c.text) ^ (h(c.target.type) << 1) ^ size_t(c.target.length * 31);
+  if (c.source) seed ^= (h(c.source->type) << 2) ^ size_t(c.source->length * 131);
+  return seed;
+}
+
+const std::string& StartValues::converted(const TypeDesc& target, const OptType& source,
+                                          const std::string& text) {
+  Conversion key{target, source, text};
+  auto it = conversions_.find(key);
+  if (it == conversions_.end())
+    it = conversions_.emplace(std::move(key), conv_to_type(target, source, text)).first;
+  return it->second;
+}
+
 bool gen_initial_properties(Run& run) {
   bool ok = true;
+  StartValues values(run);
   auto set = [&](const std::string& ctl, std::string_view prop, const Term& tokens) {
-    ok = ok && assign_var(run, atom("&" + prop_var(run, ctl, prop)), tokens);
+    ok = ok && values.assign(atom("&" + prop_var(run, ctl, prop)), tokens);
   };
   // The window's properties; the page's frame reads them even when the
   // form has no window item.
@@ -1489,7 +1548,7 @@ bool gen_initial_properties(Run& run) {
         if (auto t = tag_in_value(run, lit.arg(1), tag)) set(name, property, tl({stok(*t)}));
       }
     }
-    ok = ok && gen_style_initial_values(run, lit);
+    ok = ok && gen_style_initial_values(run, lit, values);
   }
   return ok;
 }
@@ -1574,6 +1633,29 @@ std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {
   return join_pieces(pieces);
 }
 
+namespace {
+
+// The declared type [Type, Length, 0, 0] of a property's variable, made
+// once for each property: the property alone decides it.
+const Term& prop_type_term(std::string_view property) {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  thread_local std::unordered_map<std::string, Term, Hash, std::equal_to<>> known;
+  auto it = known.find(property);
+  if (it == known.end()) {
+    const TypeDesc t = ctrl_prop_type(property);
+    it = known
+             .emplace(std::string(property),
+                      Term::list({atom(t.type), num(t.length), num(0), num(0)}))
+             .first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
 std::string prop_var(Run& run, std::string_view control, std::string_view property) {
   const std::string v = std::string(control) + "_" + std::string(property);
   const Term name = atom(v);
@@ -1586,9 +1668,7 @@ std::string prop_var(Run& run, std::string_view control, std::string_view proper
       d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp") &&
       facts.exists(Term::compound(kAttri, {name, var()})))
     return v;
-  const TypeDesc t = ctrl_prop_type(property);
-  declare_var(run, name, Term::list({atom(t.type), num(t.length), num(0), num(0)}), "s",
-              Term::nil());
+  declare_var(run, name, prop_type_term(property), "s", Term::nil());
   return v;
 }
 

@@ -381,7 +381,7 @@ bool gen_define_styles(Run& run) {
          end_function(run, "define_styles", "0");
 }
 
-bool gen_style_initial_values(Run& run, const Term& lit) {
+bool gen_style_initial_values(Run& run, const Term& lit, StartValues& values) {
   const std::string name = control_name(lit);
   if (name.empty() || !styled_item(lit.arg(3))) return true;
   bool ok = true;
@@ -420,7 +420,7 @@ bool gen_style_initial_values(Run& run, const Term& lit) {
       if (base == "fontname") value = tl({stok(text_of(*v))});
       else if (base == "forecolor" || base == "backcolor") value = colour_tokens(*v);
       else value = tl({tok(text_of(*v), kTokConstant)});
-      ok = ok && assign_var(run, atom("&" + prop_var(run, name, d.name)), value);
+      ok = ok && values.assign(atom("&" + prop_var(run, name, d.name)), value);
     }
   }
   return ok;

@@ -79,7 +79,8 @@ bool gen_style_string(Run& run, const engine::Term& lit, bool title = false);
 bool gen_define_styles(Run& run);
 
 // The initial values of the style properties of a control whose style is
-// built at run time (the routine PA).
-bool gen_style_initial_values(Run& run, const engine::Term& lit);
+// built at run time (the routine PA), written by the routine's Values.
+class StartValues;
+bool gen_style_initial_values(Run& run, const engine::Term& lit, StartValues& values);
 
 }  // namespace qn::logic::web
