@@ -339,7 +339,7 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
     file_.reset();
   }
   report_commit_failures();
-  buffer_.clear();
+  buffered_ = 0;
   error_ = 0;
   close_failed_ = false;
   line_count_ = 0;
@@ -400,7 +400,7 @@ bool SourceWriter::open_output_file(int, std::string_view, std::string_view) {
   }
   file_ = std::move(file);
   open_path_ = path_;
-  buffer_.reserve(kBufferSize + 4096);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferRoom);
   return true;
 }
 
@@ -421,9 +421,9 @@ void SourceWriter::report_write_error(int error) {
 }
 
 bool SourceWriter::flush_buffer() {
-  if (buffer_.empty() || !file_) return true;
-  file_->write(buffer_);
-  buffer_.clear();
+  if (buffered_ == 0 || !file_) return true;
+  file_->write(buffer_.get(), buffered_);
+  buffered_ = 0;
   // The writer keeps its first failure; it shows as soon as a write fails.
   if (file_->error() != 0) {
     report_write_error(file_->error());
@@ -436,11 +436,24 @@ bool SourceWriter::write_line(std::string_view text) {
   if (error_ != 0 || !file_) return false;
   ++line_count_;
   if (host_.set_line_count) host_.set_line_count(line_count_);
-  buffer_.append(text);
-  buffer_ += '\n';
+  if (buffered_ + text.size() >= kBufferRoom) {
+    // A line longer than the room left goes out after what is buffered,
+    // on its own.
+    if (!flush_buffer()) return false;
+    if (text.size() >= kBufferRoom) {
+      file_->write(text.data(), text.size());
+      file_->write("\n", 1);
+      if (file_->error() == 0) return true;
+      report_write_error(file_->error());
+      return false;
+    }
+  }
+  std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+  buffered_ += text.size();
+  buffer_[buffered_++] = '\n';
   // A write error shows when the buffer goes out: the line that fills it
   // fails, and so does every later line of the file.
-  if (buffer_.size() >= kBufferSize) return flush_buffer();
+  if (buffered_ >= kBufferSize) return flush_buffer();
   return true;
 }
 
@@ -467,7 +480,7 @@ bool SourceWriter::close_output_file() {
     if (ok) written_paths_.insert(open_path_);
   }
   report_commit_failures();
-  buffer_.clear();
+  buffered_ = 0;
   line_count_ = 0;
   error_ = 0;
   close_failed_ = !ok;
@@ -511,7 +524,7 @@ void SourceWriter::abandon_output_file() {
     file_->abandon();
     file_.reset();
   }
-  buffer_.clear();
+  buffered_ = 0;
   line_count_ = 0;
   error_ = 0;
   close_failed_ = false;

@@ -148,7 +148,11 @@ class SourceWriter final : public LineSink {
   uint16_t line_count_ = 0;
   int margin_ = 0;
   std::unordered_set<std::string> written_paths_;
-  std::string buffer_;  // lines not yet written to the file
+  // The lines not yet written to the file: kBufferSize bytes and room for
+  // one line more, allocated once; each line is copied in with its newline.
+  std::unique_ptr<char[]> buffer_;
+  size_t buffered_ = 0;
+  static constexpr size_t kBufferRoom = kBufferSize + 4096;
 
   // The files handed to the committer and not yet known in place, by the
   // committer's number: their paths as the rules named them.

@@ -300,14 +300,18 @@ TEST_F(WriterTest, NoFileIsReplacedByOutput) {
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-// A file of many lines arrives whole through the buffer.
+// A file of many lines arrives whole through the buffer, with lines longer
+// than the room the buffer has left and than the whole buffer among them.
 TEST_F(WriterTest, BufferedLinesArriveWhole) {
   w_.set_output_path(path("big.txt"));
   ASSERT_TRUE(w_.open_output_file());
   std::string expected;
   for (int i = 0; i < 20000; ++i) {
-    ASSERT_TRUE(w_.write_line("line " + std::to_string(i)));
-    expected += "line " + std::to_string(i) + "\n";
+    std::string line = "line " + std::to_string(i);
+    // 40,000 to 160,000 characters.
+    if (i % 5000 == 4999) line.append(static_cast<size_t>(i / 5000 + 1) * 40000, 'x');
+    ASSERT_TRUE(w_.write_line(line));
+    expected += line + "\n";
   }
   EXPECT_TRUE(w_.close_output_file());
   EXPECT_EQ(read(path("big.txt")), expected);

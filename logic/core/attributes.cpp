@@ -114,7 +114,8 @@ std::optional<Term> call_attri(const Run& run, const Term& att) {
     if (auto d = standard_variable(cur)) return d;
     if (auto f = run.facts().first(Term::compound(kAttri, {cur, var()}))) return f->arg(2);
     // Most programs define no name by an expression: nothing to look up.
-    if (run.facts().count(kIs.name(), 2) == 0) return std::nullopt;
+    static const engine::PredKey kIsKey{kIs, 2};
+    if (run.facts().count(kIsKey) == 0) return std::nullopt;
     auto is = run.facts().first(
         Term::compound(kIs, {cur, Term::cons(Term::compound(kT, {var(), var()}), var())}));
     if (!is) return std::nullopt;
