@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "logic/core/attributes.h"
+#include "logic/core/host_interface.h"
+#include "logic/core/java_naming.h"
+#include "logic/core/java_types.h"
 #include "logic/core/options.h"
-#include "logic/javaui/work_panel.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
-#include "logic/core/java_types.h"
+#include "logic/javaui/work_panel.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/program/expressions.h"
 #include "platform/cp1252.h"
@@ -107,9 +108,12 @@ void replace_fact(Run& run, const Term& old_fact, const Term& new_fact) {
 void assert_description(Run& run, const Term& name, const Term& desc);
 
 // record_var_decl/3, where AttDesc, when given, is the description the
-// attribute is known to have (one just asserted as its first).
+// attribute is known to have (one just asserted as its first). Where
+// Settled is given, it is set true when the walk leaves Name's first
+// declaration with kind s, h or rp as it saw it (what record_settled would
+// find), and left false where that is not known.
 bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
-                 const Term* att_desc);
+                 const Term* att_desc, bool* settled = nullptr);
 
 }  // namespace
 
@@ -142,8 +146,10 @@ bool record_var_decl(Run& run, const Term& att, const Term& name, std::string_vi
 namespace {
 
 bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
-                 const Term* att_desc) {
+                 const Term* att_desc, bool* settled) {
   auto& facts = run.facts();
+  // A kind that settles a name whose first declaration it is.
+  const bool settling = kind == "s" || kind == "h" || kind == "rp";
   if (facts.count(engine::PredKey{names().is_i, 2}) > 0 &&
       facts.exists(compound_of(names().is_i, {name, var()}))) {
     return true;
@@ -159,7 +165,10 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   }
   if (auto old = facts.first(compound_of(names().fld_to_dcl_i, {name, var(), var()}))) {
     const Term& old_kind = old->arg(2);
-    if (old_kind == kind || old_kind == "h" || old_kind == "rp") return true;
+    if (old_kind == kind || old_kind == "h" || old_kind == "rp") {
+      if (settled) *settled = old_kind == "s" || old_kind == "h" || old_kind == "rp";
+      return true;
+    }
     if (kind == "h") {
       const uint64_t before = decl_stamp(run);
       facts.retract(*old);
@@ -167,6 +176,9 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
       declarations_changed(run, before);
       return true;
     }
+  } else if (settled) {
+    // The clause added below is the name's first.
+    *settled = settling;
   }
   std::optional<Term> desc = standard_variable(att);
   const bool standard = desc.has_value();
@@ -183,7 +195,10 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   }
   const Term model = get_model_num(run).value_or(num(0));
   auto type = get_attri_type(run, model, att);
-  if (!type) return false;
+  if (!type) {
+    if (settled) *settled = false;
+    return false;
+  }
   const uint64_t before = decl_stamp(run);
   facts.assertz(compound_of(names().fld_to_dcl_i,
                             {name, kind_term(kind),
@@ -291,6 +306,24 @@ std::string plain_ref(Run& run, const Term& name, std::optional<std::string> ref
   }
   if (!ref->empty() && ref->front() == '&') ref->erase(0, 1);
   return std::move(*ref);
+}
+
+// The reference plain_ref makes of a name with no auxiliary name from the
+// attribute's name Own, found as current_attri_name finds it.
+std::string own_ref(std::string own) {
+  if (!own.empty() && own.front() == '&') own.erase(0, 1);
+  return java_identifier(own);
+}
+// Of a name whose first description is Desc: its first item (the name's
+// own where Desc has none).
+std::string described_ref(const Term& name, const Term& desc) {
+  return own_ref(text_of(desc.is_cons() ? desc.head() : name));
+}
+// Of a name neither described nor a standard variable, with no is_i/2
+// clause: the knowledge base's name of the attribute, else its own.
+std::string undescribed_ref(Run& run, const Term& name) {
+  std::array<Term, 4> a{get_model_num(run).value_or(num(0)), name, var(), var()};
+  return own_ref(text_of(call_host(run, "i_attri_name", a) ? a[2] : name));
 }
 
 // The declared names for which recording a reference would change nothing:
@@ -436,8 +469,9 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
   if (run.facts().count(engine::PredKey{kIs, 2}) > 0 &&
       run.facts().exists(Term::compound(kIs, {name, var()})))
     return;
-  record_var_decl(run, name, decl, "s");
-  if (record_settled(run, decl)) remember_settled(run, decl);
+  bool settled = false;
+  record_decl(run, name, decl, "s", nullptr, &settled);
+  if (settled || record_settled(run, decl)) remember_settled(run, decl);
 }
 
 // record_ref_decl/3 of a cached reference: the same steps, with what the
@@ -451,8 +485,12 @@ void record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
   if (c.settled_at == now) return;
   const Term decl = c.decl;
   if (!known_settled(run, decl)) {
-    record_var_decl(run, name, decl, "s");
-    if (!record_settled(run, decl)) return;
+    // The name's first description, where the entry read it, is the one
+    // recording would ask for (no is_i/2 clause exists here).
+    const std::optional<Term> desc = c.desc;
+    bool settled = false;
+    record_decl(run, name, decl, "s", desc ? &*desc : nullptr, &settled);
+    if (!settled && !record_settled(run, decl)) return;
     remember_settled(run, decl);
   }
   const auto settled = r.settled.find(decl);
@@ -515,11 +553,16 @@ CachedRef* cached_ref(Run& run, const Term& name) {
       return &c;
     }
   }
-  // As the general path answers without subfile variables, levels or is_i/2.
-  std::optional<std::string> ref = auxname(run, name);
+  // As the general path answers without subfile variables, levels or is_i/2
+  // (p_auxname/2 alone answers auxname/2). A name described and no standard
+  // variable takes its attribute's name from the description just read.
+  std::optional<std::string> ref;
+  if (const auto p = facts.first(Term::compound(kAux, {name, var()}))) ref = text_of(p->arg(2));
   c.aux_name = ref;
   c.from_aux_or_standard = ref || standard_variable(name);
   c.desc = c.from_aux_or_standard ? std::nullopt : first_description(run, name);
+  if (!ref && c.desc) ref = described_ref(name, *c.desc);
+  if (!c.from_aux_or_standard && !c.desc) ref = undescribed_ref(run, name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
   c.field = field_name(c.ref);
   c.decl = c.field ? atom(c.ref) : Term();

@@ -1,5 +1,6 @@
 #include "logic/program/expressions.h"
 
+#include <array>
 #include <cctype>
 #include <functional>
 #include <iterator>
@@ -8,31 +9,32 @@
 
 #include "logic/core/attributes.h"
 #include "logic/core/emit.h"
+#include "logic/core/host_interface.h"
+#include "logic/core/java_naming.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/state_file.h"
 #include "logic/core/utilities.h"
-#include "logic/core/java_naming.h"
 #include "logic/java/remote_calls.h"
 #include "logic/java/variables.h"
 #include "logic/javaui/control_props.h"
 #include "logic/javaui/java_functions.h"
 #include "logic/javaui/subfile_classes.h"
 #include "logic/navigation/aux_vars.h"
-#include "logic/navigation/level_actions.h"
 #include "logic/navigation/commit_points.h"
-#include "logic/sql/sql_statements.h"
-#include "logic/sql/stored_procs.h"
+#include "logic/navigation/level_actions.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/debug_checks.h"
 #include "logic/program/pgm_calls.h"
 #include "logic/program/pictures.h"
-#include "logic/web/static_urls.h"
 #include "logic/program/type_adapter.h"
 #include "logic/sql/cursors.h"
 #include "logic/sql/level_join.h"
+#include "logic/sql/sql_statements.h"
+#include "logic/sql/stored_procs.h"
 #include "logic/toolbox/declarations.h"
+#include "logic/web/static_urls.h"
 #include "platform/cp1252.h"
 
 namespace qn::logic {
@@ -316,11 +318,16 @@ OptType read_var_type(Run& run, const Term& name) {
   if (!(stripped == name)) {
     if (auto d = call_attri(run, stripped)) return from_desc(*d);
   }
+  // Neither is described (call_attri/2 failed for both just above): the
+  // knowledge base answers, as get_attri_type/5 would ask it.
   if (auto model = get_model_num(run)) {
-    for (const Term& n : {name, stripped}) {
-      if (auto t = get_attri_type(run, *model, n); t && t->type.is_atom()) {
-        return TypeDesc{t->type.text(), "", t->length.is_int() ? t->length.as_int() : 0,
-                        t->decimals.is_int() ? t->decimals.as_int() : 0, 1};
+    for (const Term* n : {&name, &stripped}) {
+      if (n == &stripped && stripped == name) break;
+      std::array<Term, 5> a{*model, *n, var(), var(), var()};
+      if (!call_host(run, "i_attri_type", a) || !a[2].is_int()) continue;
+      if (auto type = attri_type_code(a[2].as_int())) {
+        return TypeDesc{std::string(type->name()), "", a[3].is_int() ? a[3].as_int() : 0,
+                        a[4].is_int() ? a[4].as_int() : 0, 1};
       }
     }
   }
