@@ -33,11 +33,19 @@ Term obj_type(std::string_view cls) {
   return Term::list({fact("obj", {atom(cls)}), num(0), num(0), num(0)});
 }
 
+// Every statement declares its table's object and its cursor's: the name of
+// the start-value fact is interned once.
+const engine::Atom& obj_initialize_with() {
+  static const engine::Atom name("obj_initialize_with_i");
+  return name;
+}
+
 void declare_obj(Run& run, std::string_view name, std::string_view cls, std::string_view init) {
-  declare_var(run, str(name), obj_type(cls), "s", Term());
+  const Term var_name = str(name);
+  declare_var(run, var_name, obj_type(cls), "s", Term());
   auto& facts = run.facts();
-  if (!facts.exists(fact("obj_initialize_with_i", {str(name), var()}))) {
-    facts.assertz(fact("obj_initialize_with_i", {str(name), str(init)}));
+  if (!facts.exists(Term::compound(obj_initialize_with(), {var_name, var()}))) {
+    facts.assertz(Term::compound(obj_initialize_with(), {var_name, str(init)}));
   }
 }
 
@@ -54,12 +62,14 @@ std::string value_java(Run& run, const Term& att, const Term& value) {
 void add_entry(Run& run, std::string_view cursor, std::string_view sql, const Term& tables,
                const Term& mode, const std::vector<Term>& params, std::string_view kind,
                const Term& context) {
+  static const engine::Atom kEntry("embsql_cursor_i");
   auto& facts = run.facts();
+  const Term name = str(cursor);
   // The entry is cleared of parameters, then gets the statement's.
-  facts.retract_all(fact("embsql_cursor_i", {str(cursor), var()}));
-  facts.assertz(fact("embsql_cursor_i",
-                     {str(cursor), Term::list({str(sql_dquote(sql)), tables, mode, tables,
-                                               Term::list(params), atom(kind), context})}));
+  facts.retract_all(Term::compound(kEntry, {name, var()}));
+  facts.assertz(
+      Term::compound(kEntry, {name, Term::list({str(sql_dquote(sql)), tables, mode, tables,
+                                                Term::list(params), atom(kind), context})}));
 }
 
 }  // namespace

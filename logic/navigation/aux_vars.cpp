@@ -49,7 +49,40 @@ Term append(const Term& a, const std::vector<Term>& more) {
 
 }  // namespace
 
+namespace {
+
+// The auxiliary names given so far in the current program, by their source
+// aux(Attribute, Type). A program asks the same source again and again (a
+// pseudo check's attribute at each update and delete), and each asking
+// would call the host and walk the names taken. Names are only ever added
+// (assertz) while a program is generated, and an added name never changes
+// the name a source already holds: the memo stays true until the program
+// changes (spec_i/1) or the names taken shrink (a table dropped).
+struct AuxNameMemo {
+  mutable size_t names_taken = 0;
+  mutable std::unordered_map<Term, std::string> by_source;
+};
+
+const AuxNameMemo& aux_name_memo(Run& run) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::PredKey kUsed{engine::Atom("aux_name_used_i"), 3};
+  static const engine::Atom kTag("aux_name_memo");
+  const auto memo = run.facts().derived<AuxNameMemo>(
+      kSpec, kTag, [](const std::vector<Term>&) { return AuxNameMemo{}; });
+  const size_t taken = run.facts().count(kUsed);
+  if (taken < memo->names_taken) memo->by_source.clear();
+  memo->names_taken = taken;
+  // The slot keeps the value alive until spec_i/1 changes.
+  return *memo;
+}
+
+}  // namespace
+
 std::optional<std::string> gen_aux_name(Run& run, const Term& att, const Term&, int64_t type) {
+  static const engine::Atom kAux("aux"), kSpec("spec_i"), kUsed("aux_name_used_i");
+  const Term source = Term::compound(kAux, {att, num(type)});
+  const AuxNameMemo& memo = aux_name_memo(run);
+  if (auto it = memo.by_source.find(source); it != memo.by_source.end()) return it->second;
   std::string name = att.is_int() ? std::to_string(att.as_int()) : text_of(att);
   // A variable ("&" name) is named by its Java name, without the "&".
   if (name.starts_with("&")) name = name.substr(1);
@@ -61,20 +94,28 @@ std::optional<std::string> gen_aux_name(Run& run, const Term& att, const Term&, 
   // the program that took it (aux_name_used_i(Name, Program, Source)); a
   // later source gets the name with the first free number after it.
   // A standard name (Qn...) is one variable wherever it is asked for.
-  if (name.starts_with("Qn")) return text_of(a[4]);
+  if (name.starts_with("Qn")) {
+    std::string standard = text_of(a[4]);
+    memo.by_source.emplace(source, standard);
+    return standard;
+  }
   auto& facts = run.facts();
-  const auto spec = facts.first(fact("spec_i", {var()}));
+  const auto spec = facts.first(Term::compound(kSpec, {var()}));
   const Term program = spec ? spec->arg(1) : Term::nil();
-  const Term source = fact("aux", {att, num(type)});
   const std::string base = text_of(a[4]);
   std::string candidate = base;
   for (int n = 2;; ++n) {
-    const auto used = facts.first(fact("aux_name_used_i", {str(candidate), program, var()}));
+    const auto used = facts.first(Term::compound(kUsed, {str(candidate), program, var()}));
     if (!used) break;
-    if (used->arg(3) == source) return candidate;
+    if (used->arg(3) == source) {
+      memo.by_source.emplace(source, candidate);
+      return candidate;
+    }
     candidate = base + std::to_string(n);
   }
-  facts.assertz(fact("aux_name_used_i", {str(candidate), program, source}));
+  facts.assertz(Term::compound(kUsed, {str(candidate), program, source}));
+  memo.names_taken = facts.count(engine::PredKey{kUsed, 3});
+  memo.by_source.emplace(source, candidate);
   return candidate;
 }
 

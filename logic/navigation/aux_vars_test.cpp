@@ -54,6 +54,27 @@ TEST(AuxVars, NamesCutAlikeStayApart) {
             "ACUSTOMERN");
 }
 
+// Each program keeps its own names: once the program changes, or the names
+// taken are dropped, a name is given as if asked for the first time.
+TEST(AuxVars, NamesFollowTheProgram) {
+  Fixture f;
+  auto& facts = f.run.facts();
+  const auto name = [&](const char* att) {
+    return gen_aux_name(f.run, t(att), num(0), kAuxA).value_or("FAIL");
+  };
+  facts.retract_all(fact("spec_i", {var()}));
+  facts.assertz(fact("spec_i", {t("[proc, 1]")}));
+  EXPECT_EQ(name("'CUSTOMERNAME1'"), "ACUSTOMERN");
+  EXPECT_EQ(name("'CUSTOMERNAME2'"), "ACUSTOMERN2");
+  facts.retract_all(fact("spec_i", {var()}));
+  facts.assertz(fact("spec_i", {t("[proc, 2]")}));
+  EXPECT_EQ(name("'CUSTOMERNAME2'"), "ACUSTOMERN");
+  EXPECT_EQ(name("'CUSTOMERNAME1'"), "ACUSTOMERN2");
+  facts.abolish("aux_name_used_i", 3);
+  EXPECT_EQ(name("'CUSTOMERNAME1'"), "ACUSTOMERN");
+  EXPECT_EQ(name("'CUSTOMERNAME2'"), "ACUSTOMERN2");
+}
+
 TEST(AuxVars, MakeFindDrop) {
   Fixture f("p_auxname('A', 'Akept').");
   ASSERT_TRUE(make_aux_names(f.run, t("['A', 'B', 7]"), num(0), kAuxA, atom("n")));

@@ -955,14 +955,41 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
 
 // --- cursor names ------------------------------------------------------------------------------
 
+namespace {
+
+// The names of the facts a cursor's naming reads and writes, interned once:
+// every SELECT, insert, update and delete names a cursor.
+struct CursorFacts {
+  engine::Atom spec{"spec_i"}, rule{"rule_i"}, stub{"stub"}, c_num{"c_num_i"}, c_sel{"c_sel_i"},
+      c_where{"c_where_i"}, open{"open_i"}, last{"last_c_num_i"};
+  engine::PredKey reorg{engine::Atom("gen_reo_i"), 0};
+};
+
+const CursorFacts& cursor_facts() {
+  static const CursorFacts f;
+  return f;
+}
+
+// The Nth item of a list term, or null.
+const Term* list_item(const Term& list, size_t n) {
+  const Term* t = &list;
+  for (size_t i = 0; i < n && t->is_cons(); ++i) t = &t->tail();
+  return t->is_cons() ? &t->head() : nullptr;
+}
+
+}  // namespace
+
 std::string cursor_base(Run& run) {
+  const CursorFacts& k = cursor_facts();
   std::string prefix = pgm_prop_dft(run, "statement_id_prefix", "").substr(0, 1);
   const auto& facts = run.facts();
-  auto req = facts.first(fact("spec_i", {var()}));
-  std::vector<Term> items = req && req->arg(1).is_list() ? req->arg(1).list_items() : std::vector<Term>{};
-  const bool stub = facts.exists(fact("rule_i", {num(0), fact("stub", {var()})}));
-  if (facts.count("gen_reo_i", 0) > 0 || stub) {
-    std::string name = items.size() > 3 ? text_of(items[3]) : "";
+  auto req = facts.first(Term::compound(k.spec, {var()}));
+  static const Term kNil = Term::nil();
+  const Term& items = req && req->arg(1).is_list() ? req->arg(1) : kNil;
+  const bool stub = facts.exists(Term::compound(k.rule, {num(0), Term::compound(k.stub, {var()})}));
+  if (facts.count(k.reorg) > 0 || stub) {
+    const Term* fourth = list_item(items, 3);
+    std::string name = fourth ? text_of(*fourth) : "";
     std::string up = platform::upper_1252(name.substr(0, 3));
     std::string mapped;
     if (up == "WQN") mapped = "O";
@@ -972,16 +999,19 @@ std::string cursor_base(Run& run) {
     std::string base = prefix + mapped + (name.size() > 3 ? name.substr(3) : "");
     return base.substr(0, 10);
   }
-  std::string letter = items.empty() ? "" : kind_letter(text_of(items[0]));
-  int64_t number = items.size() > 1 && items[1].is_int() ? items[1].as_int() : 0;
-  return prefix + letter + padl(std::to_string(number), 4, '0');
+  const Term* kind = list_item(items, 0);
+  const Term* number = list_item(items, 1);
+  std::string letter = kind ? kind_letter(text_of(*kind)) : "";
+  const int64_t n = number && number->is_int() ? number->as_int() : 0;
+  return prefix + letter + padl(std::to_string(n), 4, '0');
 }
 
 std::optional<std::string> open_cursor_num(Run& run, const Term& level, const Term& tables) {
-  for (const Term& f : run.facts().findall(fact("c_num_i", {level, tables, var()}))) {
+  const CursorFacts& k = cursor_facts();
+  for (const Term& f : run.facts().findall(Term::compound(k.c_num, {level, tables, var()}))) {
     const Term& info = f.arg(3);
     if (!info.is_cons()) continue;
-    if (run.facts().exists(fact("open_i", {info.head()}))) return text_of(info.head());
+    if (run.facts().exists(Term::compound(k.open, {info.head()}))) return text_of(info.head());
   }
   return std::nullopt;
 }
@@ -989,16 +1019,20 @@ std::optional<std::string> open_cursor_num(Run& run, const Term& level, const Te
 std::string cursor_name(Run& run, const Term& level, const Term& tables, std::string_view select,
                         std::string_view where) {
   if (auto open = open_cursor_num(run, level, tables)) return *open;
+  const CursorFacts& k = cursor_facts();
   auto& facts = run.facts();
   int64_t last = 1;
-  if (auto f = facts.retract(fact("last_c_num_i", {var()})); f && f->arg(1).is_int()) last = f->arg(1).as_int();
+  if (auto f = facts.retract(Term::compound(k.last, {var()})); f && f->arg(1).is_int()) {
+    last = f->arg(1).as_int();
+  }
   const int64_t n = last + 1;
-  facts.assertz(fact("last_c_num_i", {num(n)}));
+  facts.assertz(Term::compound(k.last, {num(n)}));
   std::string name = cursor_base(run) + std::to_string(n);
-  facts.assertz(fact("c_num_i", {level, tables, Term::list({str(name)})}));
-  facts.assertz(fact("c_sel_i", {str(name), str(select)}));
-  facts.assertz(fact("c_where_i", {str(name), str(where)}));
-  facts.assertz(fact("open_i", {str(name)}));
+  const Term cursor = str(name);
+  facts.assertz(Term::compound(k.c_num, {level, tables, Term::list({cursor})}));
+  facts.assertz(Term::compound(k.c_sel, {cursor, str(select)}));
+  facts.assertz(Term::compound(k.c_where, {cursor, str(where)}));
+  facts.assertz(Term::compound(k.open, {cursor}));
   return name;
 }
 
