@@ -24,13 +24,27 @@ namespace {
 // Model text inside a comment must not end it (java_comment_text/1).
 std::string comment_safe(const std::string& text) { return java_comment_text(text); }
 
+// Whether comment_safe/1 would change Text: a backslash, a "*/", a control
+// character or a byte the code page leaves undefined.
+bool needs_comment_change(std::string_view text) {
+  char prev = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\\' || (ch == '/' && prev == '*') || (c < 0x20 && ch != '\t') || c == 0x7F ||
+        c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+      return true;
+    }
+    prev = ch;
+  }
+  return false;
+}
+
 Piece safe_piece(const Piece& p) {
   if (p.term.is_int()) return p;
-  std::string text = text_of(p.term);
-  std::string safe = comment_safe(text);
-  // Most pieces need no change: the piece itself is kept, not made again.
-  if (p.term.is_string() && safe == text) return p;
-  return Piece(safe);
+  // Most pieces are texts that need no change: the piece itself is kept,
+  // not copied and made again.
+  if (p.term.is_string() && !needs_comment_change(p.term.text())) return p;
+  return Piece(comment_safe(text_of(p.term)));
 }
 
 int64_t int_of(const Term& t) { return t.is_int() ? t.as_int() : 0; }
@@ -51,7 +65,10 @@ bool set_std_var(Run& run, std::string_view java_name, const Term& value) {
 }  // namespace
 
 bool emit_comment(Run& run, const std::vector<Piece>& pieces) {
-  std::vector<Piece> line{"/*"};
+  static const Piece kOpen("/*");
+  std::vector<Piece> line;
+  line.reserve(pieces.size() + 2);
+  line.push_back(kOpen);
   for (const Piece& p : pieces) line.push_back(safe_piece(p));
   line.emplace_back("*/");
   return Out(run).pieces(line).ok();
