@@ -140,8 +140,9 @@ namespace {
 // The declared text from the dimensions found (nullopt: none).
 std::string decl_text(Run& run, const Term& name, const std::optional<Term>& dims) {
   static const engine::Atom kInitial("fld_initial_i");
+  static const engine::PredKey kInitialKey{kInitial, 2};
   std::string decl = text_of(name);
-  if (run.facts().count(kInitial.name(), 2) > 0) {
+  if (run.facts().count(kInitialKey) > 0) {
     if (auto init = run.facts().first(Term::compound(kInitial, {name, var()}))) {
       return decl + " = " + text_of(init->arg(2));
     }
@@ -180,15 +181,35 @@ bool gen_var_declarations(Run& run) {
   std::vector<std::vector<Pending>> by_row(rows.size());
   std::vector<Pending> unknown;
   std::vector<const Term*> kept, rest;
-  // The rows a type matches, found once per type met.
+  // The rows a type matches, found once per type met. A type named by an
+  // atom is found by the atom's number, as the table never changes; the
+  // same type mostly follows itself.
   std::vector<std::pair<Term, std::vector<size_t>>> rows_of_type;
+  std::vector<std::pair<uint32_t, size_t>> rows_of_atom;
+  size_t last_atom = 0;
   auto matching_rows = [&](const Term& type) -> const std::vector<size_t>& {
-    for (const auto& [t, r] : rows_of_type) {
-      if (t == type) return r;
+    if (type.is_atom()) {
+      const uint32_t id = type.as_atom().id();
+      if (last_atom < rows_of_atom.size() && rows_of_atom[last_atom].first == id)
+        return rows_of_type[rows_of_atom[last_atom].second].second;
+      for (size_t k = 0; k < rows_of_atom.size(); ++k) {
+        if (rows_of_atom[k].first == id) {
+          last_atom = k;
+          return rows_of_type[rows_of_atom[k].second].second;
+        }
+      }
+    } else {
+      for (const auto& [t, r] : rows_of_type) {
+        if (t == type) return r;
+      }
     }
     std::vector<size_t> r;
     for (size_t i = 0; i < rows.size(); ++i) {
       if (java_var_type_row_matches(rows[i], type)) r.push_back(i);
+    }
+    if (type.is_atom()) {
+      last_atom = rows_of_atom.size();
+      rows_of_atom.emplace_back(type.as_atom().id(), rows_of_type.size());
     }
     return rows_of_type.emplace_back(type, std::move(r)).second;
   };
