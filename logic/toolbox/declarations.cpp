@@ -49,6 +49,14 @@ Piece safe_piece(const Piece& p) {
 
 int64_t int_of(const Term& t) { return t.is_int() ? t.as_int() : 0; }
 
+// Structural identity, with two atoms or terms of different kinds told
+// apart at once (a name is mostly compared with other names).
+bool same_term(const Term& a, const Term& b) {
+  if (a.kind() != b.kind()) return false;
+  if (a.is_atom()) return a.as_atom() == b.as_atom();
+  return a == b;
+}
+
 // Types the declaration writer knows: those of the Java type table and charp.
 bool known_type(const Term& type) {
   if (type == "charp") return true;
@@ -181,37 +189,30 @@ bool gen_var_declarations(Run& run) {
   std::vector<std::vector<Pending>> by_row(rows.size());
   std::vector<Pending> unknown;
   std::vector<const Term*> kept, rest;
-  // The rows a type matches, found once per type met. A type named by an
-  // atom is found by the atom's number, as the table never changes; the
-  // same type mostly follows itself.
+  // The rows a type matches, found once per type met. The table never
+  // changes, so a type named by an atom keeps its rows for the thread's
+  // later programs, found by the atom's number.
+  thread_local std::vector<std::pair<uint32_t, std::vector<size_t>>> rows_of_atom;
   std::vector<std::pair<Term, std::vector<size_t>>> rows_of_type;
-  std::vector<std::pair<uint32_t, size_t>> rows_of_atom;
-  size_t last_atom = 0;
-  auto matching_rows = [&](const Term& type) -> const std::vector<size_t>& {
-    if (type.is_atom()) {
-      const uint32_t id = type.as_atom().id();
-      if (last_atom < rows_of_atom.size() && rows_of_atom[last_atom].first == id)
-        return rows_of_type[rows_of_atom[last_atom].second].second;
-      for (size_t k = 0; k < rows_of_atom.size(); ++k) {
-        if (rows_of_atom[k].first == id) {
-          last_atom = k;
-          return rows_of_type[rows_of_atom[k].second].second;
-        }
-      }
-    } else {
-      for (const auto& [t, r] : rows_of_type) {
-        if (t == type) return r;
-      }
-    }
+  auto rows_matching = [&](const Term& type) {
     std::vector<size_t> r;
     for (size_t i = 0; i < rows.size(); ++i) {
       if (java_var_type_row_matches(rows[i], type)) r.push_back(i);
     }
+    return r;
+  };
+  auto matching_rows = [&](const Term& type) -> const std::vector<size_t>& {
     if (type.is_atom()) {
-      last_atom = rows_of_atom.size();
-      rows_of_atom.emplace_back(type.as_atom().id(), rows_of_type.size());
+      const uint32_t id = type.as_atom().id();
+      for (const auto& [a, r] : rows_of_atom) {
+        if (a == id) return r;
+      }
+      return rows_of_atom.emplace_back(id, rows_matching(type)).second;
     }
-    return rows_of_type.emplace_back(type, std::move(r)).second;
+    for (const auto& [t, r] : rows_of_type) {
+      if (t == type) return r;
+    }
+    return rows_of_type.emplace_back(type, rows_matching(type)).second;
   };
   for (const Term& f : all) {
     if (!(f.arg(2) == "s")) {
@@ -254,7 +255,7 @@ bool gen_var_declarations(Run& run) {
   auto dims_of = [&](const Term& att, const Term& name) -> std::optional<Term> {
     for (const Term* key : {&att, &name}) {
       for (const auto& [v, d] : dim_rules) {
-        if (v == *key) return d;
+        if (same_term(v, *key)) return d;
       }
     }
     return std::nullopt;
