@@ -34,8 +34,16 @@ struct Line {
   Term fact;
 };
 
-// The name a DO or a block start gives.
-std::string block_name(const Term& token) { return print_block_key(token.arg(1)); }
+// The name a DO or a block start gives. A token's position does not change
+// its name; only a nested token list, written out as the name, is written
+// without the positions of its tokens.
+std::string block_name(const Term& token) {
+  if (token.is_compound() && token.functor() == "t" && token.arity() >= 2 && token.arg(2).is_int() &&
+      (token.arg(2).as_int() == kTokNested || token.arg(2).as_int() == kTokCtrlMethod)) {
+    return print_block_key(drop_tok_positions(token.arg(1)));
+  }
+  return print_block_key(token.arg(1));
+}
 
 void add_once(std::vector<std::string>& to, std::unordered_set<std::string>& seen,
               const std::string& name) {
@@ -89,7 +97,9 @@ class Analyser {
                                   [](const Line& l, int64_t n) { return l.number < n; });
     for (auto it = first; it != lines_.end() && it->number <= end; ++it) {
       const Term& l = it->fact;
-      const Term tokens = drop_tok_positions(l.arg(6));
+      // The tokens are read with their positions: a token's name and type
+      // stand before them, and no walk below reads them.
+      const Term& tokens = l.arg(6);
       if (l.arg(4) == "line") {
         for (const Term& item : tokens.list_items()) {
           if (item.is_compound() && item.functor().name() == "pb" && item.arity() == 1) {
@@ -219,7 +229,7 @@ void analyse_print_blocks(Run& run) {
     // the lines that open a block need their tokens without.
     const int64_t code = first_token_type(l.arg(6));
     if (code != kSubBegin && code != kEventStart) continue;
-    const auto items = drop_tok_positions(l.arg(6)).list_items();
+    const auto items = l.arg(6).list_items();
     if (items.size() < 2) continue;
     const int64_t end_code = code == kSubBegin ? kSubFinish : kEventEnd;
     int64_t last = lines.back().number;
