@@ -653,8 +653,16 @@ namespace {
 
 // The command line of a [cmd, N, N] item at the level.
 std::optional<Term> item_cmd_line(Run& run, const Term& number, const Term& level) {
-  for (const Term& l : run.facts().findall(fact("b_line_i", {number, var(), var(), atom("cmd"), var(), var()}))) {
-    if (l.arg(2) == level || level.is_var()) return l;
+  static const engine::Atom kLine("b_line_i");
+  static const Term kCmd = atom("cmd");
+  // A level given in full is matched as the line's own: the first line
+  // that has it is found without listing the others.
+  if (level.is_var() || !level.has_vars()) {
+    return run.facts().first(Term::compound(
+        kLine, {number, level.is_var() ? var() : level, var(), kCmd, var(), var()}));
+  }
+  for (const Term& l : run.facts().findall(Term::compound(kLine, {number, var(), var(), kCmd, var(), var()}))) {
+    if (l.arg(2) == level) return l;
   }
   return std::nullopt;
 }
