@@ -82,6 +82,8 @@ class Analyser {
   const std::vector<Line>& lines() const { return lines_; }
 
   PrintedNames parse(int64_t start, int64_t end) {
+    static const engine::Atom kInForEach("in_foreach_i");
+    static const engine::PredKey kInForEachKey{kInForEach, 1};
     auto& facts = run_.facts();
     if (auto cached = facts.first(fact("parsed_block_i", {num(start), num(end), var(), var(), var()}))) {
       return {names_of(cached->arg(3)), names_of(cached->arg(4)), names_of(cached->arg(5))};
@@ -90,9 +92,9 @@ class Analyser {
     seen_vars_.clear();
     seen_atts_.clear();
     seen_procs_.clear();
-    facts.abolish("in_foreach_i", 1);
+    facts.abolish(kInForEachKey);
     int64_t depth = 0;
-    facts.assertz(fact("in_foreach_i", {num(0)}));
+    facts.assertz(Term::compound(kInForEach, {num(0)}));
     auto first = std::lower_bound(lines_.begin(), lines_.end(), start,
                                   [](const Line& l, int64_t n) { return l.number < n; });
     for (auto it = first; it != lines_.end() && it->number <= end; ++it) {
@@ -119,15 +121,15 @@ class Analyser {
         --depth;
       }
       if (depth != was) {
-        facts.abolish("in_foreach_i", 1);
-        facts.assertz(fact("in_foreach_i", {num(depth)}));
+        facts.abolish(kInForEachKey);
+        facts.assertz(Term::compound(kInForEach, {num(depth)}));
       }
       if ((code == kDo || code == kCall || code == kCallPgm) && items.size() > 1) {
         add_once(out.procs, seen_procs_, block_name(items[1]));
       }
       for (size_t i = 1; i < items.size(); ++i) collect(items[i], depth, out);
     }
-    facts.abolish("in_foreach_i", 1);
+    facts.abolish(kInForEachKey);
     facts.assertz(fact("parsed_block_i", {num(start), num(end), atoms(out.vars), atoms(out.atts),
                                           atoms(out.procs)}));
     return out;

@@ -259,10 +259,12 @@ bool print_command(Run& run, const Term& line, bool section, const Term& level, 
     // their methods follow it.
     bool ended = true;
     if (code == kCmdSubStart || code == kCmdEventStart) ended = gen_pgm_end(run);
-    run.facts().abolish("cmd_line_at_i", 1);
-    run.facts().assertz(fact("cmd_line_at_i", {line.arg(1)}));
+    static const engine::Atom kLineAt("cmd_line_at_i");
+    static const engine::PredKey kLineAtKey{kLineAt, 1};
+    run.facts().abolish(kLineAtKey);
+    run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
     const bool ok = cmd_to_code(run, line.arg(6), c2, c3, level, c4);
-    run.facts().abolish("cmd_line_at_i", 1);
+    run.facts().abolish(kLineAtKey);
     return ok && ended;
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
