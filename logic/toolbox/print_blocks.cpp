@@ -38,7 +38,8 @@ struct Line {
 // its name; only a nested token list, written out as the name, is written
 // without the positions of its tokens.
 std::string block_name(const Term& token) {
-  if (token.is_compound() && token.functor() == "t" && token.arity() >= 2 && token.arg(2).is_int() &&
+  if (token.is_compound() && token.functor() == "t" && token.arity() >= 2 &&
+      token.arg(2).is_int() &&
       (token.arg(2).as_int() == kTokNested || token.arg(2).as_int() == kTokCtrlMethod)) {
     return print_block_key(drop_tok_positions(token.arg(1)));
   }

@@ -660,10 +660,11 @@ std::optional<Term> item_cmd_line(Run& run, const Term& number, const Term& leve
   // A level given in full is matched as the line's own: the first line
   // that has it is found without listing the others.
   if (level.is_var() || !level.has_vars()) {
-    return run.facts().first(Term::compound(
-        kLine, {number, level.is_var() ? var() : level, var(), kCmd, var(), var()}));
+    return run.facts().first(
+        Term::compound(kLine, {number, level.is_var() ? var() : level, var(), kCmd, var(), var()}));
   }
-  for (const Term& l : run.facts().findall(Term::compound(kLine, {number, var(), var(), kCmd, var(), var()}))) {
+  for (const Term& l :
+       run.facts().findall(Term::compound(kLine, {number, var(), var(), kCmd, var(), var()}))) {
     if (l.arg(2) == level) return l;
   }
   return std::nullopt;
