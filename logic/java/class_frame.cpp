@@ -231,23 +231,35 @@ bool prepare_package_dir(Run& run, int64_t model) {
 
 bool format_param_list(Out& out, std::string_view header, const std::vector<std::string>& tail,
                        const std::vector<std::string>& items) {
-  std::vector<Piece> pieces{header};
+  // Each line is one text whose pieces stand one space apart, as separate
+  // pieces would: no piece is made a term of its own.
+  std::string line;
+  bool first = true;
+  auto add = [&](std::string_view text) {
+    if (!first) line += ' ';
+    line += text;
+    first = false;
+  };
+  add(header);
   if (items.empty()) {
-    for (const std::string& t : tail) pieces.emplace_back(t);
-    return out.pieces(pieces).ok();
+    for (const std::string& t : tail) add(t);
+    return out.pieces({line}).ok();
   }
   // Every item after the first stands at the column after the header.
   const int step = static_cast<int>(header.size()) + 1;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) pieces.clear();
-    pieces.emplace_back(items[i]);
+    if (i > 0) {
+      line.clear();
+      first = true;
+    }
+    add(items[i]);
     if (i + 1 < items.size()) {
-      pieces.emplace_back(",");
+      add(",");
     } else {
-      for (const std::string& t : tail) pieces.emplace_back(t);
+      for (const std::string& t : tail) add(t);
     }
     if (i == 1) out.shift(step);
-    out.pieces(pieces);
+    out.pieces({line});
   }
   if (items.size() > 1) out.shift(-step);
   return out.ok();

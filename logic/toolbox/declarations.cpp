@@ -24,16 +24,38 @@ namespace {
 // Model text inside a comment must not end it (java_comment_text/1).
 std::string comment_safe(const std::string& text) { return java_comment_text(text); }
 
+// Whether comment_safe/1 would change Text: a backslash, a "*/", a control
+// character or a byte the code page leaves undefined.
+bool needs_comment_change(std::string_view text) {
+  char prev = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (ch == '\\' || (ch == '/' && prev == '*') || (c < 0x20 && ch != '\t') || c == 0x7F ||
+        c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
+      return true;
+    }
+    prev = ch;
+  }
+  return false;
+}
+
 Piece safe_piece(const Piece& p) {
   if (p.term.is_int()) return p;
-  std::string text = text_of(p.term);
-  std::string safe = comment_safe(text);
-  // Most pieces need no change: the piece itself is kept, not made again.
-  if (p.term.is_string() && safe == text) return p;
-  return Piece(safe);
+  // Most pieces are texts that need no change: the piece itself is kept,
+  // not copied and made again.
+  if (p.term.is_string() && !needs_comment_change(p.term.text())) return p;
+  return Piece(comment_safe(text_of(p.term)));
 }
 
 int64_t int_of(const Term& t) { return t.is_int() ? t.as_int() : 0; }
+
+// Structural identity, with two atoms or terms of different kinds told
+// apart at once (a name is mostly compared with other names).
+bool same_term(const Term& a, const Term& b) {
+  if (a.kind() != b.kind()) return false;
+  if (a.is_atom()) return a.as_atom() == b.as_atom();
+  return a == b;
+}
 
 // Types the declaration writer knows: those of the Java type table and charp.
 bool known_type(const Term& type) {
@@ -51,7 +73,10 @@ bool set_std_var(Run& run, std::string_view java_name, const Term& value) {
 }  // namespace
 
 bool emit_comment(Run& run, const std::vector<Piece>& pieces) {
-  std::vector<Piece> line{"/*"};
+  static const Piece kOpen("/*");
+  std::vector<Piece> line;
+  line.reserve(pieces.size() + 2);
+  line.push_back(kOpen);
   for (const Piece& p : pieces) line.push_back(safe_piece(p));
   line.emplace_back("*/");
   return Out(run).pieces(line).ok();
@@ -123,8 +148,9 @@ namespace {
 // The declared text from the dimensions found (nullopt: none).
 std::string decl_text(Run& run, const Term& name, const std::optional<Term>& dims) {
   static const engine::Atom kInitial("fld_initial_i");
+  static const engine::PredKey kInitialKey{kInitial, 2};
   std::string decl = text_of(name);
-  if (run.facts().count(kInitial.name(), 2) > 0) {
+  if (run.facts().count(kInitialKey) > 0) {
     if (auto init = run.facts().first(Term::compound(kInitial, {name, var()}))) {
       return decl + " = " + text_of(init->arg(2));
     }
@@ -163,17 +189,30 @@ bool gen_var_declarations(Run& run) {
   std::vector<std::vector<Pending>> by_row(rows.size());
   std::vector<Pending> unknown;
   std::vector<const Term*> kept, rest;
-  // The rows a type matches, found once per type met.
+  // The rows a type matches, found once per type met. The table never
+  // changes, so a type named by an atom keeps its rows for the thread's
+  // later programs, found by the atom's number.
+  thread_local std::vector<std::pair<uint32_t, std::vector<size_t>>> rows_of_atom;
   std::vector<std::pair<Term, std::vector<size_t>>> rows_of_type;
-  auto matching_rows = [&](const Term& type) -> const std::vector<size_t>& {
-    for (const auto& [t, r] : rows_of_type) {
-      if (t == type) return r;
-    }
+  auto rows_matching = [&](const Term& type) {
     std::vector<size_t> r;
     for (size_t i = 0; i < rows.size(); ++i) {
       if (java_var_type_row_matches(rows[i], type)) r.push_back(i);
     }
-    return rows_of_type.emplace_back(type, std::move(r)).second;
+    return r;
+  };
+  auto matching_rows = [&](const Term& type) -> const std::vector<size_t>& {
+    if (type.is_atom()) {
+      const uint32_t id = type.as_atom().id();
+      for (const auto& [a, r] : rows_of_atom) {
+        if (a == id) return r;
+      }
+      return rows_of_atom.emplace_back(id, rows_matching(type)).second;
+    }
+    for (const auto& [t, r] : rows_of_type) {
+      if (t == type) return r;
+    }
+    return rows_of_type.emplace_back(type, rows_matching(type)).second;
   };
   for (const Term& f : all) {
     if (!(f.arg(2) == "s")) {
@@ -216,7 +255,7 @@ bool gen_var_declarations(Run& run) {
   auto dims_of = [&](const Term& att, const Term& name) -> std::optional<Term> {
     for (const Term* key : {&att, &name}) {
       for (const auto& [v, d] : dim_rules) {
-        if (v == *key) return d;
+        if (same_term(v, *key)) return d;
       }
     }
     return std::nullopt;

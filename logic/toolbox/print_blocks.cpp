@@ -34,8 +34,17 @@ struct Line {
   Term fact;
 };
 
-// The name a DO or a block start gives.
-std::string block_name(const Term& token) { return print_block_key(token.arg(1)); }
+// The name a DO or a block start gives. A token's position does not change
+// its name; only a nested token list, written out as the name, is written
+// without the positions of its tokens.
+std::string block_name(const Term& token) {
+  if (token.is_compound() && token.functor() == "t" && token.arity() >= 2 &&
+      token.arg(2).is_int() &&
+      (token.arg(2).as_int() == kTokNested || token.arg(2).as_int() == kTokCtrlMethod)) {
+    return print_block_key(drop_tok_positions(token.arg(1)));
+  }
+  return print_block_key(token.arg(1));
+}
 
 void add_once(std::vector<std::string>& to, std::unordered_set<std::string>& seen,
               const std::string& name) {
@@ -74,6 +83,8 @@ class Analyser {
   const std::vector<Line>& lines() const { return lines_; }
 
   PrintedNames parse(int64_t start, int64_t end) {
+    static const engine::Atom kInForEach("in_foreach_i");
+    static const engine::PredKey kInForEachKey{kInForEach, 1};
     auto& facts = run_.facts();
     if (auto cached = facts.first(fact("parsed_block_i", {num(start), num(end), var(), var(), var()}))) {
       return {names_of(cached->arg(3)), names_of(cached->arg(4)), names_of(cached->arg(5))};
@@ -82,14 +93,16 @@ class Analyser {
     seen_vars_.clear();
     seen_atts_.clear();
     seen_procs_.clear();
-    facts.abolish("in_foreach_i", 1);
+    facts.abolish(kInForEachKey);
     int64_t depth = 0;
-    facts.assertz(fact("in_foreach_i", {num(0)}));
+    facts.assertz(Term::compound(kInForEach, {num(0)}));
     auto first = std::lower_bound(lines_.begin(), lines_.end(), start,
                                   [](const Line& l, int64_t n) { return l.number < n; });
     for (auto it = first; it != lines_.end() && it->number <= end; ++it) {
       const Term& l = it->fact;
-      const Term tokens = drop_tok_positions(l.arg(6));
+      // The tokens are read with their positions: a token's name and type
+      // stand before them, and no walk below reads them.
+      const Term& tokens = l.arg(6);
       if (l.arg(4) == "line") {
         for (const Term& item : tokens.list_items()) {
           if (item.is_compound() && item.functor().name() == "pb" && item.arity() == 1) {
@@ -109,15 +122,15 @@ class Analyser {
         --depth;
       }
       if (depth != was) {
-        facts.abolish("in_foreach_i", 1);
-        facts.assertz(fact("in_foreach_i", {num(depth)}));
+        facts.abolish(kInForEachKey);
+        facts.assertz(Term::compound(kInForEach, {num(depth)}));
       }
       if ((code == kDo || code == kCall || code == kCallPgm) && items.size() > 1) {
         add_once(out.procs, seen_procs_, block_name(items[1]));
       }
       for (size_t i = 1; i < items.size(); ++i) collect(items[i], depth, out);
     }
-    facts.abolish("in_foreach_i", 1);
+    facts.abolish(kInForEachKey);
     facts.assertz(fact("parsed_block_i", {num(start), num(end), atoms(out.vars), atoms(out.atts),
                                           atoms(out.procs)}));
     return out;
@@ -219,7 +232,7 @@ void analyse_print_blocks(Run& run) {
     // the lines that open a block need their tokens without.
     const int64_t code = first_token_type(l.arg(6));
     if (code != kSubBegin && code != kEventStart) continue;
-    const auto items = drop_tok_positions(l.arg(6)).list_items();
+    const auto items = l.arg(6).list_items();
     if (items.size() < 2) continue;
     const int64_t end_code = code == kSubBegin ? kSubFinish : kEventEnd;
     int64_t last = lines.back().number;

@@ -259,10 +259,12 @@ bool print_command(Run& run, const Term& line, bool section, const Term& level, 
     // their methods follow it.
     bool ended = true;
     if (code == kCmdSubStart || code == kCmdEventStart) ended = gen_pgm_end(run);
-    run.facts().abolish("cmd_line_at_i", 1);
-    run.facts().assertz(fact("cmd_line_at_i", {line.arg(1)}));
+    static const engine::Atom kLineAt("cmd_line_at_i");
+    static const engine::PredKey kLineAtKey{kLineAt, 1};
+    run.facts().abolish(kLineAtKey);
+    run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
     const bool ok = cmd_to_code(run, line.arg(6), c2, c3, level, c4);
-    run.facts().abolish("cmd_line_at_i", 1);
+    run.facts().abolish(kLineAtKey);
     return ok && ended;
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
@@ -653,8 +655,17 @@ namespace {
 
 // The command line of a [cmd, N, N] item at the level.
 std::optional<Term> item_cmd_line(Run& run, const Term& number, const Term& level) {
-  for (const Term& l : run.facts().findall(fact("b_line_i", {number, var(), var(), atom("cmd"), var(), var()}))) {
-    if (l.arg(2) == level || level.is_var()) return l;
+  static const engine::Atom kLine("b_line_i");
+  static const Term kCmd = atom("cmd");
+  // A level given in full is matched as the line's own: the first line
+  // that has it is found without listing the others.
+  if (level.is_var() || !level.has_vars()) {
+    return run.facts().first(
+        Term::compound(kLine, {number, level.is_var() ? var() : level, var(), kCmd, var(), var()}));
+  }
+  for (const Term& l :
+       run.facts().findall(Term::compound(kLine, {number, var(), var(), kCmd, var(), var()}))) {
+    if (l.arg(2) == level) return l;
   }
   return std::nullopt;
 }
