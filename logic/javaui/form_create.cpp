@@ -1,6 +1,7 @@
 #include "logic/javaui/form_create.h"
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "logic/core/attributes.h"
@@ -16,6 +17,7 @@
 #include "logic/javaui/control_props.h"
 #include "logic/javaui/events.h"
 #include "logic/javaui/form_props.h"
+#include "logic/javaui/java_functions.h"
 #include "logic/program/expressions.h"
 #include "logic/program/pictures.h"
 #include "logic/toolbox/declarations.h"
@@ -417,10 +419,44 @@ std::optional<std::string> form_item_kind(Run& run, const FormItem& f) {
   return std::nullopt;
 }
 
+namespace {
+
+// The Java fields of the form's items. A field's name is made of the
+// item's kind, its token (its number, or its attribute or variable), the
+// form's items (their ctlname) and whether the program is a web object,
+// so it is kept with those as its key while the items stay as they are:
+// the screen, the controls' creation and the event dispatchers each ask
+// it again for every item.
+struct ItemFields {
+  struct Key {
+    Term token;
+    std::string kind;
+    bool web;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return (std::hash<Term>()(k.token) * 31 + std::hash<std::string>()(k.kind)) * 2 + k.web;
+    }
+  };
+  mutable std::unordered_map<Key, std::string, Hash> names;
+};
+
+}  // namespace
+
 std::string form_item_field(Run& run, const FormItem& f) {
-  const std::string kind = form_item_kind(run, f).value_or("");
-  if (attvar_item(f.item)) return control_java_name(run, Term(), kind, f.item);
-  return control_java_name(run, Term(), kind, f.number);
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("form_item_fields");
+  const auto known = run.facts().derived<ItemFields>(
+      kLits, kTag, [](const std::vector<Term>&) { return ItemFields(); });
+  ItemFields::Key key{attvar_item(f.item) ? f.item : f.number, form_item_kind(run, f).value_or(""),
+                      web_object(run)};
+  auto it = known->names.find(key);
+  if (it == known->names.end()) {
+    std::string name = control_java_name(run, Term(), key.kind, key.token);
+    it = known->names.emplace(std::move(key), std::move(name)).first;
+  }
+  return it->second;
 }
 
 std::string subfile_control_name(Run& run, const Term& subfile) {

@@ -15,11 +15,31 @@ namespace qn::logic::trn {
 
 using engine::Term;
 
-Term is(std::string_view name, std::string_view value) {
-  return Term::list({tv(name), tk("=", kTokCompare), tc(value)});
+namespace {
+
+// "Name Op Value". The routines test a few fixed comparisons ("AnyError = 0"
+// before each step) thousands of times: each is made once per thread and
+// shared after (a copy of a term is a retain).
+Term comparison(std::string_view name, std::string_view op, std::string_view value) {
+  thread_local std::unordered_map<std::string, Term> made;
+  thread_local std::string key;
+  key.assign(name);
+  key += '\n';
+  key += op;
+  key += '\n';
+  key += value;
+  auto it = made.find(key);
+  if (it == made.end()) {
+    it = made.emplace(key, Term::list({tv(name), tk(op, kTokCompare), tc(value)})).first;
+  }
+  return it->second;
 }
+
+}  // namespace
+
+Term is(std::string_view name, std::string_view value) { return comparison(name, "=", value); }
 Term is_not(std::string_view name, std::string_view value) {
-  return Term::list({tv(name), tk("<>", kTokCompare), tc(value)});
+  return comparison(name, "<>", value);
 }
 
 Term joined(const std::vector<Term>& conds, std::string_view op) {
@@ -105,6 +125,31 @@ std::vector<std::optional<std::pair<std::string, OptType>>> condition_vars(Run& 
   return out;
 }
 
+// Whether a plain condition's variables keep the references and types
+// they had when its Java was made: each is read as condition_vars reads
+// it, without a list of them.
+bool same_vars(Run& run, const Term& tokens,
+               const std::vector<std::optional<std::pair<std::string, OptType>>>& kept) {
+  bool same = true;
+  size_t i = 0;
+  for (const Term* t = &tokens; t->is_cons(); t = &t->tail()) {
+    const int64_t k = token_kind(t->head());
+    if (k != kTokVariable && k != kTokAttribute) continue;
+    const Term& name = t->head().arg(1);
+    auto ref = typed::var_target_ref(run, name);
+    const auto* was = i < kept.size() ? &kept[i] : nullptr;
+    ++i;
+    if (!ref) {
+      same = same && was && !*was;
+      continue;
+    }
+    // The type is read for each variable with a reference, as before.
+    const OptType type = var_type(run, name);
+    same = same && was && *was && (*was)->first == *ref && (*was)->second == type;
+  }
+  return same && i == kept.size();
+}
+
 // The pieces of "Keyword (Condition)", as the translator's block statements
 // write them.
 std::vector<Piece> block_line(std::string_view keyword, const std::vector<Piece>& java) {
@@ -140,7 +185,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   if (it != memo.conds.end()) {
     reset_exp_state(run);
     MemoData::Cond& kept = it->second;
-    if (condition_vars(run, tokens) == kept.vars) {
+    if (same_vars(run, tokens, kept.vars)) {
       // Only if_ and while_ write blocks of a condition.
       std::vector<Piece>& line = kept.lines[keyword == "if" ? 0 : 1];
       if (line.empty()) line = block_line(keyword, kept.java);
