@@ -886,9 +886,224 @@ void skip_clause(std::string_view text, size_t& pos, size_t& line) {
 
 }  // namespace
 
+namespace {
+
+// Clause files are mostly generated facts, one a line, of names, quoted
+// names, integers and lists: such a clause is read here straight from the
+// bytes, without tokens or operator look-ups. Anything else (an operator, a
+// variable, a comment inside the clause, a real, an unusual escape, an
+// error) makes it give up, and the clause is read again the general way,
+// which gives the same term for what this reads.
+class FactReader {
+ public:
+  // Reads the clause at pos (after any layout); on success moves pos and
+  // line past its final '.'.
+  bool read(std::string_view text, size_t& pos, size_t& line, std::optional<Term>& out) {
+    p_ = text.data() + pos;
+    e_ = text.data() + text.size();
+    lines_ = 0;
+    stack_.clear();
+    skip_blanks();
+    if (p_ == e_ || !is_lower(*p_)) return false;
+    Term t;
+    if (!name_or_compound(t, 0)) return false;
+    skip_blanks();
+    if (p_ == e_ || *p_ != '.') return false;
+    ++p_;
+    // The '.' ends the clause only before layout, a comment or the end.
+    if (p_ != e_) {
+      const unsigned char c = static_cast<unsigned char>(*p_);
+      if (!(c <= ' ' || c == 0x7F || c == '%')) return false;
+    }
+    pos = static_cast<size_t>(p_ - text.data());
+    line += lines_;
+    out = std::move(t);
+    return true;
+  }
+
+ private:
+  static constexpr int kMaxFactDepth = 200;
+
+  static bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+  // A letter, digit or '_' (ASCII only: other bytes go the general way).
+  static bool is_name_char(char c) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & kAlnumChar) &&
+           static_cast<unsigned char>(c) < 0x80;
+  }
+
+  void skip_blanks() {
+    // Most items follow a comma or a bracket directly, or after a blank.
+    if (p_ != e_ && static_cast<unsigned char>(*p_) > ' ') return;
+    while (p_ != e_) {
+      const char c = *p_;
+      if (c == ' ' || c == '\t' || c == '\r') {
+        ++p_;
+      } else if (c == '\n') {
+        ++p_;
+        ++lines_;
+      } else {
+        return;
+      }
+    }
+  }
+
+  // A name at p_, then its arguments when '(' follows it directly.
+  bool name_or_compound(Term& out, int depth) {
+    const char* b = p_;
+    while (p_ != e_ && is_name_char(*p_)) ++p_;
+    return after_name(Atom(std::string_view(b, static_cast<size_t>(p_ - b))), out, depth);
+  }
+
+  bool after_name(Atom name, Term& out, int depth) {
+    if (p_ == e_ || *p_ != '(') {
+      out = Term::atom(name);
+      return true;
+    }
+    ++p_;
+    const size_t base = stack_.size();
+    for (;;) {
+      skip_blanks();
+      Term a;
+      if (!arg(a, depth + 1)) return false;
+      stack_.push_back(std::move(a));
+      skip_blanks();
+      if (p_ == e_) return false;
+      if (*p_ == ',') {
+        ++p_;
+        continue;
+      }
+      if (*p_ != ')') return false;
+      ++p_;
+      break;
+    }
+    out = Term::compound_from(name, stack_.data() + base, stack_.size() - base);
+    stack_.resize(base);
+    return true;
+  }
+
+  // Quoted text at p_ (on its opening quote) into buf_; false for text the
+  // general reader must unfold (a line end, an escape other than a
+  // character's own).
+  bool quoted(char q) {
+    buf_.clear();
+    ++p_;
+    const char* run = p_;
+    for (;;) {
+      if (p_ == e_) return false;
+      const char c = *p_;
+      if (c == q) {
+        buf_.append(run, static_cast<size_t>(p_ - run));
+        if (p_ + 1 != e_ && p_[1] == q) {
+          p_ += 2;
+          run = p_ - 1;
+          continue;
+        }
+        ++p_;
+        return true;
+      }
+      if (c == '\n') return false;
+      if (c == '\\') {
+        buf_.append(run, static_cast<size_t>(p_ - run));
+        if (p_ + 1 == e_) return false;
+        const char x = p_[1];
+        switch (x) {
+          case '\\':
+          case '\'':
+          case '"':
+          case '`':
+            buf_.push_back(x);
+            break;
+          case 'n':
+            buf_.push_back('\n');
+            break;
+          case 't':
+            buf_.push_back('\t');
+            break;
+          default:
+            return false;
+        }
+        p_ += 2;
+        run = p_;
+        continue;
+      }
+      ++p_;
+    }
+  }
+
+  bool arg(Term& out, int depth) {
+    if (depth > kMaxFactDepth || p_ == e_) return false;
+    const char c = *p_;
+    if (is_lower(c)) return name_or_compound(out, depth);
+    if (is_digit(c) || (c == '-' && p_ + 1 != e_ && is_digit(p_[1]))) {
+      const bool negative = c == '-';
+      if (negative) ++p_;
+      const char* b = p_;
+      int64_t v = 0;
+      while (p_ != e_ && is_digit(*p_)) v = v * 10 + (*p_++ - '0');
+      // Longer numbers, reals and other notations go the general way.
+      if (p_ - b > 18 || (p_ != e_ && (is_name_char(*p_) || *p_ == '.' || *p_ == '\'')))
+        return false;
+      out = Term::integer(negative ? -v : v);
+      return true;
+    }
+    switch (c) {
+      case '\'':
+        if (!quoted('\'')) return false;
+        return after_name(Atom(buf_), out, depth);
+      case '"':
+        if (!quoted('"')) return false;
+        out = Term::string(buf_);
+        return true;
+      case '[': {
+        ++p_;
+        skip_blanks();
+        if (p_ != e_ && *p_ == ']') {
+          ++p_;
+          out = Term();
+          return true;
+        }
+        const size_t base = stack_.size();
+        for (;;) {
+          skip_blanks();
+          Term item;
+          if (!arg(item, depth + 1)) return false;
+          stack_.push_back(std::move(item));
+          skip_blanks();
+          if (p_ == e_) return false;
+          if (*p_ == ',') {
+            ++p_;
+            continue;
+          }
+          if (*p_ != ']') return false;
+          ++p_;
+          break;
+        }
+        Term list;
+        for (size_t i = stack_.size(); i-- > base;)
+          list = Term::cons(std::move(stack_[i]), std::move(list));
+        stack_.resize(base);
+        out = std::move(list);
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  const char* p_ = nullptr;
+  const char* e_ = nullptr;
+  size_t lines_ = 0;
+  std::string buf_;
+  std::vector<Term> stack_;
+};
+
+}  // namespace
+
 struct ClauseReader::State {
   explicit State(std::string_view text) : parser(text, 0, 1) {}
   Parser parser;
+  FactReader facts;
 };
 
 ClauseReader::ClauseReader(std::string_view text)
@@ -899,6 +1114,10 @@ ClauseReader& ClauseReader::operator=(ClauseReader&&) noexcept = default;
 
 std::optional<Term> ClauseReader::next(SyntaxError* error) {
   had_error_ = false;
+  {
+    std::optional<Term> t;
+    if (state_->facts.read(text_, pos_, line_, t)) return t;
+  }
   for (;;) {
     Parser& p = state_->parser;
     p.reset(pos_, line_);

@@ -127,6 +127,70 @@ TEST_F(EngineReader, OverlyDeepTermsAreSyntaxErrors) {
   }
 }
 
+// Generated fact files are read by a quicker path that gives up on any
+// other shape; either way a clause must read as the general parser reads it
+// (parse_term goes that way only), and line numbers must stay right.
+TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
+  const std::string deep = "f(" + std::string(300, '[') + std::string(300, ']') + ").";
+  const std::string cases[] = {
+      "spec_i([proc, 101, 'Synthetic procedure', 'Proc101', 0, 0]).",
+      "lwi_i(2, [[t(custid, 2), t('=', 10), t('&CustId', 23)]]).",
+      "b_line_i(6, 3, 0, cmd, 0, [t('msg(', 141), t('\\'L 6\\'', 3), t(')', 4)]).",
+      "f('it''s', '', '''', \"s\", \"a\"\"b\", \"\", [], '[]', 'x y'(1)).",
+      "f('a\\\\b', 'q\\\"', 'n\\nt\\t', \"s\\n\").",
+      "f('C:\\model', 'x\\x41\\', '\\101\\').",
+      "f(-12, - 12, -a, 007, -0, 1.5, 1e3, 0'a, 0x1F, 2.0e-1).",
+      "f(123456789012345678, 9223372036854775807, -9223372036854775808, 99999999999999999999).",
+      "f(a-1, a - b, x mod y, mod, is, -, +, '-'(1), '-', [-1, -], (a, b)).",
+      "f(X, _, [a|T], [a|b], {x}, \"line\nend\", 'line\nend').",
+      "f(1 , 2 ,\n 3\t,\r\n[ a , b ] ) .",
+      "mod(1, 2).",
+      "foo.",
+      "foo .",
+      "is.",
+      "f(a)./*c*/",
+      "f(a).%c",
+      "t('\xE9', \xE9t\xE9, caf\xE9, 'caf\xE9').",
+      "f([](1)).",
+      "f(a (b)).",
+      "f(1.).",
+      "f(1(2)).",
+      "f(a)b.",
+      "f(a).b.",
+      "f().",
+      "f(1, 2",
+      "f('open).",
+      deep,
+  };
+  for (const std::string& text : cases) {
+    std::vector<SyntaxError> errors;
+    auto got = read_clauses(text, &errors);
+    if (auto expected = parse_term(text)) {
+      EXPECT_TRUE(errors.empty()) << text;
+      ASSERT_EQ(got.size(), 1u) << text;
+      EXPECT_EQ(got[0], *expected) << text << " read as " << writeq(got[0]);
+    } else {
+      EXPECT_FALSE(errors.empty()) << text;
+    }
+  }
+
+  const char* lines =
+      "a(1).\n"
+      "b('x',\n  [2,\n3]).\n"
+      "c(\"two\nlines\").\n"
+      "d(4) e.\n"
+      "f(5).\n"
+      "g(6\n\n7).\n";
+  std::vector<SyntaxError> errors;
+  auto terms = read_clauses(lines, &errors);
+  ASSERT_EQ(terms.size(), 4u);
+  EXPECT_EQ(terms[1], C("b", {A("x"), Term::list({I(2), I(3)})}));
+  EXPECT_EQ(terms[3], C("f", {I(5)}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0].line, 7u);
+  EXPECT_EQ(errors[1].line, 9u);
+}
+
 TEST_F(EngineReader, ParseTermTakesOneTerm) {
   EXPECT_EQ(parse_term("foo(X, bar)"), C("foo", {Term::var(1), A("bar")}));
   EXPECT_EQ(parse_term("  1 + 2 . "), C("+", {I(1), I(2)}));
