@@ -658,10 +658,16 @@ std::optional<std::string> get_att_var(Run& run, const Term& att) {
   return aux;
 }
 
+bool names_ctl_var(const Term& control) {
+  // Asked for every assignment: a name's text is read in place.
+  const bool text = control.is_atom() || control.is_string();
+  const std::string copy = text ? std::string() : text_of(control);
+  const std::string_view name = text ? std::string_view(control.text()) : copy;
+  return !name.empty() && std::string_view("WOlLXE").find(name[0]) != std::string_view::npos;
+}
+
 bool declare_ctl_var(Run& run, const Term& control, const Term& att) {
-  const std::string name = text_of(control);
-  if (name.empty() || std::string_view("WOlLXE").find(name[0]) == std::string_view::npos)
-    return true;
+  if (!names_ctl_var(control)) return true;
   auto type = get_attri_type(run, get_model_num(run).value_or(num(0)), att);
   if (!type) return false;
   return declare_var_as(run, control, att,

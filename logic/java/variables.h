@@ -71,6 +71,9 @@ std::optional<std::string> get_att_var(Run& run, const engine::Term& att);
 // l..., L..., X... or E... is declared with the attribute's type (kind s);
 // other controls have none. Fails for an attribute without a type.
 bool declare_ctl_var(Run& run, const engine::Term& control, const engine::Term& att);
+// A name declare_ctl_var/2 declares a variable behind (W..., O..., l...,
+// L..., X... or E...); for any other name it does nothing.
+bool names_ctl_var(const engine::Term& control);
 // parm_var_ref/3: Ref in every case.
 inline std::string parm_var_ref(const engine::Term&, std::string_view ref) {
   return std::string(ref);

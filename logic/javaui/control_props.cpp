@@ -438,7 +438,7 @@ std::string converted(const OptType& target, const OptType& source, const std::s
 }
 
 std::string value_text(const OptType& target, const JavaText& value) {
-  const std::string v = join_pieces(value.pieces);
+  std::string v = join_pieces(value.pieces);
   if (v == "0" || v == "null") return v;
   if (value.pieces.size() > 1 || !(is_string(value.type) || is_date(value.type))) {
     return converted(target, value.type, v);
@@ -450,7 +450,10 @@ std::string value_text(const OptType& target, const JavaText& value) {
 // as one piece: an assignment is written for every statement, and a piece
 // per text costs a term each.
 bool write_line(Run& run, std::initializer_list<std::string_view> texts) {
+  size_t size = 0;
+  for (std::string_view t : texts) size += t.size() + 1;
   std::string line;
+  line.reserve(size);
   bool first = true;
   for (std::string_view t : texts) {
     if (!first) line += ' ';
@@ -516,6 +519,10 @@ bool control_show(Run& run, bool panel, const Term& target, int64_t kind, const 
 }
 
 }  // namespace
+
+std::string assigned_value_text(const OptType& target, const JavaText& value) {
+  return value_text(target, value);
+}
 
 bool gen_control_set(Run& run, const OptType& target_type, const Term& target,
                      const std::string& ref, const JavaText& value, int64_t kind) {

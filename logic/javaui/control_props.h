@@ -59,6 +59,11 @@ std::optional<JavaText> ctl_method_expr(Run& run, const engine::Term& tokens, co
 // gen_ctl_method_stmt/9: a control method as a statement.
 bool gen_ctl_method_stmt(Run& run, const engine::Term& tokens, const ExprCtx& ctx);
 
+// The text of Value as the assignment to a target of type Target writes it:
+// converted to the target's type, except a 0, a null, and a string or date
+// of one piece.
+std::string assigned_value_text(const OptType& target, const JavaText& value);
+
 // gen_control_set/6: the assignment of Value to Target (Ref its Java
 // reference, or the opening of its setter for TargetKind 29).
 bool gen_control_set(Run& run, const OptType& target_type, const engine::Term& target,

@@ -1379,11 +1379,57 @@ bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const 
   return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own);
 }
 
+namespace {
+
+// The constant of a value that is one constant's token t(Constant, K), K the
+// constant kind; null for any other value.
+const Term* one_constant(const Term& value) {
+  if (!value.is_cons() || !value.tail().is_nil()) return nullptr;
+  const Term& t = value.head();
+  if (!t.is_compound() || t.arity() != 2 || !t.arg(2).is_int() ||
+      t.arg(2).as_int() != kTokConstant)
+    return nullptr;
+  return &t.arg(1);
+}
+
+// assign_var/2 of one constant to Name (Ref its reference), the steps of
+// assign_var_ref/5 in their order without a token list. Where the general
+// steps write the line "Ref = Value ;" and nothing else, it is written
+// directly: in a program whose controls show no variable (not a work panel
+// or a transaction), to a target that is no value holder (its setter) and no
+// date (the date part of a date-time), named as no form control's variable
+// (declared first).
+bool assign_constant(Run& run, const Term& name, const std::string& ref, const Term& constant) {
+  reset_exp_state(run);
+  const OptType own = var_type(run, name);
+  OptType t = own;
+  if (t) t->flag = 1;
+  const JavaText x = literal_to_java(run, constant);
+  const bool direct = (!t || (t->type != "obj" && t->type != "date")) && !names_ctl_var(name) &&
+                      [&] {
+                        const std::string kind = pgm_kind(run);
+                        return kind != "scr" && kind != "trn";
+                      }();
+  if (!direct) return assign_text(run, t, name, ref, x, kTokVariable);
+  // A variable assigned to itself writes nothing (as assign_text/6).
+  if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
+  const std::string v = assigned_value_text(t, x);
+  std::string line;
+  line.reserve(ref.size() + v.size() + 5);
+  line.append(ref).append(" = ").append(v).append(" ;");
+  if (!Out(run).pieces({line}).ok()) return false;
+  gen_nullvalue_assign(run, name, ref);
+  return true;
+}
+
+}  // namespace
+
 bool assign_var(Run& run, const Term& name, const Term& value) {
   auto ref = typed::var_target_ref(run, name);
   if (!ref) return false;
-  Term tokens = value.is_list() ? value : Term::list({fact("t", {value, num(kTokConstant)})});
-  return assign_var_ref(run, name, *ref, tokens, {});
+  if (!value.is_list()) return assign_constant(run, name, *ref, value);
+  if (const Term* c = one_constant(value)) return assign_constant(run, name, *ref, *c);
+  return assign_var_ref(run, name, *ref, value, {});
 }
 
 Term nullvalue_tokens(const Term& att) {

@@ -7,6 +7,7 @@
 
 #include "logic/core/rule_terms.h"
 #include "logic/program/expr_fixture.h"
+#include "logic/program/type_adapter.h"
 
 namespace qn::logic {
 namespace {
@@ -608,6 +609,60 @@ TEST(Expressions, AnEmptyStartValueIsTheAssignmentOfNullvalue) {
       EXPECT_EQ(direct.lines(), c.lines);
     }
     EXPECT_FALSE(direct.lines().empty());
+    EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
+    EXPECT_EQ(direct.facts_of("attri_i", 2), general.facts_of("attri_i", 2));
+  }
+}
+
+// One constant assigned writes what the general steps of the assignment
+// write, and leaves the same declarations: where the line is written
+// directly, and where a work panel's control shows the variable, a value
+// holder takes it through its setter or a date takes it, which it may not.
+TEST(Expressions, OneConstantIsAssignedAsTheGeneralStepsAssignIt) {
+  const std::string holder = "attri_i('&O', ['O', obj('QNInt'), 0, 0, '', 0]). ";
+  const std::string panel =
+      "lit_i(1, 1, t('&Name', 23), [ctrltype(edit, 0)]). pgm_id([1, scr, 'W']). ";
+  struct Case {
+    const char* name;
+    std::string facts;
+    const char* var;
+    const char* constant;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a number", "", "&A", "5", {"A = 5 ;"}},
+      {"zero", "", "&A", "0", {"A = 0 ;"}},
+      {"a number converted to its target", "", "&C", "'7'", {}},
+      {"a text", "", "&Name", "'''abc'''", {"Name = \"abc\" ;"}},
+      {"a date", "", "&D", "'QNutil.nullDate()'", {}},
+      {"a variable assigned to itself", "", "&A", "'A'", {}},
+      {"a name without a description", "", "&Z", "1", {}},
+      {"a value holder", holder, "&O", "3", {}},
+      {"a text shown by a work panel's control",
+       panel,
+       "&Name",
+       "'''x'''",
+       {"Name = \"x\" ;", "edtName.setValue(Name);"}},
+      {"a form control's variable, declared itself where its reference is another's",
+       "attri_i('WA', ['WA', int, 4, 0, '', 0]). p_auxname('WA', 'Wx'). ",
+       "WA",
+       "2",
+       {"Wx = (short)(2) ;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Term tokens = Term::list({fact("t", {term(c.constant), num(kTokConstant)})});
+    ExprRun general(kVars + c.facts), direct(kVars + c.facts), bare(kVars + c.facts);
+    auto ref = typed::var_target_ref(general.run, atom(c.var));
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(assign_var_ref(general.run, atom(c.var), *ref, tokens, {}));
+    EXPECT_TRUE(assign_var(direct.run, atom(c.var), tokens));
+    // A constant given alone, not as a token list, is assigned the same.
+    EXPECT_TRUE(assign_var(bare.run, atom(c.var), term(c.constant)));
+    EXPECT_EQ(direct.lines(), general.lines());
+    EXPECT_EQ(bare.lines(), general.lines());
+    if (!c.lines.empty()) {
+      EXPECT_EQ(direct.lines(), c.lines);
+    }
     EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
     EXPECT_EQ(direct.facts_of("attri_i", 2), general.facts_of("attri_i", 2));
   }

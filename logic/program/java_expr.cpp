@@ -56,7 +56,12 @@ OptType type_from_term(const Term& t) {
 std::string type_text(const OptType& t) { return engine::write(type_term(t)); }
 
 std::string join_pieces(const std::vector<std::string>& pieces) {
+  // Most texts are one piece; the others are sized once.
+  if (pieces.size() == 1) return pieces.front();
+  size_t size = 0;
+  for (const std::string& p : pieces) size += p.size() + 1;
   std::string out;
+  out.reserve(size);
   for (const std::string& p : pieces) {
     if (!out.empty() && !p.empty() && p.front() == out.back() &&
         (p.front() == '+' || p.front() == '-')) {

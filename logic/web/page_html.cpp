@@ -1398,60 +1398,8 @@ bool read_web_buttons(Run& run, const Term& first_level) {
   return ok && (!chain || do_case_end(run));
 }
 
-StartValues::StartValues(Run& run) : run_(run) {
-  const std::string kind = pgm_kind(run);
-  plain_ = kind != "scr" && kind != "trn";
-}
-
 bool StartValues::assign(const Term& name, const Term& tokens) {
-  if (tokens.is_cons() && tokens.tail().is_nil()) {
-    const Term& t = tokens.head();
-    if (t.is_compound() && t.arity() == 2 && t.arg(2).is_int() && t.arg(2).as_int() == kTokConstant)
-      return constant(name, t.arg(1));
-  }
   return assign_var(run_, name, tokens);
-}
-
-bool StartValues::constant(const Term& name, const Term& value) {
-  auto ref = typed::var_target_ref(run_, name);
-  if (!ref) return false;
-  reset_exp_state(run_);
-  OptType type = var_type(run_, name);
-  if (type) type->flag = 1;
-  const JavaText x = literal_to_java(run_, value);
-  // A variable assigned to itself writes nothing.
-  if (x.pieces.size() == 1 ? x.pieces.front() == *ref : join_pieces(x.pieces) == *ref) return true;
-  if (!plain_ || (type && (type->type == "obj" || type->type == "date"))) {
-    if (!gen_control_set(run_, type, name, *ref, x, kTokVariable)) return false;
-    gen_nullvalue_assign(run_, name, *ref);
-    return true;
-  }
-  std::string v = join_pieces(x.pieces);
-  if (v != "0" && v != "null" && type &&
-      (x.pieces.size() > 1 || !(is_string(x.type) || is_date(x.type))))
-    v = converted(*type, x.type, v);
-  std::string line;
-  line.reserve(ref->size() + v.size() + 5);
-  line.append(*ref).append(" = ").append(v).append(" ;");
-  if (!Out(run_).pieces({line}).ok()) return false;
-  gen_nullvalue_assign(run_, name, *ref);
-  return true;
-}
-
-size_t StartValues::ConversionHash::operator()(const Conversion& c) const {
-  const std::hash<std::string_view> h;
-  size_t seed = h(c.text) ^ (h(c.target.type) << 1) ^ size_t(c.target.length * 31);
-  if (c.source) seed ^= (h(c.source->type) << 2) ^ size_t(c.source->length * 131);
-  return seed;
-}
-
-const std::string& StartValues::converted(const TypeDesc& target, const OptType& source,
-                                          const std::string& text) {
-  Conversion key{target, source, text};
-  auto it = conversions_.find(key);
-  if (it == conversions_.end())
-    it = conversions_.emplace(std::move(key), conv_to_type(target, source, text)).first;
-  return it->second;
 }
 
 bool gen_initial_properties(Run& run) {

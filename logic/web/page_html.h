@@ -60,39 +60,16 @@ bool read_subfile_line(Run& run, const engine::Term& subfile, const TrnLine* trn
 bool gen_trn_line_row(Run& run, const engine::Term& subfile_lit, const TrnLine& line);
 // The buttons' events: a DO CASE with a case per named button.
 bool read_web_buttons(Run& run, const engine::Term& first_level);
-// The start values of a page's properties, most of them one constant: such
-// a value is written as assign_var/2 writes it, its reference, type and
-// constant read in the same order, without the token list and the general
-// steps of an assignment. On a page no control shows a variable, and a
-// name that begins with "&" names no form control to declare first; a
-// value-holder or date target, and the kinds whose controls show their
-// variables, take the general steps.
+// The start values of a page's properties: each an assignment (assign_var/2),
+// which writes one constant's line directly where it can.
 class StartValues {
  public:
-  explicit StartValues(Run& run);
+  explicit StartValues(Run& run) : run_(run) {}
   // Name := Tokens, Name a property's variable with its "&".
   bool assign(const engine::Term& name, const engine::Term& tokens);
 
  private:
-  // Name := Constant (the constant's text as its token holds it).
-  bool constant(const engine::Term& name, const engine::Term& value);
-  // conv_to_type/3 of a constant, asked once for each constant and pair of
-  // types: a page sets the same few numbers on every control.
-  struct Conversion {
-    TypeDesc target;
-    OptType source;
-    std::string text;
-    friend bool operator==(const Conversion&, const Conversion&) = default;
-  };
-  struct ConversionHash {
-    size_t operator()(const Conversion& c) const;
-  };
-  const std::string& converted(const TypeDesc& target, const OptType& source,
-                               const std::string& text);
-
   Run& run_;
-  bool plain_ = false;
-  std::unordered_map<Conversion, std::string, ConversionHash> conversions_;
 };
 
 // The initial properties of the form's items, in lit_i/4 order.
