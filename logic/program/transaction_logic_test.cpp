@@ -11,8 +11,11 @@
 #include "engine/engine.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
+#include "logic/java/variables.h"
 #include "logic/navigation/later_rounds.h"
+#include "logic/program/expressions.h"
 #include "logic/program/transaction_seams.h"
+#include "logic/program/trn_code.h"
 
 namespace qn::logic {
 namespace {
@@ -244,6 +247,50 @@ TEST(TransactionLogic, LinesLoadedIntoAWebPageAreMarkedAsRead) {
   // The reload, the reload of a confirmed Enter, the Get's load, the blank lines.
   EXPECT_EQ(marks, (Lines{"nRcdExists_2 = 1 ;", "nRcdExists_2 = 1 ;", "nRcdExists_2 = 1 ;", "nRcdExists_2 = 0 ;"}))
       << ::testing::PrintToString(all);
+}
+
+TEST(TransactionLogic, ConstantAssignmentWritesWhatTheTranslatorWrites) {
+  // trn::set takes the translator's steps for one constant itself: it must
+  // write what assign_var writes, twice over (the constant's Java is kept).
+  struct Case {
+    const char* name;
+    const char* type;  // declared as [Type, Length, 0, 0]; "" not declared
+    const char* constant;
+    const char* extra;
+  } cases[] = {
+      {"AnyError", "int", "0", ""},
+      {"Mode", "char", "'INS'", ""},
+      {"Mode", "char", "\"DLT\"", ""},
+      {"Total", "int", "12345678901", ""},
+      {"Rate", "int", "1.5", ""},
+      {"Flags", "int", "0x1F", ""},
+      {"Stamp", "date", "0", ""},
+      {"Nothing", "", "1", ""},
+      // A variable a control shows: the control takes the value, except on
+      // a split transaction's server.
+      {"&Qty", "int", "7", "lit_i(8, 1, t('&Qty', 23), [ctrltype(edit, 0)])."},
+      {"&Qty", "int", "7", "lit_i(8, 1, t('&Qty', 23), [ctrltype(edit, 0)]). trn_server_side_i."},
+      {"AnyError", "int", "AnyError", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " = " + c.constant + " " + c.extra);
+    const auto write = [&](bool fast) {
+      Fixture f(kCustomer + "pgm_id([6, trn, 'Customer']). " + c.extra);
+      if (*c.type) {
+        declare_var(f.run, atom(c.name), Term::list({atom(c.type), num(9), num(0), num(0)}), "s",
+                    Term::nil());
+      }
+      for (int i = 0; i < 2; ++i) {
+        const bool ok = fast ? trn::set(f.run, c.name, c.constant)
+                             : assign_var(f.run, atom(c.name), Term::list({trn::tc(c.constant)}));
+        EXPECT_TRUE(ok);
+      }
+      return f.lines();
+    };
+    const Lines general = write(false);
+    EXPECT_FALSE(c.type[0] && general.empty() && std::string(c.constant) != c.name);
+    EXPECT_EQ(write(true), general);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "logic/javaui/control_props.h"
 #include "logic/navigation/msg_actions.h"
 #include "logic/program/expressions.h"
 #include "logic/program/java_expr.h"
@@ -227,8 +228,37 @@ bool while_(Run& run, const Term& cond) {
   return memo ? cond_block(run, *memo, "while", cond) : emit_while(run, cond, {});
 }
 
+namespace {
+
+// The Java of one constant, as the translator reads a constant token: it
+// depends on the text alone, and the routines assign the same few ("0",
+// "1", "'INS'") thousands of times.
+const JavaText& constant_java(Run& run, std::string_view constant) {
+  thread_local std::unordered_map<std::string, JavaText> made;
+  thread_local std::string key;
+  key.assign(constant);
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, literal_to_java(run, atom(constant))).first;
+  return it->second;
+}
+
+}  // namespace
+
+// The steps of assign_var/2 for a value of one constant token, in their
+// order: the target's reference, its type, the constant's Java, the
+// assignment (none where the value is the target's own reference).
 bool set(Run& run, std::string_view name, std::string_view constant) {
-  return assign_var(run, atom(name), Term::list({tc(constant)}));
+  const Term target = atom(name);
+  auto ref = typed::var_target_ref(run, target);
+  if (!ref) return false;
+  reset_exp_state(run);
+  OptType type = var_type(run, target);
+  if (type) type->flag = 1;
+  const JavaText& x = constant_java(run, constant);
+  if (x.pieces.size() == 1 ? x.pieces.front() == *ref : join_pieces(x.pieces) == *ref) return true;
+  if (!gen_control_set(run, type, target, *ref, x, kTokVariable)) return false;
+  gen_nullvalue_assign(run, target, *ref);
+  return true;
 }
 bool set_toks(Run& run, std::string_view name, const Term& tokens) {
   return assign_var(run, atom(name), tokens);
