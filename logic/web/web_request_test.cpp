@@ -139,5 +139,30 @@ TEST(WebRequest, NestedSubfileLinesCarryTheEnclosingIndex) {
       << ::testing::PrintToString(lines);
 }
 
+// The request's test of a location to go to and of a return, written
+// without its parsing, is the statement writer's; with a program named null
+// the writer writes it.
+TEST(WebRequest, NoLocationTestAsTheWriterWritesIt) {
+  for (const char* program : {"", "external_program_i('NULL', executable, ['null.sh']). "}) {
+    const std::string facts = std::string("spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). ") +
+                              "struct_i(1, 0, [], []). " + program;
+    ExprRun page(facts);
+    ASSERT_TRUE(gen_web_main(page.run, engine::Term::atom("web"), term("1")));
+    // The writer's line, the variables declared as the request declares them.
+    ExprRun writer(facts + "attri_i('&wjLoc', ['&wjLoc', char, 1024, 0, '']). "
+                           "attri_i('&nUserReturn', ['&nUserReturn', int, 1, 0, '']). ");
+    ASSERT_TRUE(emit_if(writer.run,
+                        tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"),
+                            op("<>"), ntok(1)}),
+                        {}));
+    const std::string line = writer.lines().front();
+    const auto lines = page.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      const auto at = l.find_first_not_of(' ');
+      return at != std::string::npos && l.substr(at) == line;
+    })) << line << "\n" << ::testing::PrintToString(lines);
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic::web
