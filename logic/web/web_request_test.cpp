@@ -164,5 +164,22 @@ TEST(WebRequest, NoLocationTestAsTheWriterWritesIt) {
   }
 }
 
+// Tokens are made once and shared: one asked for again, or the same text
+// asked for as another kind or by another maker, is the token made fresh.
+TEST(WebRequest, TokensMadeOnceAreTheFreshOnes) {
+  struct Case {
+    engine::Term made;
+    const char* written;
+  } cases[] = {
+      {tok("Name", kTokConstant), "t('Name',3)"},   {tok("Name", kTokAttribute), "t('Name',2)"},
+      {tok("Name", kTokConstant), "t('Name',3)"},   {vtok("Name"), "t('&Name',23)"},
+      {tok("&Name", kTokVariable), "t('&Name',23)"}, {vtok("Name"), "t('&Name',23)"},
+      {stok("Name"), "t('\"Name\"',3)"},             {stok(""), "t('\"\"',3)"},
+      {fn("Name"), "t('Name(',1)"},                  {fn("Name"), "t('Name(',1)"},
+      {vtok("Other"), "t('&Other',23)"},             {ntok(12), "t('12',3)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::writeq(c.made), c.written);
+}
+
 }  // namespace
 }  // namespace qn::logic::web
