@@ -181,5 +181,23 @@ TEST(WebRequest, TokensMadeOnceAreTheFreshOnes) {
   for (const Case& c : cases) EXPECT_EQ(engine::writeq(c.made), c.written);
 }
 
+// A token list from tokens and lists of tokens: the lists' tokens in their
+// places, an empty list none.
+TEST(WebRequest, TokenListsFromPieces) {
+  const engine::Term a = ntok(1), b = ntok(2), c = ntok(3);
+  struct Case {
+    engine::Term made;
+    const char* written;
+  } cases[] = {
+      {tl({}), "[]"},
+      {tl({a}), "[t('1',3)]"},
+      {tl({a, b, c}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({a, tl({b, c})}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({tl({a, b}), engine::Term::nil(), c}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({engine::Term::nil()}), "[]"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(engine::writeq(k.made), k.written);
+}
+
 }  // namespace
 }  // namespace qn::logic::web

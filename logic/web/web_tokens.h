@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -87,11 +88,23 @@ inline engine::Term fn(std::string_view name) {
 
 // A token list from pieces, each a token or a list of tokens.
 inline engine::Term tl(std::initializer_list<engine::Term> parts) {
-  std::vector<engine::Term> out;
-  out.reserve(parts.size());
+  // Most are tokens only: the list is made from them as they stand.
+  size_t n = 0;
+  bool flat = true;
   for (const engine::Term& p : parts) {
     if (p.is_list()) {
-      for (const engine::Term& t : p.list_items()) out.push_back(t);
+      flat = false;
+      for (const engine::Term* t = &p; t->is_cons(); t = &t->tail()) ++n;
+    } else {
+      ++n;
+    }
+  }
+  if (flat) return engine::Term::list(std::span<const engine::Term>(parts.begin(), parts.size()));
+  std::vector<engine::Term> out;
+  out.reserve(n);
+  for (const engine::Term& p : parts) {
+    if (p.is_list()) {
+      for (const engine::Term* t = &p; t->is_cons(); t = &t->tail()) out.push_back(t->head());
     } else {
       out.push_back(p);
     }
