@@ -902,9 +902,9 @@ bool gen_html_page(Run& run) {
             gen_call_stmt(run, "include_jscripts", Term::nil()) &&
             gen_menu_script_includes(run) && gen_web_menu_script(run) &&
             text(run, "</head>");
-  const Term background = form_prop(run, "Background");
-  ok = ok && text(run, "<body") &&
-       emit_if(run, tl({op(".NOT."), fn("null"), background, op(")")}), {}) &&
+  const std::string background_var = prop_var(run, "Form", "Background");
+  const Term background = tl({vtok(background_var)});
+  ok = ok && text(run, "<body") && emit_if_not_null(run, background_var) &&
        text(run, " background=\"") && value(run, tl({fn("convertURL"), background, op(")")})) &&
        text(run, "\"") && emit_close_blocks(run, num(1)) &&
        text_expr(run, tl({stok(" bgcolor="), op("+"), fn("HtmlColor"),
@@ -1579,6 +1579,23 @@ std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {
   }
   if (n < 3 || n % 2 == 0) return std::nullopt;
   return join_pieces(pieces);
+}
+
+std::optional<std::string> null_test_java(Run& run, const std::string& var) {
+  const OptType type = var_type(run, atom("&" + var));
+  if (!type || type->type != "char" || get_external_program(run, "null")) return std::nullopt;
+  const std::string trimmed = java_of(run, tl({fn("rtrim"), vtok(var), op(")")}));
+  if (trimmed.empty()) return std::nullopt;
+  return "((QNutil.strcmp(" + trimmed + ", \"\")==0))";
+}
+
+bool emit_if_not_null(Run& run, const std::string& var) {
+  // The statement writer's steps: the statement's state reset, the test
+  // translated, the line written.
+  reset_exp_state(run);
+  if (auto test = null_test_java(run, var))
+    return Out(run).pieces({"if ( !( " + *test + " ) )"}).open("{").ok();
+  return emit_if(run, tl({op(".NOT."), fn("null"), vtok(var), op(")")}), {});
 }
 
 namespace {

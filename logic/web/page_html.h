@@ -95,5 +95,13 @@ bool page_call(Run& run, std::string_view routine, std::string_view java);
 // string constant or a text variable or attribute), as the translator
 // writes those tokens, without their parsing; none for any other tokens.
 std::optional<std::string> text_concat_java(Run& run, const engine::Term& tokens);
+// The Java of null(Var) (Var a variable's name without "&") as the
+// translator writes it for a variable of type char: its rtrim( compared
+// with the empty text; none for any other type, and where a program named
+// null makes the name a call.
+std::optional<std::string> null_test_java(Run& run, const std::string& var);
+// "if (.NOT. null(Var))", Var's test written by null_test_java when it
+// gives one, else by the statement writer.
+bool emit_if_not_null(Run& run, const std::string& var);
 
 }  // namespace qn::logic::web

@@ -256,5 +256,27 @@ TEST(PageHtml, InitialFocus) {
   }
 }
 
+// The test .NOT. null(Var) written without its parsing is the statement
+// writer's: for a text variable, and (through the writer) for the types it
+// writes otherwise and where a program named null makes null( a call.
+TEST(PageHtml, NotNullTestAsTheWriterWritesIt) {
+  const char* kNullProgram = "external_program_i('NULL', executable, ['null.sh']). ";
+  struct Case {
+    const char* type;  // the variable's description
+    bool program;      // a program named null
+  } cases[] = {
+      {"char, 10, 0", false}, {"char, 1, 0", false}, {"vchar, 100, 0", false},
+      {"int, 4, 0", false},   {"date, 8, 0", false}, {"char, 10, 0", true},
+  };
+  for (const Case& c : cases) {
+    const std::string facts = std::string(kWeb) + (c.program ? kNullProgram : "") +
+                              "attri_i('&V', ['&V', " + c.type + ", '']). ";
+    ExprRun direct(facts), general(facts);
+    ASSERT_TRUE(emit_if_not_null(direct.run, "V")) << c.type;
+    ASSERT_TRUE(emit_if(general.run, tl({op(".NOT."), fn("null"), vtok("V"), op(")")}), {}));
+    EXPECT_EQ(joined(direct.lines()), joined(general.lines())) << c.type << " " << c.program;
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic::web

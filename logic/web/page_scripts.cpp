@@ -508,7 +508,7 @@ bool gen_focus_script(Run& run) {
   return declare_var(run, atom("QN_FocusControl"),
                      Term::list({atom("char"), num(128), num(0), num(0)}), "s", Term::nil()) &&
          emit_comment(run, {"Set focus on 'active' control (if any)."}) &&
-         emit_if(run, tl({op(".NOT."), fn("null"), focus, op(")")}), {}) &&
+         emit_if_not_null(run, "QN_FocusControl") &&
          line(run, kScriptOpen) &&
          line_expr(run, tl({stok("if (" + on), op("+"), focus, op("+"), stok(" != null && " + on),
                             op("+"), focus, op("+"), stok(".type != \"hidden\") " + on), op("+"),

@@ -20,6 +20,7 @@
 #include "logic/navigation/program_props.h"
 #include "logic/program/expressions.h"
 #include "logic/program/program_frame.h"
+#include "logic/program/type_adapter.h"
 #include "logic/sql/level_join.h"
 #include "logic/toolbox/declarations.h"
 #include "logic/toolbox/pending.h"
@@ -278,6 +279,24 @@ bool gen_wb(Run& run, const Term& first_level) {
   return ok && end_function(run, name, "0");
 }
 
+// "if (null(wjLoc) AND nUserReturn <> 1)": the text's test and the number's
+// comparison written as the statement writer writes them, in the order it
+// translates them, without their parsing; through the writer when either
+// is not the plain one (see null_test_java).
+bool if_no_location(Run& run) {
+  reset_exp_state(run);
+  if (auto null = null_test_java(run, "wjLoc")) {
+    const Term ret = atom("&nUserReturn");
+    std::optional<std::string> ref;
+    if (is_numeric(var_type(run, ret))) ref = typed::var_target_ref(run, ret);
+    if (ref) return Out(run).pieces({"if ( " + *null + " && ( " + *ref + " != 1 ) )"}).open("{").ok();
+  }
+  return emit_if(run,
+                 tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"), op("<>"),
+                     ntok(1)}),
+                 {});
+}
+
 bool gen_ws(Run& run, const Term& first_level) {
   const std::string name = routine_name(run, "WS", first_level);
   bool ok = begin_local_routine(run, atom(name), Term::nil(), {});
@@ -316,12 +335,7 @@ bool gen_ws(Run& run, const Term& first_level) {
   ok = ok && gen_user_event(run, atom("Start"), first_level);
   ok = ok && gen_standalone_formulas(run, first_level);
   ok = ok && declare(run, "wbErr", "boolean", 1, tl({tok("false", kTokConstant)}));
-  ok = ok && post.open_if() &&
-       emit_if(run,
-               tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"), op("<>"),
-                   ntok(1)}),
-               {}) &&
-       read_posted_values(run, first_level) && emit_comment(run, {"Read Web Panel buttons."}) &&
+  ok = ok && post.open_if() && if_no_location(run) && read_posted_values(run, first_level) && emit_comment(run, {"Read Web Panel buttons."}) &&
        read_web_buttons(run, first_level) && emit_close_blocks(run, num(2));
   return ok && end_function(run, name, "0");
 }

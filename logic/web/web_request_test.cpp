@@ -139,5 +139,65 @@ TEST(WebRequest, NestedSubfileLinesCarryTheEnclosingIndex) {
       << ::testing::PrintToString(lines);
 }
 
+// The request's test of a location to go to and of a return, written
+// without its parsing, is the statement writer's; with a program named null
+// the writer writes it.
+TEST(WebRequest, NoLocationTestAsTheWriterWritesIt) {
+  for (const char* program : {"", "external_program_i('NULL', executable, ['null.sh']). "}) {
+    const std::string facts = std::string("spec_i([web, 3, 'W', 'W', 0, 0]). level_i(1, [0]). ") +
+                              "struct_i(1, 0, [], []). " + program;
+    ExprRun page(facts);
+    ASSERT_TRUE(gen_web_main(page.run, engine::Term::atom("web"), term("1")));
+    // The writer's line, the variables declared as the request declares them.
+    ExprRun writer(facts + "attri_i('&wjLoc', ['&wjLoc', char, 1024, 0, '']). "
+                           "attri_i('&nUserReturn', ['&nUserReturn', int, 1, 0, '']). ");
+    ASSERT_TRUE(emit_if(writer.run,
+                        tl({fn("null"), vtok("wjLoc"), op(")"), op("AND"), vtok("nUserReturn"),
+                            op("<>"), ntok(1)}),
+                        {}));
+    const std::string line = writer.lines().front();
+    const auto lines = page.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+      const auto at = l.find_first_not_of(' ');
+      return at != std::string::npos && l.substr(at) == line;
+    })) << line << "\n" << ::testing::PrintToString(lines);
+  }
+}
+
+// Tokens are made once and shared: one asked for again, or the same text
+// asked for as another kind or by another maker, is the token made fresh.
+TEST(WebRequest, TokensMadeOnceAreTheFreshOnes) {
+  struct Case {
+    engine::Term made;
+    const char* written;
+  } cases[] = {
+      {tok("Name", kTokConstant), "t('Name',3)"},   {tok("Name", kTokAttribute), "t('Name',2)"},
+      {tok("Name", kTokConstant), "t('Name',3)"},   {vtok("Name"), "t('&Name',23)"},
+      {tok("&Name", kTokVariable), "t('&Name',23)"}, {vtok("Name"), "t('&Name',23)"},
+      {stok("Name"), "t('\"Name\"',3)"},             {stok(""), "t('\"\"',3)"},
+      {fn("Name"), "t('Name(',1)"},                  {fn("Name"), "t('Name(',1)"},
+      {vtok("Other"), "t('&Other',23)"},             {ntok(12), "t('12',3)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(engine::writeq(c.made), c.written);
+}
+
+// A token list from tokens and lists of tokens: the lists' tokens in their
+// places, an empty list none.
+TEST(WebRequest, TokenListsFromPieces) {
+  const engine::Term a = ntok(1), b = ntok(2), c = ntok(3);
+  struct Case {
+    engine::Term made;
+    const char* written;
+  } cases[] = {
+      {tl({}), "[]"},
+      {tl({a}), "[t('1',3)]"},
+      {tl({a, b, c}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({a, tl({b, c})}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({tl({a, b}), engine::Term::nil(), c}), "[t('1',3),t('2',3),t('3',3)]"},
+      {tl({engine::Term::nil()}), "[]"},
+  };
+  for (const Case& k : cases) EXPECT_EQ(engine::writeq(k.made), k.written);
+}
+
 }  // namespace
 }  // namespace qn::logic::web
