@@ -142,7 +142,6 @@ struct TableMemo {
   struct Answers {
     std::optional<std::optional<std::string>> dbms;    // table_dbms/2
     std::optional<std::optional<std::string>> option;  // dbms_option/2
-    std::optional<std::optional<std::string>> ext;     // tbl_ext_name/3's NAME, if any
     std::vector<std::pair<std::string, std::string>> qualified;  // name, tbl_qualified_name/3
   };
   std::array<uint64_t, 7> stamps{};
@@ -710,24 +709,11 @@ std::optional<Term> dstore_value(Run& run, const Term& table, std::string_view n
   return std::nullopt;
 }
 
-namespace {
-
-std::optional<std::string> read_ext_name(Run& run, const Term& table) {
-  if (auto v = dstore_value(run, table, "NAME")) {
-    if (auto t = value_text(*v); t && !t->empty()) return t;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::string tbl_ext_name(Run& run, const Term& table, std::string_view internal) {
-  if (!kept_table(table)) return read_ext_name(run, table).value_or(std::string(internal));
-  if (const auto& kept = table_answers(run, table).ext) return kept->value_or(std::string(internal));
-  auto ext = read_ext_name(run, table);
-  table_answers(run, table).ext = ext;
-  table_answers_kept(run);
-  return ext.value_or(std::string(internal));
+  if (auto v = dstore_value(run, table, "NAME")) {
+    if (auto t = value_text(*v); t && !t->empty()) return *t;
+  }
+  return std::string(internal);
 }
 
 std::string tbl_location(Run& run, const Term& table) {
