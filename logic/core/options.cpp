@@ -132,11 +132,43 @@ struct ConfigCache {
   }
 };
 
-// What a run keeps for the options: the index of the rules and the
-// settings read (by config_i/2 and config_none_i/1).
+// What the rules ask of a table again and again (its DBMS, its driver and
+// its names qualified for SQL), kept for the program: every statement names
+// its tables, and each answer walks the table's entries, its data store and
+// the program options anew. The answers stand while the facts they read do:
+// the program's rules, the settings read, the data stores, the model, the
+// reorganisation flag and the object.
+struct TableMemo {
+  struct Answers {
+    std::optional<std::optional<std::string>> dbms;    // table_dbms/2
+    std::optional<std::optional<std::string>> option;  // dbms_option/2
+    std::vector<std::pair<std::string, std::string>> qualified;  // name, tbl_qualified_name/3
+  };
+  std::array<uint64_t, 7> stamps{};
+  bool valid = false;
+  std::unordered_map<Term, Answers> tables;
+  // The model's driver and DBMS (model_driver/1, model_dbms/1): the answer
+  // of a table without a data store of its own.
+  std::optional<std::optional<std::string>> model_driver, model_dbms;
+};
+
+std::array<uint64_t, 7> table_memo_stamps(const Run& run) {
+  static const engine::PredKey kKeys[] = {
+      {engine::Atom("rule_i"), 2},      {engine::Atom("config_i"), 2},
+      {engine::Atom("config_none_i"), 1}, {engine::Atom("datastore_i"), 1},
+      {engine::Atom("model_num_i"), 1}, {engine::Atom("gen_reo_i"), 0},
+      {engine::Atom("spec_i"), 1}};
+  std::array<uint64_t, 7> now;
+  for (size_t i = 0; i < now.size(); ++i) now[i] = run.facts().stamp(kKeys[i]);
+  return now;
+}
+
+// What a run keeps for the options: the index of the rules, the settings
+// read (by config_i/2 and config_none_i/1) and the tables' answers.
 struct OptionCaches {
   OptionIndex index;
   ConfigCache config;
+  TableMemo tables;
 };
 
 std::array<uint64_t, 2> config_stamps(const Run& run) {
@@ -163,6 +195,32 @@ const OptionIndex& option_index(Run& run) {
   }
   return *idx;
 }
+
+// The answers kept, dropped first when a fact they read moved.
+TableMemo& table_memo(Run& run) {
+  TableMemo& memo = option_caches(run).tables;
+  const auto now = table_memo_stamps(run);
+  if (!memo.valid || memo.stamps != now) {
+    memo.tables.clear();
+    memo.model_driver.reset();
+    memo.model_dbms.reset();
+    memo.stamps = now;
+    memo.valid = true;
+  }
+  return memo;
+}
+
+// A table is named by a number or a name; anything else is worked out
+// each time.
+bool kept_table(const Term& table) { return table.is_int() || table.is_atom() || table.is_string(); }
+
+TableMemo::Answers& table_answers(Run& run, const Term& table) {
+  return table_memo(run).tables[table];
+}
+
+// After an answer is worked out: a setting read for the first time records
+// itself as a fact of its own, which changes no answer kept.
+void table_answers_kept(Run& run) { option_caches(run).tables.stamps = table_memo_stamps(run); }
 
 // The first entry that belongs to the current model (model 0 belongs to every model).
 const Term* for_model(Run& run, const std::vector<OptionIndex::Entry>* entries) {
@@ -462,7 +520,9 @@ std::span<const std::pair<std::string_view, std::string_view>> driver_cs_names()
   return kDriverCsNames;
 }
 
-std::optional<std::string> model_driver(Run& run) {
+namespace {
+
+std::optional<std::string> read_model_driver(Run& run) {
   if (auto d = dtasrc(run)) {
     if (const DtasrcRow* r = dtasrc_row(*d)) return std::string(r->driver);
     return std::nullopt;
@@ -475,6 +535,16 @@ std::optional<std::string> model_driver(Run& run) {
   return "qedbf";
 }
 
+}  // namespace
+
+std::optional<std::string> model_driver(Run& run) {
+  if (const auto& kept = table_memo(run).model_driver) return *kept;
+  auto driver = read_model_driver(run);
+  table_memo(run).model_driver = driver;
+  table_answers_kept(run);
+  return driver;
+}
+
 std::optional<std::string> model_access_api(Run& run) {
   if (auto d = dtasrc(run)) {
     if (const DtasrcRow* r = dtasrc_row(*d)) return std::string(r->api);
@@ -485,12 +555,18 @@ std::optional<std::string> model_access_api(Run& run) {
 }
 
 std::optional<std::string> model_dbms(Run& run) {
-  auto driver = model_driver(run);
-  if (!driver) return std::nullopt;
-  for (const auto& [dbms, drv] : kDbmsOfDriver) {
-    if (*driver == drv) return std::string(dbms);
+  if (const auto& kept = table_memo(run).model_dbms) return *kept;
+  std::optional<std::string> found;
+  if (auto driver = model_driver(run)) {
+    for (const auto& [dbms, drv] : kDbmsOfDriver) {
+      if (*driver == drv) {
+        found = std::string(dbms);
+        break;
+      }
+    }
   }
-  return std::nullopt;
+  table_memo(run).model_dbms = found;
+  return found;
 }
 
 std::optional<Datastore> find_dstore(Run& run, const Term& store) {
@@ -579,17 +655,41 @@ std::optional<DbmsDriver> tbl_dbms_driver(Run& run, const Term& table) {
   return dstore_dbms_driver(run, *s);
 }
 
-std::optional<std::string> table_dbms(Run& run, const Term& table) {
+namespace {
+
+std::optional<std::string> read_table_dbms(Run& run, const Term& table) {
   if (auto dd = tbl_dbms_driver(run, table)) return dd->dbms;
   return model_dbms(run);
 }
 
-std::optional<std::string> dbms_option(Run& run, const Term& table) {
+std::optional<std::string> read_dbms_option(Run& run, const Term& table) {
   if (auto dd = tbl_dbms_driver(run, table)) {
     if (dd->driver == "na") return std::nullopt;
     return dd->driver;
   }
   return model_driver(run);
+}
+
+}  // namespace
+
+std::optional<std::string> table_dbms(Run& run, const Term& table) {
+  if (!kept_table(table)) return read_table_dbms(run, table);
+  if (const auto& kept = table_answers(run, table).dbms) return *kept;
+  auto dbms = read_table_dbms(run, table);
+  // The reading may have recorded a setting and dropped the answers: the
+  // entry is looked up again.
+  table_answers(run, table).dbms = dbms;
+  table_answers_kept(run);
+  return dbms;
+}
+
+std::optional<std::string> dbms_option(Run& run, const Term& table) {
+  if (!kept_table(table)) return read_dbms_option(run, table);
+  if (const auto& kept = table_answers(run, table).option) return *kept;
+  auto option = read_dbms_option(run, table);
+  table_answers(run, table).option = option;
+  table_answers_kept(run);
+  return option;
 }
 
 std::optional<Term> dstore_value(Run& run, const Term& table, std::string_view name) {
@@ -633,7 +733,9 @@ std::string tbl_schema(Run& run, const Term& table) {
   return "";
 }
 
-std::string tbl_qualified_name(Run& run, const Term& table, std::string_view name) {
+namespace {
+
+std::string read_qualified_name(Run& run, const Term& table, std::string_view name) {
   if (dbms_option(run, table) == "showcase") {
     std::string location;
     if (auto v = dstore_value(run, table, "LOC"); v && value_text(*v)) {
@@ -651,6 +753,19 @@ std::string tbl_qualified_name(Run& run, const Term& table, std::string_view nam
     return qualify_name(*dbms, tbl_location(run, table), tbl_schema(run, table), name);
   }
   return sql_ident("", name);
+}
+
+}  // namespace
+
+std::string tbl_qualified_name(Run& run, const Term& table, std::string_view name) {
+  if (!kept_table(table)) return read_qualified_name(run, table, name);
+  for (const auto& [n, text] : table_answers(run, table).qualified) {
+    if (n == name) return text;
+  }
+  std::string text = read_qualified_name(run, table, name);
+  table_answers(run, table).qualified.emplace_back(std::string(name), text);
+  table_answers_kept(run);
+  return text;
 }
 
 std::string tbl_sql_ident(Run& run, const Term& table, std::string_view name) {

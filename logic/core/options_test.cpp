@@ -402,6 +402,64 @@ TEST_F(LogicCoreOptions, QualifiedTableName) {
   }
 }
 
+// What is kept of a table (its DBMS, its driver, its qualified name) follows
+// each fact it is read from: a change of the data stores, the model, a
+// setting, the reorganisation flag or the object's kind alone gives the
+// new answers.
+TEST_F(LogicCoreOptions, TableAnswersFollowTheirFacts) {
+  struct Answers {
+    Opt dbms, driver;
+    std::string name, ext;
+  };
+  constexpr const char* kSynonyms =
+      "rule_i(0, prop('DTASRC', \"7\")). rule_i(0, prop('CS_SCHEMA', \"CSS\")). "
+      "rule_i(0, prop(create_and_use_synonyms, \"Yes\")). ";
+  struct Case {
+    std::string rules;  // the object, asked first
+    const char* drop;   // then this predicate dropped (name, arity)
+    uint32_t arity;
+    const char* added;  // and these facts added
+    Answers before, after;
+  } cases[] = {
+      {"rule_i(0, prop('DTASRC', \"9\")). rule_i(1, p(0, 0, fv, k, [datastore, 3])).", "", 0,
+       "datastore_i([3, \"Sales\", 12]).", {"as400", "db2400", "T", "t"},
+       {"sqlserver", "qesqlserver", "T", "t"}},
+      {"rule_i(0, prop('DTASRC', \"9\")). rule_i(0, datastore([2, \"Orders\", 7])). "
+       "rule_i(1, p(6, 0, fv, k, [datastore, 2])). rule_i(1, p(6, 7, fv, k, ['NAME', \"ORD\"])).",
+       "model_num_i", 1, "model_num_i(6).", {"as400", "db2400", "T", "t"},
+       {"oracle7", "qeoracle7", "T", "ORD"}},
+      {"rule_i(0, prop('DTASRC', \"12\")).", "config_none_i", 1,
+       "config_i('CS_SCHEMA', \"dbo\").", {"sqlserver", "qesqlserver", "T", "t"},
+       {"sqlserver", "qesqlserver", "dbo.T", "t"}},
+      {"", "config_none_i", 1, "config_i('DTASRC', \"12\").", {"qedbase", "qedbf", "T", "t"},
+       {"sqlserver", "qesqlserver", "T", "t"}},
+      {kSynonyms, "", 0, "gen_reo_i.", {"oracle7", "qeoracle7", "T", "t"},
+       {"oracle7", "qeoracle7", "CSS.T", "t"}},
+      {kSynonyms, "", 0, "spec_i([ce, 1, 'R', r]).", {"oracle7", "qeoracle7", "T", "t"},
+       {"oracle7", "qeoracle7", "CSS.T", "t"}},
+  };
+  const Term t = Term::atom("t");
+  const auto expect = [&](const Answers& a) {
+    for (int pass = 0; pass < 2; ++pass) {  // worked out, then kept
+      EXPECT_EQ(table_dbms(run_, t), a.dbms);
+      EXPECT_EQ(dbms_option(run_, t), a.driver);
+      EXPECT_EQ(tbl_qualified_name(run_, t, "T"), a.name);
+      EXPECT_EQ(tbl_ext_name(run_, t, "t"), a.ext);
+    }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.added);
+    new_run();
+    run_.facts().abolish("model_num_i", 1);
+    add("model_num_i(5).");
+    object(c.rules + " rule_i(1, p(0, 0, fv, k, [table, t])).");
+    expect(c.before);
+    if (*c.drop) run_.facts().abolish(c.drop, c.arity);
+    add(c.added);
+    expect(c.after);
+  }
+}
+
 // Saved properties come through the host; an empty one is no value.
 TEST_F(LogicCoreOptions, SavedProperties) {
   std::vector<std::string> asked;
