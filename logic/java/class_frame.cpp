@@ -386,7 +386,17 @@ bool gen_reorganization_main(Run& run, int64_t model) {
 }
 
 bool has_print_lines(const Run& run) {
-  return run.facts().exists(fact("b_line_i", {var(), var(), var(), atom("line"), var(), var()}));
+  // Asked by the class header, the procedure's generator and every command
+  // that may print: the lines are read once until they change.
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("has_print_lines");
+  static const engine::Atom kLine("line");
+  return *run.facts().derived<bool>(kLines, kTag, [](const std::vector<Term>& lines) {
+    for (const Term& f : lines) {
+      if (f.arg(4).is_var() || f.arg(4) == kLine) return true;
+    }
+    return false;
+  });
 }
 
 bool has_no_printer(const Run& run) {

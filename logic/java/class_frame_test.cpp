@@ -267,6 +267,17 @@ TEST(ClassFrame, MethodsAndBlocks) {
 // The reorganisation's main class runs the creation program for a
 // creation object and the three reorganisation programs otherwise; the
 // signal file comes first.
+// has_print_lines/0 keeps its answer only while the lines stay as they were:
+// a print line added or removed later is seen at once.
+TEST(ClassFrame, PrintLinesFollowTheLines) {
+  Fixture f("b_line_i(1, 1, 0, cmd, 0, [t(commit, 132)]).");
+  EXPECT_FALSE(has_print_lines(f.run));
+  f.run.facts().assertz(t("b_line_i(2, 1, 0, line, 0, [])"));
+  EXPECT_TRUE(has_print_lines(f.run));
+  f.run.facts().retract(t("b_line_i(2, _, _, _, _, _)"));
+  EXPECT_FALSE(has_print_lines(f.run));
+}
+
 TEST(ClassFrame, ReorganizationMain) {
   const Lines head = {"import com.quenora.*;",
                       "import com.quenora.db.driver.*;",

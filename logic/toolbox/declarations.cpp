@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "logic/core/attributes.h"
 #include "logic/core/rule_terms.h"
@@ -145,24 +146,57 @@ Term as_to_tok(const Term& parms) {
 
 namespace {
 
-// The declared text from the dimensions found (nullopt: none).
-std::string decl_text(Run& run, const Term& name, const std::optional<Term>& dims) {
-  static const engine::Atom kInitial("fld_initial_i");
-  static const engine::PredKey kInitialKey{kInitial, 2};
-  std::string decl = text_of(name);
-  if (run.facts().count(kInitialKey) > 0) {
-    if (auto init = run.facts().first(Term::compound(kInitial, {name, var()}))) {
-      return decl + " = " + text_of(init->arg(2));
-    }
-  }
+const engine::Atom kInitial("fld_initial_i");
+const engine::PredKey kInitialKey{kInitial, 2};
+
+// The dimensions' part of a declaration (nullopt: none).
+void add_dims(std::string& decl, const std::optional<Term>& dims) {
   if (dims) {
     const auto d = dims->is_list() ? dims->list_items() : std::vector<Term>{*dims};
     if (!d.empty()) decl += "[]";
     if (d.size() > 1 && !(d[1].is_int() && d[1].as_int() == 0) && text_of(d[1]) != "0")
       decl += "[]";
   }
+}
+
+// The declared text from the dimensions found (nullopt: none).
+std::string decl_text(Run& run, const Term& name, const std::optional<Term>& dims) {
+  std::string decl = text_of(name);
+  if (run.facts().count(kInitialKey) > 0) {
+    if (auto init = run.facts().first(Term::compound(kInitial, {name, var()}))) {
+      return decl + " = " + text_of(init->arg(2));
+    }
+  }
+  add_dims(decl, dims);
   return decl;
 }
+
+// The initial values (fld_initial_i/2) of a program, read once for all its
+// declarations: the first value given for a name is its own, as
+// decl_text/3 finds it. A value given under a name with variables is not
+// kept here (`general` is then set, and decl_text/3 asked instead).
+struct InitialValues {
+  std::vector<std::pair<Term, Term>> values;
+  bool general = false;
+
+  explicit InitialValues(const Run& run) {
+    if (run.facts().count(kInitialKey) == 0) return;
+    for (const Term& c : run.facts().clauses(kInitialKey)) {
+      if (c.arg(1).has_vars()) general = true;
+      values.emplace_back(c.arg(1), c.arg(2));
+    }
+  }
+
+  std::string decl(Run& run, const Term& name, const std::optional<Term>& dims) const {
+    if (general || name.has_vars()) return decl_text(run, name, dims);
+    std::string text = text_of(name);
+    for (const auto& [n, v] : values) {
+      if (same_term(n, name)) return text + " = " + text_of(v);
+    }
+    add_dims(text, dims);
+    return text;
+  }
+};
 
 }  // namespace
 
@@ -190,10 +224,11 @@ bool gen_var_declarations(Run& run) {
   std::vector<Pending> unknown;
   std::vector<const Term*> kept, rest;
   // The rows a type matches, found once per type met. The table never
-  // changes, so a type named by an atom keeps its rows for the thread's
-  // later programs, found by the atom's number.
+  // changes, so a type keeps its rows for the thread's later programs: one
+  // named by an atom found by the atom's number, another (obj(Class)) by
+  // its hash.
   thread_local std::vector<std::pair<uint32_t, std::vector<size_t>>> rows_of_atom;
-  std::vector<std::pair<Term, std::vector<size_t>>> rows_of_type;
+  thread_local std::unordered_map<Term, std::vector<size_t>> rows_of_type;
   auto rows_matching = [&](const Term& type) {
     std::vector<size_t> r;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -209,10 +244,8 @@ bool gen_var_declarations(Run& run) {
       }
       return rows_of_atom.emplace_back(id, rows_matching(type)).second;
     }
-    for (const auto& [t, r] : rows_of_type) {
-      if (t == type) return r;
-    }
-    return rows_of_type.emplace_back(type, rows_matching(type)).second;
+    if (auto it = rows_of_type.find(type); it != rows_of_type.end()) return it->second;
+    return rows_of_type.emplace(type, rows_matching(type)).first->second;
   };
   for (const Term& f : all) {
     if (!(f.arg(2) == "s")) {
@@ -260,13 +293,14 @@ bool gen_var_declarations(Run& run) {
     }
     return std::nullopt;
   };
+  const InitialValues initial(run);
   Out out(run);
   for (size_t i = 0; i < rows.size(); ++i) {
     for (const Pending& p : by_row[i]) {
       const Term& name = p.fact->arg(1);
       const std::string java_type = rows[i].java_type ? rows[i].java_type : text_of(p.type.arg(1));
       out.pieces({field_visibility(run, name, java_type), java_type,
-                  decl_text(run, name, dims_of(*p.att, name)), ";"});
+                  initial.decl(run, name, dims_of(*p.att, name)), ";"});
     }
   }
   for (const Pending& p : unknown) {

@@ -116,6 +116,33 @@ TEST(Declarations, EveryTypeInTableOrderOnce) {
       "fld_to_dcl_i(\"Parm\",rp,['Parm',int,4,0,1]) fld_to_dcl_i(\"Ptr\",s,['Ptr',charp,4,0,1]) ");
 }
 
+// The initial values, read once for all the declarations, give each name
+// what fld_initial_i/2 would answer it: the first value for that name, a
+// name of another kind (an atom for a string) not matched, and a value
+// under an open name for every name without one of its own before it.
+TEST(Declarations, InitialValuesAsAsked) {
+  struct Case {
+    const char* what;
+    const char* facts;
+    Lines expected;
+  } cases[] = {
+      {"first value, kinds apart",
+       "fld_to_dcl_i(\"A\", s, ['A', int, 4, 0, 1]). fld_to_dcl_i(\"B\", s, ['B', int, 4, 0, 1]). "
+       "fld_to_dcl_i(\"C\", s, ['&C', int, 4, 0, 1]). rule_i(0, dim('&C', [5])). "
+       "fld_initial_i(\"A\", 1). fld_initial_i(\"A\", 2). fld_initial_i('B', 3).",
+       {"protected short A = 1 ;", "protected short B ;", "protected short C[] ;"}},
+      {"open name",
+       "fld_to_dcl_i(\"A\", s, ['A', int, 4, 0, 1]). fld_to_dcl_i(\"B\", s, ['B', int, 4, 0, 1]). "
+       "fld_initial_i(\"B\", 1). fld_initial_i(_, 9).",
+       {"protected short A = 9 ;", "protected short B = 1 ;"}},
+  };
+  for (const auto& c : cases) {
+    Fixture f(c.facts);
+    ASSERT_TRUE(gen_var_declarations(f.run)) << c.what;
+    EXPECT_EQ(f.lines(), c.expected) << c.what;
+  }
+}
+
 TEST(Declarations, NamesAndSmallPieces) {
   Fixture f(
       "local_routine_parms_i([[s, '&A', p1], [u, '&A', p2], [s, '&B', p3]]). "

@@ -245,8 +245,8 @@ std::string cmd_argument(Run& run, const std::vector<Term>& items) {
   return java_of_tokens(run, Term::list(rest));
 }
 
-bool print_command(Run& run, const Term& line, bool section, const Term& level, const Term& c2,
-                   const Term& c3, const Term& c4) {
+bool print_command(Run& run, const Term& line, bool section, bool no_printer, const Term& level,
+                   const Term& c2, const Term& c3, const Term& c4) {
   // Only the print commands read the line's tokens here, without their
   // positions; the others go to the translator as they stand.
   const int64_t code = first_token_type(line.arg(6));
@@ -269,7 +269,7 @@ bool print_command(Run& run, const Term& line, bool section, const Term& level, 
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
   // print commands have no page to act on: every line is a statement.
-  if (has_no_printer(run)) return translate();
+  if (no_printer) return translate();
   Out out(run);
   switch (code) {
     case kEject:
@@ -706,23 +706,30 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
   // (rpt_deferred_routines). Only procedures and reports have one.
   const bool defer = section && !run.facts().exists(atom("rpt_deferring_done_i")) &&
                      spec_kind_in(run, {"proc", "rpt"}) && !level.is_var();
+  // The object's kind stays what it is while its lines are written: whether
+  // it has a printer is asked once for all of them.
+  const bool no_printer = has_no_printer(run);
   bool ok = true;
   for (size_t at = 0; at < items.size(); ++at) {
-    const auto v = items[at].list_items();
-    if (v.size() < 3) continue;
-    if (v[0] == "pb") {
+    // [Kind, Line, What | _]: read in place, without a list of its own.
+    const Term& item = items[at];
+    if (!item.is_cons() || !item.tail().is_cons() || !item.tail().tail().is_cons()) continue;
+    const Term& kind = item.head();
+    const Term& what = item.tail().tail().head();
+    if (kind == "pb") {
       // A panel's page or a menu bar has no printer to draw the block on:
       // its statements would stand outside any method of the class.
-      if (has_no_printer(run)) {
-        show_error_box(run, "Print block " + text_of(v[2]) + " (line " + text_of(v[1]) +
+      if (no_printer) {
+        show_error_box(run, "Print block " + text_of(what) + " (line " +
+                                text_of(item.tail().head()) +
                                 "): only a procedure or report prints; left out");
         continue;
       }
-      ok = print_block(run, v[2], section) && ok;
+      ok = print_block(run, what, section) && ok;
       continue;
     }
-    if (v[0] != "cmd") continue;
-    const std::optional<Term> line = item_cmd_line(run, v[2], level);
+    if (kind != "cmd") continue;
+    const std::optional<Term> line = item_cmd_line(run, what, level);
     const int64_t code = line_code(line);
     if (defer && (code == kCmdSubStart || code == kCmdEventStart) && inside_navigation(run, level)) {
       const int64_t end_code = code == kCmdSubStart ? kCmdSubEnd : kCmdEventEnd;
@@ -735,7 +742,7 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
       run.facts().assertz(fact("rpt_deferred_i", {level, Term::list(routine)}));
       continue;
     }
-    if (line) ok = print_command(run, *line, section, line->arg(2), c2, c3, c4) && ok;
+    if (line) ok = print_command(run, *line, section, no_printer, line->arg(2), c2, c3, c4) && ok;
   }
   return ok;
 }
