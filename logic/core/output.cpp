@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/term.h"
 #include "logic/core/host_interface.h"
@@ -79,6 +82,48 @@ bool has_stand_in(std::string_view text) {
   return text.find(kStandIns[2]) != text.npos;
 }
 
+// Whether a line's text from `from` (below its size) on may hold a
+// stand-in: each of them holds an 'N' or a '/', which few lines do, and a
+// text shorter than the shortest stand-in holds none. Every line is asked:
+// sixteen characters are tested at a time, the last ones overlapping the
+// ones before them.
+inline bool may_hold_stand_in(std::string_view text, size_t from) {
+  static_assert(kStandIns[1].size() == 8 && kStandIns[0].size() >= 8 && kStandIns[2].size() >= 8);
+  const size_t n = text.size();
+  if (n - from < 8) return false;
+  const char* p = text.data();
+#if defined(__SSE2__)
+  const __m128i cap_n = _mm_set1_epi8('N');
+  const __m128i slash = _mm_set1_epi8('/');
+  const auto holds = [&](__m128i w) {
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cap_n), _mm_cmpeq_epi8(w, slash))) !=
+           0;
+  };
+  const auto load8 = [&](size_t at) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at));
+  };
+  if (n - from < 16) return holds(_mm_unpacklo_epi64(load8(from), load8(n - 8)));
+  for (size_t at = from; at + 16 < n; at += 16) {
+    if (holds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)))) return true;
+  }
+  return holds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)));
+#else
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const auto holds = [&](size_t at) {
+    uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    const uint64_t cap_n = w ^ (kOnes * 'N');
+    const uint64_t slash = w ^ (kOnes * '/');
+    return ((((cap_n - kOnes) & ~cap_n) | ((slash - kOnes) & ~slash)) & kHighs) != 0;
+  };
+  for (size_t at = from; at + 8 < n; at += 8) {
+    if (holds(at)) return true;
+  }
+  return holds(n - 8);
+#endif
+}
+
 // Shows a generation error found in a written line. Kept out of the check
 // every line goes through: it is rarely reached.
 [[gnu::noinline]] void report_generation_error(std::string_view path, int64_t line_number,
@@ -112,7 +157,8 @@ bool Output::open() {
   return open_file();
 }
 
-void Output::note_generation_error(std::string_view finished, size_t blanks) {
+// Reached only by a line the check in put could not pass.
+[[gnu::noinline]] void Output::note_generation_error(std::string_view finished, size_t blanks) {
   std::string_view what;
   // The mark heads the line's words, so model text that merely holds the
   // words (a title, a message) is no error.
@@ -146,7 +192,15 @@ bool Output::put(std::string_view finished) { return put(finished, 0); }
 
 bool Output::put(std::string_view finished, size_t blanks) {
   ++line_number_;
-  note_generation_error(finished, blanks);
+  // Most lines hold neither the mark nor a stand-in, and are told apart
+  // here without a search: the mark's line has 'G' or a blank, comment
+  // mark or separator where its words begin, a stand-in's an 'N' or a '/'.
+  // A line of blanks only is nothing either way.
+  if (blanks < finished.size() &&
+      (error_heading_ || finished[blanks] == 'G' || around(finished[blanks]) ||
+       may_hold_stand_in(finished, blanks))) {
+    note_generation_error(finished, blanks);
+  }
   if (write_text(finished)) return true;
   failed_ = true;
   return false;

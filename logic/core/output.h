@@ -95,6 +95,7 @@ class Output {
 
  private:
   // `blanks`: how many of the line's first characters are known blanks.
+  // put asks it only of a line that may hold a generation error.
   void note_generation_error(std::string_view finished, size_t blanks);
   bool put(std::string_view finished, size_t blanks);
   // The buffer's line, built behind `margin` blanks, as it goes out.
