@@ -1040,9 +1040,10 @@ class FactReader {
       if (negative) ++p_;
       const char* b = p_;
       int64_t v = 0;
-      while (p_ != e_ && is_digit(*p_)) v = v * 10 + (*p_++ - '0');
-      // Longer numbers, reals and other notations go the general way.
-      if (p_ - b > 18 || (p_ != e_ && (is_name_char(*p_) || *p_ == '.' || *p_ == '\'')))
+      // Up to 18 digits are read here; a longer number (a digit still
+      // follows), a real and other notations go the general way.
+      while (p_ != e_ && is_digit(*p_) && p_ - b < 18) v = v * 10 + (*p_++ - '0');
+      if (p_ != e_ && (is_name_char(*p_) || *p_ == '.' || *p_ == '\''))
         return false;
       out = Term::integer(negative ? -v : v);
       return true;
