@@ -962,24 +962,30 @@ class FactReader {
     }
     ++p_;
     const size_t base = stack_.size();
+    if (!items(')', depth)) return false;
+    out = Term::compound_from(name, stack_.data() + base, stack_.size() - base);
+    stack_.resize(base);
+    return true;
+  }
+
+  // Items parted by commas up to `close`, each pushed on stack_; p_ is on
+  // the first item and ends past `close`.
+  bool items(char close, int depth) {
     for (;;) {
       skip_blanks();
-      Term a;
-      if (!arg(a, depth + 1)) return false;
-      stack_.push_back(std::move(a));
+      Term item;
+      if (!arg(item, depth + 1)) return false;
+      stack_.push_back(std::move(item));
       skip_blanks();
       if (p_ == e_) return false;
       if (*p_ == ',') {
         ++p_;
         continue;
       }
-      if (*p_ != ')') return false;
+      if (*p_ != close) return false;
       ++p_;
-      break;
+      return true;
     }
-    out = Term::compound_from(name, stack_.data() + base, stack_.size() - base);
-    stack_.resize(base);
-    return true;
   }
 
   // Quoted text at p_ (on its opening quote) into buf_; false for text the
@@ -1065,21 +1071,7 @@ class FactReader {
           return true;
         }
         const size_t base = stack_.size();
-        for (;;) {
-          skip_blanks();
-          Term item;
-          if (!arg(item, depth + 1)) return false;
-          stack_.push_back(std::move(item));
-          skip_blanks();
-          if (p_ == e_) return false;
-          if (*p_ == ',') {
-            ++p_;
-            continue;
-          }
-          if (*p_ != ']') return false;
-          ++p_;
-          break;
-        }
+        if (!items(']', depth)) return false;
         Term list;
         for (size_t i = stack_.size(); i-- > base;)
           list = Term::cons(std::move(stack_[i]), std::move(list));
