@@ -1022,6 +1022,32 @@ std::optional<Term> FactBase::first(const Term& pattern) const {
   return found;
 }
 
+std::optional<Term> FactBase::first_with(PredKey key, const Term& first_arg) const {
+  Impl& im = *impl_;
+  Pred* p = key.arity > 0 && !first_arg.has_vars() ? im.find(key.name, key.arity) : nullptr;
+  // A clause with a variable in its first argument, or one with a variable
+  // anywhere, goes the general way: its instance is made by unifying.
+  if (p && p->var_first == 0) {
+    im.access();
+    if (p->live == 0) return std::nullopt;
+    Bucket* bucket = p->index.find(first_arg);
+    if (!bucket) return std::nullopt;
+    bool general = false;
+    for (const Entry* e : *bucket) {
+      if (e->has_vars) {
+        general = true;
+        break;
+      }
+      if (e->clause.arg(1) == first_arg) return e->clause;
+    }
+    if (!general) return std::nullopt;
+  }
+  std::vector<Term> args(key.arity);
+  if (key.arity > 0) args[0] = first_arg;
+  for (size_t i = 1; i < args.size(); ++i) args[i] = Term::fresh_var();
+  return first(key.arity > 0 ? Term::compound(key.name, std::move(args)) : Term::atom(key.name));
+}
+
 void FactBase::for_each(const Term& pattern, const std::function<bool(const Term&)>& fn) const {
   for (const Term& t : findall(pattern)) {
     if (!fn(t)) return;

@@ -79,6 +79,10 @@ class FactBase {
   // The first clause that unifies with pattern, binding its variables.
   std::optional<Term> first(const Term& pattern) const;
   bool exists(const Term& pattern) const { return first(pattern).has_value(); }
+  // The same as first() of a pattern naming the predicate `key` with
+  // `first_arg` as its first argument and a fresh variable for each other
+  // one, but with no pattern built: the look-up most rules make.
+  std::optional<Term> first_with(PredKey key, const Term& first_arg) const;
   // Walks a snapshot of the clauses that unify with pattern; the callback
   // answers false to stop.
   void for_each(const Term& pattern, const std::function<bool(const Term&)>& fn) const;

@@ -422,5 +422,64 @@ TEST_F(EngineFactBase, FirstBindsARepeatedVariableOnce) {
   EXPECT_EQ(texts({fb.first(T("s(X, X)")).value_or(Term())}), "s(3,3)");
 }
 
+// first_with(key, a) looks up what first() of key(a, _, ...) looks up,
+// without the pattern: it must give the same clause, also where the
+// clause or the argument holds variables, and follow retracts and asserts.
+TEST_F(EngineFactBase, FirstWithGivesWhatFirstOfItsPatternGives) {
+  for (const char* c : {"at(a, 1)", "at(b, 2)", "at(a, 3)", "at(f(1), one)", "at(f(2), two)",
+                        "at(g(x), [p])", "v(k, 1)", "v(_, any)", "v(a, 2)", "w(a, _, open)",
+                        "w(a, 2, shut)", "n(1, int)", "n(1.0, real)"})
+    fb.assertz(T(c));
+  struct Case {
+    const char* name;
+    uint32_t arity;
+    const char* first_arg;
+    const char* want;  // "" for none
+  };
+  const Case cases[] = {
+      {"at", 2, "a", "at(a,1)"},
+      {"at", 2, "b", "at(b,2)"},
+      {"at", 2, "c", ""},
+      {"at", 2, "f(2)", "at(f(2),two)"},
+      {"at", 2, "f(3)", ""},
+      {"at", 2, "f(_)", "at(f(1),one)"},
+      {"at", 2, "g(_)", "at(g(x),[p])"},
+      {"at", 3, "a", ""},
+      {"none", 2, "a", ""},
+      {"v", 2, "a", "v(a,any)"},
+      {"v", 2, "k", "v(k,1)"},
+      {"v", 2, "z", "v(z,any)"},
+      {"w", 3, "a", "w(a,_,open)"},
+      {"n", 2, "1.0", "n(1.0,real)"},
+      {"n", 2, "1", "n(1,int)"},
+  };
+  const auto pattern = [](const Case& c) {
+    std::string p = std::string(c.name) + "(" + c.first_arg;
+    for (uint32_t i = 1; i < c.arity; ++i) p += ", _";
+    return T(p + ")");
+  };
+  // A variable's name depends on the ids it was given.
+  const auto shown = [](const std::optional<Term>& t) {
+    if (!t) return std::string();
+    std::string out;
+    for (const Term& a : t->args()) out += (out.empty() ? "" : ",") + (a.is_var() ? "_" : writeq(a));
+    return t->functor().name() + "(" + out + ")";
+  };
+  const auto check_all = [&] {
+    for (const Case& c : cases) {
+      const auto got = fb.first_with(PredKey{Atom(c.name), c.arity}, T(c.first_arg));
+      EXPECT_EQ(shown(got), c.want) << c.name << " " << c.first_arg;
+      EXPECT_EQ(shown(got), shown(fb.first(pattern(c)))) << c.name << " " << c.first_arg;
+    }
+  };
+  check_all();
+  ASSERT_TRUE(fb.retract(T("at(a, 1)")));
+  EXPECT_EQ(shown(fb.first_with(PredKey{Atom("at"), 2}, T("a"))), "at(a,3)");
+  ASSERT_TRUE(fb.retract(T("at(a, 3)")));
+  EXPECT_FALSE(fb.first_with(PredKey{Atom("at"), 2}, T("a")).has_value());
+  fb.asserta(T("at(a, 1)"));
+  check_all();
+}
+
 }  // namespace
 }  // namespace qn::engine

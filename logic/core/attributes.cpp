@@ -112,7 +112,8 @@ std::optional<Term> call_attri(const Run& run, const Term& att) {
   std::vector<Term> seen;  // an is_i chain that comes back to itself has no description
   for (;;) {
     if (auto d = standard_variable(cur)) return d;
-    if (auto f = run.facts().first(Term::compound(kAttri, {cur, var()}))) return f->arg(2);
+    static const engine::PredKey kAttriKey{kAttri, 2};
+    if (auto f = run.facts().first_with(kAttriKey, cur)) return f->arg(2);
     // Most programs define no name by an expression: nothing to look up.
     static const engine::PredKey kIsKey{kIs, 2};
     if (run.facts().count(kIsKey) == 0) return std::nullopt;

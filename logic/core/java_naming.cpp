@@ -115,7 +115,8 @@ bool fv_rule_without_table(const Run& run) {
 }
 
 std::optional<std::string> table_fact_name(const Run& run, const Term& table) {
-  auto t = run.facts().first(fact("table_i", {table, var()}));
+  static const engine::PredKey kTableKey{engine::Atom("table_i"), 2};
+  auto t = run.facts().first_with(kTableKey, table);
   if (!t || !(t->arg(2).is_atom() || t->arg(2).is_string())) return std::nullopt;
   return text_of(t->arg(2));
 }
@@ -264,7 +265,7 @@ std::string routine_id_name(Run& run, std::string_view pred, const std::string& 
                             std::string_view letter, std::string_view suffix) {
   auto& facts = run.facts();
   const Term name_of = str(key);
-  if (auto known = facts.first(fact(pred, {name_of, var(), var()}))) return text_of(known->arg(3));
+  if (auto known = facts.first_with({engine::Atom(pred), 3}, name_of)) return text_of(known->arg(3));
   // Kept by the fact base under a name no clause has, so it lives as long
   // as the fact base and is checked against the stamps below.
   const auto holder = facts.derived<LastRoutineNumber>(

@@ -380,7 +380,8 @@ namespace {
 
 std::optional<std::string> read_config_value(Run& run, std::string_view key) {
   const Term k = atom(upper(key));
-  if (auto f = run.facts().first(fact("config_i", {k, var()}))) return value_text(f->arg(2));
+  static const engine::PredKey kConfigKey{engine::Atom("config_i"), 2};
+  if (auto f = run.facts().first_with(kConfigKey, k)) return value_text(f->arg(2));
   // A key the model gives no value is asked once too: the rules ask for
   // many settings that most models leave unset.
   if (run.facts().exists(fact("config_none_i", {k}))) return std::nullopt;
