@@ -469,12 +469,15 @@ std::vector<Term> Term::list_items() const {
   // Counted first, so that the vector is made once.
   size_t n = 0;
   for (const Term* t = this; t->is_cons(); t = &t->u_.node->args()[1]) ++n;
-  std::vector<Term> out;
-  out.reserve(n);
+  // Made as n '[]' and filled in place: no growth check per item.
+  std::vector<Term> out(n);
   const Term* t = this;
-  while (t->is_cons()) {
-    out.push_back(t->u_.node->args()[0]);
-    t = &t->u_.node->args()[1];
+  for (Term& item : out) {
+    const TermNode* cell = t->u_.node;
+    item.kind_ = cell->args()[0].kind_;
+    item.u_ = cell->args()[0].u_;
+    item.retain();
+    t = &cell->args()[1];
   }
   return out;
 }
