@@ -1048,6 +1048,26 @@ std::optional<Term> FactBase::first_with(PredKey key, const Term& first_arg) con
   return first(key.arity > 0 ? Term::compound(key.name, std::move(args)) : Term::atom(key.name));
 }
 
+std::optional<Term> FactBase::first_of(PredKey key) const {
+  Impl& im = *impl_;
+  if (Pred* p = im.find(key.name, key.arity)) {
+    for (const Entry* e : p->order) {
+      if (!e->alive) continue;
+      // A clause with variables gets fresh ones the general way.
+      if (e->has_vars) break;
+      im.access();
+      return e->clause;
+    }
+    if (p->live == 0) {
+      im.access();
+      return std::nullopt;
+    }
+  }
+  std::vector<Term> args(key.arity);
+  for (Term& a : args) a = Term::fresh_var();
+  return first(key.arity > 0 ? Term::compound(key.name, std::move(args)) : Term::atom(key.name));
+}
+
 void FactBase::for_each(const Term& pattern, const std::function<bool(const Term&)>& fn) const {
   for (const Term& t : findall(pattern)) {
     if (!fn(t)) return;

@@ -83,6 +83,8 @@ class FactBase {
   // `first_arg` as its first argument and a fresh variable for each other
   // one, but with no pattern built: the look-up most rules make.
   std::optional<Term> first_with(PredKey key, const Term& first_arg) const;
+  // The same with every argument a fresh variable: the first clause of key.
+  std::optional<Term> first_of(PredKey key) const;
   // Walks a snapshot of the clauses that unify with pattern; the callback
   // answers false to stop.
   void for_each(const Term& pattern, const std::function<bool(const Term&)>& fn) const;

@@ -479,6 +479,19 @@ TEST_F(EngineFactBase, FirstWithGivesWhatFirstOfItsPatternGives) {
   EXPECT_FALSE(fb.first_with(PredKey{Atom("at"), 2}, T("a")).has_value());
   fb.asserta(T("at(a, 1)"));
   check_all();
+  // first_of(key) is first() of key with every argument open.
+  for (const auto& [name, arity] : {std::pair{"at", 2u}, {"v", 2u}, {"w", 3u}, {"none", 1u}}) {
+    std::string p = std::string(name) + "(_";
+    for (uint32_t i = 1; i < arity; ++i) p += ", _";
+    EXPECT_EQ(shown(fb.first_of(PredKey{Atom(name), arity})), shown(fb.first(T(p + ")"))))
+        << name;
+  }
+  EXPECT_EQ(shown(fb.first_of(PredKey{Atom("at"), 2})), "at(a,1)");
+  ASSERT_TRUE(fb.retract(T("at(a, 1)")));
+  EXPECT_EQ(shown(fb.first_of(PredKey{Atom("at"), 2})), "at(b,2)");
+  EXPECT_EQ(shown(fb.first_of(PredKey{Atom("w"), 3})), "w(a,_,open)");
+  fb.abolish("at", 2);
+  EXPECT_FALSE(fb.first_of(PredKey{Atom("at"), 2}).has_value());
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ std::optional<std::string> table_obj(Run& run, int64_t model, const Term& table)
 std::optional<std::string> base_table_obj(Run& run, int64_t model, const Term& table) {
   auto obj = table_obj(run, model, table);
   if (!obj) return std::nullopt;
-  if (auto sub = run.facts().first(fact("in_sub_i", {var()}))) *obj += text_of(sub->arg(1));
+  static const engine::PredKey kInSub{engine::Atom("in_sub_i"), 1};
+  if (auto sub = run.facts().first_of(kInSub)) *obj += text_of(sub->arg(1));
   return java_identifier(*obj);
 }
 
@@ -202,7 +203,8 @@ std::optional<std::string> attribute_setter_name(Run& run, int64_t model, const 
 
 std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view suffix) {
   std::string name;
-  auto id = run.facts().first(fact("pgm_id", {var()}));
+  static const engine::PredKey kPgmId{engine::Atom("pgm_id"), 1};
+  auto id = run.facts().first_of(kPgmId);
   auto items = id ? id->arg(1).list_items() : std::vector<Term>{};
   if (items.size() >= 2 && items[0].is_int()) {
     const Term& kind = items[1];
@@ -296,7 +298,8 @@ std::string routine_id_name(Run& run, std::string_view pred, const std::string& 
 
 std::string numbered_obj_name(const Run& run, int64_t number, std::string_view suffix) {
   std::string obj;
-  if (auto p = run.facts().first(fact("current_pgm_i", {var()}))) obj = text_of(p->arg(1));
+  static const engine::PredKey kCurrentPgm{engine::Atom("current_pgm_i"), 1};
+  if (auto p = run.facts().first_of(kCurrentPgm)) obj = text_of(p->arg(1));
   return java_identifier(obj + std::string(suffix) + padl(std::to_string(number), 2, '0'));
 }
 

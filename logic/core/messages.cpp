@@ -217,7 +217,8 @@ void set_idiom(Run& run) {
 }
 
 Atom current_idiom(const Run& run) {
-  auto idiom = run.facts().first(Term::compound("idiom", {Term::fresh_var()}));
+  static const engine::PredKey kIdiom{Atom("idiom"), 1};
+  auto idiom = run.facts().first_of(kIdiom);
   if (idiom && idiom->arg(1).is_atom()) return idiom->arg(1).as_atom();
   return Atom("eng");
 }

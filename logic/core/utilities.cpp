@@ -7,8 +7,8 @@ namespace qn::logic {
 using engine::Term;
 
 std::optional<Term> get_model_num(const Run& run) {
-  static const engine::Atom kModelNum("model_num_i");
-  if (auto f = run.facts().first(Term::compound(kModelNum, {var()}))) return f->arg(1);
+  static const engine::PredKey kModelNum{engine::Atom("model_num_i"), 1};
+  if (auto f = run.facts().first_of(kModelNum)) return f->arg(1);
   return std::nullopt;
 }
 
