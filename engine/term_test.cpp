@@ -69,6 +69,20 @@ TEST_F(EngineTerm, ListsAndAccess) {
   EXPECT_TRUE(l.is_list());
   EXPECT_TRUE(l.is_cons());
   EXPECT_EQ(l.list_items().size(), 2u);
+  // The items share the list's nodes: they outlive the list, and the
+  // memory of nodes freed after it is not theirs. An open tail ends them.
+  {
+    Term shared = Term::list(std::vector<Term>{Term::string("one"), T("f(x)"), Term::integer(3)},
+                             Term::var(1));
+    const std::vector<Term> items = shared.list_items();
+    shared = Term();
+    std::vector<Term> later;
+    for (int i = 0; i < 8; ++i) later.push_back(Term::list({Term::string("reused"), T("g(y)")}));
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text(), "one");
+    EXPECT_EQ(items[1], T("f(x)"));
+    EXPECT_EQ(items[2].as_int(), 3);
+  }
   EXPECT_FALSE(Term::cons(Term::integer(1), Term::atom("x")).is_list());
   EXPECT_EQ(l.functor().name(), ".");
   // Whether a list holds a variable is known from its first cell.
