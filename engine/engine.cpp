@@ -51,7 +51,8 @@ struct Engine::Impl {
   }
 };
 
-Engine::Engine() : impl_(std::make_unique<Impl>()) {
+Engine::Engine()
+    : impl_(std::make_unique<Impl>()), facts_(&impl_->facts), attention_(&impl_->attention) {
   impl_->facts.set_access_hook([this] { check_interrupt(); }, &impl_->attention);
 }
 
@@ -103,7 +104,7 @@ void Engine::set_paused(bool paused) {
   impl_->pause_cv.notify_all();
 }
 
-void Engine::check_interrupt() {
+void Engine::check_interrupt_slow() {
   if (impl_->paused.load(std::memory_order_relaxed)) {
     std::unique_lock lock(impl_->pause_mutex);
     impl_->pause_cv.wait(lock, [this] { return !impl_->paused.load(std::memory_order_acquire); });
@@ -179,8 +180,6 @@ bool Engine::call(std::string_view name, std::span<const int64_t> args) {
   return fn(*this, args);
 }
 
-FactBase& Engine::facts() { return impl_->facts; }
-const FactBase& Engine::facts() const { return impl_->facts; }
 
 void Engine::ctr_set(int counter, int64_t value) { impl_->counters[counter] = value; }
 

@@ -2,6 +2,7 @@
 // the host calls to start, interrupt and stop a run of the rule program.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -75,8 +76,12 @@ class Engine {
   // resumed (an interrupt requested meanwhile is raised then). Safe to call
   // from another thread.
   void set_paused(bool paused);
-  // Called by the rules at their interrupt checks.
-  void check_interrupt();
+  // Called by the rules at their interrupt checks (every emitted line):
+  // until the first interrupt or pause is asked for, one load.
+  void check_interrupt() {
+    if (attention_->load(std::memory_order_relaxed)) [[unlikely]]
+      check_interrupt_slow();
+  }
   void shutdown();
   // True between initialise and shut-down.
   bool started() const;
@@ -99,8 +104,9 @@ class Engine {
   bool call(std::string_view name, std::span<const int64_t> args);
 
   // --- the rule program's built-ins --------------------------------------
-  FactBase& facts();
-  const FactBase& facts() const;
+  // Asked for at nearly every step of the rules: kept at hand.
+  FactBase& facts() { return *facts_; }
+  const FactBase& facts() const { return *facts_; }
 
   // Counters: ctr_set/2, ctr_inc/2 (gives the old value and adds one),
   // ctr_is/2. An unset counter is 0.
@@ -140,9 +146,13 @@ class Engine {
 
  private:
   bool load_file(std::string_view path, bool replace);
+  void check_interrupt_slow();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  // Parts of impl_, for the inline accessors.
+  FactBase* facts_;
+  const std::atomic<bool>* attention_;
 };
 
 }  // namespace qn::engine
