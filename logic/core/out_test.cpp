@@ -137,6 +137,20 @@ TEST(LogicCoreOut, AnUncheckedFailureFailsTheClose) {
   }
 }
 
+// A run keeps the output it found; capturing afterwards must still move
+// every later line into the capture.
+TEST(LogicCoreOut, ACaptureTakenLaterGetsTheLines) {
+  engine::Engine eng;
+  logic::Run run(eng);
+  EXPECT_EQ(&run.output(), &writer_output());
+  EmitCapture& cap = run.capture_output();
+  EXPECT_EQ(&run.output(), &cap);
+  ASSERT_TRUE(open_output(run, "a.java"));
+  EXPECT_TRUE(Out(run).pieces({"caught"}).ok());
+  EXPECT_TRUE(close_output(run));
+  EXPECT_EQ(cap.all_lines(), Lines{"caught"});
+}
+
 TEST(LogicCoreOut, AHoleWithoutAValueIsAProgrammingError) {
   engine::Engine eng;
   logic::Run run(eng);

@@ -111,14 +111,16 @@ class Run {
   // host's writer is not used). Gives the capture.
   EmitCapture& capture_output() {
     if (!capture_) capture_ = std::make_unique<EmitCapture>();
+    output_ = capture_.get();
     return *capture_;
   }
   // The capture, or null when output goes to the host's writer.
   EmitCapture* capture() { return capture_.get(); }
   // Where the run's files are written: the capture, else the host's writer.
   Output& output() {
-    if (capture_) return *capture_;
-    return writer_output();
+    // Asked for every line: found once.
+    if (!output_) output_ = capture_ ? static_cast<Output*>(capture_.get()) : &writer_output();
+    return *output_;
   }
 
   // The host predicates this run calls: the host's own table, in which a
@@ -151,6 +153,7 @@ class Run {
  private:
   engine::Engine& engine_;
   std::unique_ptr<EmitCapture> capture_;
+  Output* output_ = nullptr;  // capture_ or the host's writer, once asked for
   HostTable host_;
   std::shared_ptr<void> option_index_;
   std::shared_ptr<void> recorded_vars_;
