@@ -89,9 +89,11 @@ Term level_pattern(const Term& context) {
   return context.is_nil() || context.is_var() ? var() : context;
 }
 
+// A flag fact is there when its predicate has a clause: asked by its key,
+// with no term made for the question.
 bool server_side(Run& run) {
-  static const engine::Atom kServer("trn_server_side_i");
-  return run.facts().exists(Term::compound(kServer, {}));
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  return run.facts().count(kServer) > 0;
 }
 
 // The item that a control named by a text is: the form item whose ctlname
@@ -503,9 +505,9 @@ bool control_show(Run& run, bool panel, const Term& target, int64_t kind, const 
   // Outside Load and the initialisation, and not on a transaction's server
   // side: an array is refreshed, a control showing the variable takes its
   // value.
-  static const engine::Atom kLoad("in_event_load"), kInit("initializing_i");
-  if (!panel || run.facts().exists(Term::compound(kLoad, {})) ||
-      run.facts().exists(Term::compound(kInit, {}))) {
+  static const engine::PredKey kLoad{engine::Atom("in_event_load"), 0},
+      kInit{engine::Atom("initializing_i"), 0};
+  if (!panel || run.facts().count(kLoad) > 0 || run.facts().count(kInit) > 0) {
     return true;
   }
   Out out(run);
