@@ -304,6 +304,31 @@ TEST(ControlProps, Assignments) {
   }
 }
 
+// Whether the controls show an assigned value is kept for the program:
+// a change of its side or of its kind is seen at the next assignment.
+TEST(ControlProps, TheControlsFollowTheProgramsSideAndKind) {
+  ExprRun r(std::string(kForm) + "pgm_id([1, trn, 'X']). ");
+  auto& facts = r.run.facts();
+  const auto assign = [&] {
+    const size_t before = r.lines().size();
+    EXPECT_TRUE(gen_control_set(r.run, type_desc("int", 4), atom("&Qty"), "Qty",
+                                JavaText{{"5"}, type_desc("int", 4)}, 23));
+    const auto all = r.lines();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+  };
+  const std::vector<std::string> shown{"Qty = 5 ;", "refreshArray( \"Qty\" );",
+                                       "edtQty.setValue(Qty);"};
+  const std::vector<std::string> plain{"Qty = 5 ;"};
+  EXPECT_EQ(assign(), shown);
+  facts.assertz(atom("trn_server_side_i"));
+  EXPECT_EQ(assign(), plain);
+  facts.abolish("trn_server_side_i", 0);
+  EXPECT_EQ(assign(), shown);
+  facts.retract_all(term("pgm_id(_)"));
+  facts.assertz(term("pgm_id([1, proc, 'X'])"));
+  EXPECT_EQ(assign(), plain);
+}
+
 // The variable behind a form control is declared before it is assigned.
 TEST(ControlProps, AControlVariableIsDeclaredBeforeItsAssignment) {
   ExprRun r("pgm_id([1, proc, 'X']). attri_i('Wtotal', ['Wtotal', int, 9, 0, '', 0]).");
