@@ -80,12 +80,18 @@ int64_t model_of(Run& run) {
   return m && m->is_int() ? m->as_int() : 0;
 }
 
-// The value of a column of the row a read fetched: its data object's getter.
-std::string column_java(Run& run, const Term& table, const Term& att) {
-  const int64_t model = model_of(run);
-  return table_obj(run, model, table).value_or("NoTblObjErr") + "." +
-         attribute_getter_name(run, model, att).value_or("getNoAtt") + "()";
-}
+// The values of the columns of the row a read fetched: its data object's
+// getters. The object is named once for all the columns of a read.
+struct RowColumns {
+  RowColumns(Run& r, const Term& table)
+      : run(r), model(model_of(r)), row(table_obj(r, model, table).value_or("NoTblObjErr") + ".") {}
+  std::string operator()(const Term& att) const {
+    return row + attribute_getter_name(run, model, att).value_or("getNoAtt") + "()";
+  }
+  Run& run;
+  int64_t model;
+  std::string row;
+};
 
 // "A differs from B" by the attribute's type.
 std::string differs(Run& run, const Term& att, const std::string& a, const std::string& b) {
@@ -211,8 +217,9 @@ bool seudo_longc_vars(Run& run, const Term& level) {
     const auto atts = seudo_atts(run, level, a);
     const auto from_row = [&] {
       Out out(run);
+      const RowColumns column(run, table);
       for (const Term& att : atts) {
-        if (auto v = seudo_var(run, att, num(0))) out.pieces({*v, "=", column_java(run, table, att), ";"});
+        if (auto v = seudo_var(run, att, num(0))) out.pieces({*v, "=", column(att), ";"});
       }
       return out.ok();
     };
@@ -281,12 +288,13 @@ bool seudo_changed_read(Run& run, const Term& level, const Term& action, const T
 
 std::vector<std::string> seudo_if_change(Run& run, const std::vector<Term>& atts, const Term& table) {
   std::vector<std::string> out;
+  const RowColumns column(run, table);
   for (const Term& att : atts) {
     run.facts().abolish("current_aid_i", 1);
     run.facts().assertz(fact("current_aid_i", {att}));
     auto v = seudo_var(run, att, num(0));
     if (!v) continue;
-    out.push_back(differs(run, att, column_java(run, table, att), *v));
+    out.push_back(differs(run, att, column(att), *v));
   }
   return out;
 }
