@@ -1,7 +1,9 @@
 #include "logic/javaui/control_props.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "logic/web/web_request.h"
 
@@ -89,9 +91,11 @@ Term level_pattern(const Term& context) {
   return context.is_nil() || context.is_var() ? var() : context;
 }
 
+// A flag fact is there when its predicate has a clause: asked by its key,
+// with no term made for the question.
 bool server_side(Run& run) {
-  static const engine::Atom kServer("trn_server_side_i");
-  return run.facts().exists(Term::compound(kServer, {}));
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  return run.facts().count(kServer) > 0;
 }
 
 // The item that a control named by a text is: the form item whose ctlname
@@ -494,24 +498,45 @@ namespace {
 
 // Work panels and transactions, outside a transaction's server side: the
 // controls show what is assigned to their variables.
+// Asked for every assignment: the answer is kept while the program's kind
+// (pgm_id/1, the derived value's own, and spec_i/1) and its side
+// (trn_server_side_i/0) stay as they are.
+struct ShowsControls {
+  mutable uint64_t spec_stamp = 0, server_stamp = 0;
+  mutable std::optional<bool> value;
+};
+
 bool shows_controls(Run& run) {
-  const std::string pkind = pgm_kind(run);
-  return (pkind == "scr" || pkind == "trn") && !server_side(run);
+  static const engine::PredKey kPgmId{engine::Atom("pgm_id"), 1}, kSpec{engine::Atom("spec_i"), 1},
+      kServer{engine::Atom("trn_server_side_i"), 0};
+  static const engine::Atom kTag("shows_controls");
+  const auto& facts = run.facts();
+  const auto known =
+      facts.derived<ShowsControls>(kPgmId, kTag, [](const std::vector<Term>&) { return ShowsControls(); });
+  const uint64_t spec = facts.stamp(kSpec), server = facts.stamp(kServer);
+  if (!known->value || known->spec_stamp != spec || known->server_stamp != server) {
+    const std::string pkind = pgm_kind(run);
+    known->value = (pkind == "scr" || pkind == "trn") && !server_side(run);
+    known->spec_stamp = spec;
+    known->server_stamp = server;
+  }
+  return *known->value;
 }
 
 bool control_show(Run& run, bool panel, const Term& target, int64_t kind, const std::string& ref) {
   // Outside Load and the initialisation, and not on a transaction's server
   // side: an array is refreshed, a control showing the variable takes its
   // value.
-  static const engine::Atom kLoad("in_event_load"), kInit("initializing_i");
-  if (!panel || run.facts().exists(Term::compound(kLoad, {})) ||
-      run.facts().exists(Term::compound(kInit, {}))) {
+  static const engine::PredKey kLoad{engine::Atom("in_event_load"), 0},
+      kInit{engine::Atom("initializing_i"), 0};
+  if (!panel || run.facts().count(kLoad) > 0 || run.facts().count(kInit) > 0) {
     return true;
   }
   Out out(run);
   if (var_dim(run, target))
     out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
-  const Term tok = fact("t", {target, num(kind)});
+  static const engine::Atom kTok("t");
+  const Term tok = Term::compound(kTok, {target, num(kind)});
   if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {
     out.pieces({control_java_name(run, Term(), *type, tok) + ".setValue(" + ref + ");"});
   }

@@ -209,6 +209,29 @@ TEST(ControlProps, Assignments) {
        "[t('5', 3)]",
        {"Qty = (short)(5) ;"},
        "in_event_load. "},
+      {"2: not while the program's variables are initialised",
+       "scr",
+       "'&Qty'",
+       "Qty",
+       23,
+       "[t('5', 3)]",
+       {"Qty = (short)(5) ;"},
+       "initializing_i. "},
+      {"2: a transaction's client shows the value",
+       "trn",
+       "'&Qty'",
+       "Qty",
+       23,
+       "[t('5', 3)]",
+       {"Qty = (short)(5) ;", "refreshArray( \"Qty\" );", "edtQty.setValue(Qty);"}},
+      {"2: a transaction's server side has no controls to show it",
+       "trn",
+       "'&Qty'",
+       "Qty",
+       23,
+       "[t('5', 3)]",
+       {"Qty = (short)(5) ;"},
+       "trn_server_side_i. "},
       {"3: a bits attribute shown by a bitmap",
        "scr",
        "'&Pic'",
@@ -279,6 +302,31 @@ TEST(ControlProps, Assignments) {
     ASSERT_TRUE(gen_assign_value(r.run, type, term(c.tokens), target, c.ref, {}, c.target_kind));
     EXPECT_EQ(r.lines(), c.lines);
   }
+}
+
+// Whether the controls show an assigned value is kept for the program:
+// a change of its side or of its kind is seen at the next assignment.
+TEST(ControlProps, TheControlsFollowTheProgramsSideAndKind) {
+  ExprRun r(std::string(kForm) + "pgm_id([1, trn, 'X']). ");
+  auto& facts = r.run.facts();
+  const auto assign = [&] {
+    const size_t before = r.lines().size();
+    EXPECT_TRUE(gen_control_set(r.run, type_desc("int", 4), atom("&Qty"), "Qty",
+                                JavaText{{"5"}, type_desc("int", 4)}, 23));
+    const auto all = r.lines();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+  };
+  const std::vector<std::string> shown{"Qty = 5 ;", "refreshArray( \"Qty\" );",
+                                       "edtQty.setValue(Qty);"};
+  const std::vector<std::string> plain{"Qty = 5 ;"};
+  EXPECT_EQ(assign(), shown);
+  facts.assertz(atom("trn_server_side_i"));
+  EXPECT_EQ(assign(), plain);
+  facts.abolish("trn_server_side_i", 0);
+  EXPECT_EQ(assign(), shown);
+  facts.retract_all(term("pgm_id(_)"));
+  facts.assertz(term("pgm_id([1, proc, 'X'])"));
+  EXPECT_EQ(assign(), plain);
 }
 
 // The variable behind a form control is declared before it is assigned.

@@ -451,7 +451,8 @@ std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_vie
   static const engine::Atom kTag("button_setters");
   const auto cache = run.facts().derived<ButtonSetters>(
       kLits, kTag, [](const std::vector<Term>&) { return ButtonSetters{}; });
-  const bool server = run.facts().exists(fact("trn_server_side_i", {}));
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  const bool server = run.facts().count(kServer) > 0;
   std::string key = engine::write(lit.arg(1));
   key += server ? "|s|" : "|c|";
   key += property;

@@ -408,13 +408,16 @@ bool declare_trn_vars(Run& run) {
   return ok;
 }
 
+// The flags are asked by their keys first: most objects hold neither, and
+// the question then makes no term.
 bool trn_server_side(const Run& run) {
-  return spec_kind_in(run, {"trn"}) && run.facts().exists(fact("trn_server_side_i", {}));
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  return run.facts().count(kServer) > 0 && spec_kind_in(run, {"trn"});
 }
 
 bool trn_client_side(Run& run) {
-  return spec_kind_in(run, {"trn"}) && !trn_server_side(run) &&
-         run.facts().exists(fact("trn_multi_tier_i", {}));
+  static const engine::PredKey kMultiTier{engine::Atom("trn_multi_tier_i"), 0};
+  return run.facts().count(kMultiTier) > 0 && spec_kind_in(run, {"trn"}) && !trn_server_side(run);
 }
 
 bool gen_loop_once(Run& run) {

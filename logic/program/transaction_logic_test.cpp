@@ -168,6 +168,29 @@ TEST(TransactionLogic, FocusOnAControlOrASubfileCell) {
   EXPECT_EQ(f.lines(), (Lines{"setNextFocus(new QNSubfileCell(subLines, nQNsfl_1_idx - 1, 0));"}));
 }
 
+// The side of a split transaction: its flags count in a transaction only,
+// and the server side is no client.
+TEST(TransactionLogic, SidesOfASplitTransaction) {
+  struct Case {
+    const char* name;
+    std::string facts;
+    bool server, client;
+  } cases[] = {
+      {"a transaction in one piece", kCustomer, false, false},
+      {"the client of a split transaction", kCustomer + "trn_multi_tier_i.", false, true},
+      {"the server of a split transaction", kCustomer + "trn_multi_tier_i. trn_server_side_i.", true,
+       false},
+      {"flags left in a procedure",
+       "spec_i([proc, 6, 'Calc', 'Calc', 0, 0]). trn_multi_tier_i. trn_server_side_i.", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(c.facts);
+    EXPECT_EQ(trn_server_side(f.run), c.server);
+    EXPECT_EQ(trn_client_side(f.run), c.client);
+  }
+}
+
 TEST(TransactionLogic, LoopOnceOnEachSide) {
   Fixture client(kCustomer);
   ASSERT_TRUE(gen_loop_once(client.run));

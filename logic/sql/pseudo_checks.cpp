@@ -1,6 +1,8 @@
 #include "logic/sql/pseudo_checks.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 #include "logic/core/dbms_caps.h"
 #include "logic/core/messages.h"
@@ -80,12 +82,18 @@ int64_t model_of(Run& run) {
   return m && m->is_int() ? m->as_int() : 0;
 }
 
-// The value of a column of the row a read fetched: its data object's getter.
-std::string column_java(Run& run, const Term& table, const Term& att) {
-  const int64_t model = model_of(run);
-  return table_obj(run, model, table).value_or("NoTblObjErr") + "." +
-         attribute_getter_name(run, model, att).value_or("getNoAtt") + "()";
-}
+// The values of the columns of the row a read fetched: its data object's
+// getters. The object is named once for all the columns of a read.
+struct RowColumns {
+  RowColumns(Run& r, const Term& table)
+      : run(r), model(model_of(r)), row(table_obj(r, model, table).value_or("NoTblObjErr") + ".") {}
+  std::string operator()(const Term& att) const {
+    return row + attribute_getter_name(run, model, att).value_or("getNoAtt") + "()";
+  }
+  Run& run;
+  int64_t model;
+  std::string row;
+};
 
 // "A differs from B" by the attribute's type.
 std::string differs(Run& run, const Term& att, const std::string& a, const std::string& b) {
@@ -119,7 +127,71 @@ bool seudo_applies(Run& run, const Term& level, const Term& table) {
          run.facts().exists(fact("upd_i", {level, table, atom("d"), var()}));
 }
 
-std::vector<Term> seudo_reads(Run& run, const Term& level) {
+namespace {
+
+// A level's pseudo reads and the attributes each read checks are asked
+// again and again while a transaction is written (its declarations, the
+// save routine, each update and delete check). They are kept by level and
+// read while what they are made of stays as it is: the program (spec_i/1,
+// the derived value's own), the actions and what they load (a_i/6, v_i/4),
+// the levels' selections (ta_i/2), the updates (upd_i/4) and the option
+// (seudo_option_i/1).
+struct SeudoMemo {
+  struct Key {
+    Term level, action;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    size_t operator()(const Key& k) const {
+      return std::hash<Term>()(k.level) * 31 + std::hash<Term>()(k.action);
+    }
+  };
+  mutable std::array<uint64_t, 5> stamps{};
+  mutable std::unordered_map<Term, std::vector<Term>> reads;
+  mutable std::unordered_map<Key, std::vector<Term>, Hash> atts;
+};
+
+std::array<uint64_t, 5> seudo_stamps(const Run& run) {
+  static const engine::PredKey kActions{engine::Atom("a_i"), 6}, kLoads{engine::Atom("v_i"), 4},
+      kSelections{engine::Atom("ta_i"), 2}, kUpdates{engine::Atom("upd_i"), 4},
+      kOption{engine::Atom("seudo_option_i"), 1};
+  const auto& facts = run.facts();
+  return {facts.stamp(kActions), facts.stamp(kLoads), facts.stamp(kSelections), facts.stamp(kUpdates),
+          facts.stamp(kOption)};
+}
+
+const SeudoMemo& seudo_memo(const Run& run) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("seudo_memo");
+  const auto memo =
+      run.facts().derived<SeudoMemo>(kSpec, kTag, [](const std::vector<Term>&) { return SeudoMemo(); });
+  const auto now = seudo_stamps(run);
+  if (memo->stamps != now) {
+    memo->reads.clear();
+    memo->atts.clear();
+    memo->stamps = now;
+  }
+  // The slot keeps the value alive until spec_i/1 changes.
+  return *memo;
+}
+
+// A value worked out afresh is kept under the stamps it leaves: the first
+// question of an object records the option (seudo_option_i/1) as it goes,
+// and the option it records is the one it read.
+template <typename Map, typename K, typename Make>
+const std::vector<Term>& kept(const Run& run, const SeudoMemo& memo, Map& map, const K& key, Make&& make) {
+  if (auto it = map.find(key); it != map.end()) return it->second;
+  std::vector<Term> value = make();
+  const auto now = seudo_stamps(run);
+  if (memo.stamps != now) {
+    memo.reads.clear();
+    memo.atts.clear();
+    memo.stamps = now;
+  }
+  return map.emplace(key, std::move(value)).first->second;
+}
+
+std::vector<Term> make_seudo_reads(Run& run, const Term& level) {
   std::vector<Term> out;
   for (const Term& a : level_reads(run, level)) {
     if (seudo_applies(run, level, a.arg(4))) out.push_back(a);
@@ -127,7 +199,24 @@ std::vector<Term> seudo_reads(Run& run, const Term& level) {
   return out;
 }
 
+std::vector<Term> make_seudo_atts(Run& run, const Term& level, const Term& action);
+
+}  // namespace
+
+std::vector<Term> seudo_reads(Run& run, const Term& level) {
+  const SeudoMemo& memo = seudo_memo(run);
+  return kept(run, memo, memo.reads, level, [&] { return make_seudo_reads(run, level); });
+}
+
 std::vector<Term> seudo_atts(Run& run, const Term& level, const Term& action) {
+  const SeudoMemo& memo = seudo_memo(run);
+  return kept(run, memo, memo.atts, SeudoMemo::Key{level, action},
+              [&] { return make_seudo_atts(run, level, action); });
+}
+
+namespace {
+
+std::vector<Term> make_seudo_atts(Run& run, const Term& level, const Term& action) {
   std::vector<Term> selected;
   for (const Term& x : level_sel_atts(run, level).list_items()) selected.push_back(sel_att(x));
   const auto info = action.arg(6).list_items();
@@ -149,6 +238,8 @@ std::vector<Term> seudo_atts(Run& run, const Term& level, const Term& action) {
   }
   return out;
 }
+
+}  // namespace
 
 std::vector<Term> seudo_all_atts(Run& run, const Term& level) {
   std::vector<Term> out;
@@ -211,8 +302,9 @@ bool seudo_longc_vars(Run& run, const Term& level) {
     const auto atts = seudo_atts(run, level, a);
     const auto from_row = [&] {
       Out out(run);
+      const RowColumns column(run, table);
       for (const Term& att : atts) {
-        if (auto v = seudo_var(run, att, num(0))) out.pieces({*v, "=", column_java(run, table, att), ";"});
+        if (auto v = seudo_var(run, att, num(0))) out.pieces({*v, "=", column(att), ";"});
       }
       return out.ok();
     };
@@ -281,12 +373,13 @@ bool seudo_changed_read(Run& run, const Term& level, const Term& action, const T
 
 std::vector<std::string> seudo_if_change(Run& run, const std::vector<Term>& atts, const Term& table) {
   std::vector<std::string> out;
+  const RowColumns column(run, table);
   for (const Term& att : atts) {
     run.facts().abolish("current_aid_i", 1);
     run.facts().assertz(fact("current_aid_i", {att}));
     auto v = seudo_var(run, att, num(0));
     if (!v) continue;
-    out.push_back(differs(run, att, column_java(run, table, att), *v));
+    out.push_back(differs(run, att, column(att), *v));
   }
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,63 @@ TEST(PseudoChecks, WhichTablesAreChecked) {
   // The pseudo attributes: what each read loads and the level selects.
   Fixture f(kLevel + "spec_i([trn, 6, 'C', 'Customer']). rule_i(0, prop('PSEUDO_CHECK', \"ALL\")).");
   EXPECT_EQ(engine::writeq(Term::list(seudo_all_atts(f.run, num(1)))), "[custid,custname,regid,regname]");
+}
+
+// A level's pseudo reads and their attributes are kept while the object is
+// written: each change of what they are made of is seen at the next
+// question.
+TEST(PseudoChecks, TheReadsFollowTheirFacts) {
+  Fixture f(kLevel + "spec_i([trn, 6, 'C', 'Customer']).");
+  auto& facts = f.eng.facts();
+  const auto reads = [&] {
+    std::string out;
+    for (const Term& a : seudo_reads(f.run, num(1))) out += engine::writeq(a.arg(1)) + " ";
+    return out + "| " + engine::writeq(Term::list(seudo_all_atts(f.run, num(1))));
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    const char* expected;
+  } steps[] = {
+      {"the updated table", [] {}, "1 | [custid,custname,regid]"},
+      {"a read loads one more attribute", [&] { facts.assertz(t("v_i(t, o, 1, [regname])")); },
+       "1 | [custid,custname,regid,regname]"},
+      {"the level updates the other table too",
+       [&] { facts.assertz(t("upd_i(1, 6, d, [[], [], [], [regid], []])")); },
+       "1 2 | [custid,custname,regid,regname]"},
+      {"the level selects fewer attributes",
+       [&] {
+         facts.retract_all(t("ta_i(_, _)"));
+         facts.assertz(t("ta_i(1, [[custid]])"));
+         facts.retract_all(t("v_i(_, _, _, _)"));
+         facts.assertz(t("v_i(t, o, 1, [custid, custname])"));
+       },
+       "1 2 | [custid]"},
+      {"the other read goes", [&] { facts.retract_all(t("a_i(2, _, _, _, _, _)")); }, "1 | [custid]"},
+      {"a work panel",
+       [&] {
+         facts.retract_all(t("spec_i(_)"));
+         facts.assertz(t("spec_i([scr, 6, 'C', 'Customer'])"));
+       },
+       "| []"},
+      {"the transaction again",
+       [&] {
+         facts.retract_all(t("spec_i(_)"));
+         facts.assertz(t("spec_i([trn, 6, 'C', 'Customer'])"));
+       },
+       "1 | [custid]"},
+      {"the option turns the checks off",
+       [&] {
+         facts.abolish("seudo_option_i", 1);
+         facts.assertz(t("rule_i(0, prop('PSEUDO_CHECK', \"No\"))"));
+       },
+       "| []"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.change();
+    EXPECT_EQ(reads(), s.expected);
+  }
 }
 
 TEST(PseudoChecks, SaveCallByRule) {
