@@ -286,6 +286,8 @@ std::optional<std::string> auxname(Run& run, const Term& att) {
   // Asked for every variable reference: the names are interned once.
   if (auto p = run.facts().first(Term::compound(names().p_auxname, {att, var()})))
     return text_of(p->arg(2));
+  // Most programs define no name by an expression: is_i/2 is then empty.
+  if (run.facts().count(engine::PredKey{names().is_i, 2}) == 0) return std::nullopt;
   if (auto is = run.facts().first(Term::compound(names().is_i, {att, Term::cons(var(), var())}))) {
     return translate_var_token(run, is->arg(2).head());
   }
