@@ -63,15 +63,16 @@ Term kind_term(std::string_view kind) {
   return atom(kind);
 }
 
-// The names of the facts asked for on every declaration, interned once.
+// The names of the facts asked for on every declaration and reference,
+// interned once when the program starts (the atom table is made on first
+// use): read on every call, they need no guard of a local static.
 struct FactNames {
   engine::Atom attri_i{"attri_i"}, is_i{"is_i"}, fld_to_dcl_i{"fld_to_dcl_i"},
-      is_remote_object{"is_remote_object"};
+      is_remote_object{"is_remote_object"}, p_auxname{"p_auxname"},
+      model_num_i{"model_num_i"}, need_subfile_variables_i{"need_subfile_variables_i"};
 };
-const FactNames& names() {
-  static const FactNames n;
-  return n;
-}
+const FactNames kNames;
+inline const FactNames& names() { return kNames; }
 
 // Name(Args...) made in place, with no vector in between: declarations
 // make and ask for several facts each.
@@ -283,9 +284,11 @@ std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term
 
 std::optional<std::string> auxname(Run& run, const Term& att) {
   // Asked for every variable reference: the names are interned once.
-  static const engine::Atom kAux("p_auxname"), kIs("is_i");
-  if (auto p = run.facts().first(Term::compound(kAux, {att, var()}))) return text_of(p->arg(2));
-  if (auto is = run.facts().first(Term::compound(kIs, {att, Term::cons(var(), var())}))) {
+  if (auto p = run.facts().first(Term::compound(names().p_auxname, {att, var()})))
+    return text_of(p->arg(2));
+  // Most programs define no name by an expression: is_i/2 is then empty.
+  if (run.facts().count(engine::PredKey{names().is_i, 2}) == 0) return std::nullopt;
+  if (auto is = run.facts().first(Term::compound(names().is_i, {att, Term::cons(var(), var())}))) {
     return translate_var_token(run, is->arg(2).head());
   }
   return std::nullopt;
@@ -400,10 +403,7 @@ RecordedVars& recorded_vars(Run& run) {
   return *static_cast<RecordedVars*>(slot.get());
 }
 
-const engine::Atom& decl_atom() {
-  static const engine::Atom kDecl("fld_to_dcl_i");
-  return kDecl;
-}
+const engine::Atom& decl_atom() { return names().fld_to_dcl_i; }
 
 bool record_settled(Run& run, const Term& decl) {
   const bool text = decl.is_atom() || decl.is_string();
@@ -462,7 +462,7 @@ bool field_name(std::string_view ref) {
 // no field name is declared by whoever made it. Skipped where it is known
 // to change nothing.
 void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
-  static const engine::Atom kIs("is_i");
+  const engine::Atom kIs = names().is_i;
   if (!field_name(ref)) return;
   const Term decl = atom(ref);
   if (known_settled(run, decl)) return;
@@ -518,8 +518,8 @@ std::optional<Term> first_description(Run& run, const Term& name) {
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
 CachedRef* cached_ref(Run& run, const Term& name) {
-  static const engine::Atom kNeed("need_subfile_variables_i"), kAux("p_auxname"),
-      kModel("model_num_i");
+  const engine::Atom kNeed = names().need_subfile_variables_i, kAux = names().p_auxname,
+                     kModel = names().model_num_i;
   auto& facts = run.facts();
   if (facts.count(engine::PredKey{kNeed, 1}) > 0 ||
       facts.count(engine::PredKey{names().is_i, 2}) > 0)
@@ -602,7 +602,7 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
 }  // namespace
 
 OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Term&)) {
-  static const engine::Atom kModel("model_num_i");
+  const engine::Atom kModel = names().model_num_i;
   auto& facts = run.facts();
   if (facts.count(engine::PredKey{names().is_i, 2}) > 0) return read(run, name);
   RecordedVars& r = recorded_vars(run);
@@ -717,13 +717,21 @@ std::string read_committed_flag(Run& run) {
   return "false";
 }
 
+bool trn_client_fields(Run& run) {
+  auto kind = spec_kind(run);
+  return kind && *kind == "trn" && run.facts().count("trn_server_side_i", 0) == 0;
+}
+
 std::string field_visibility(Run& run, const Term& name, std::string_view java_class) {
+  return std::string(field_visibility(run, name, java_class, trn_client_fields(run)));
+}
+
+std::string_view field_visibility(Run& run, const Term& name, std::string_view java_class,
+                                  bool trn_client) {
   if (run.facts().count(engine::PredKey{names().is_remote_object, 1}) > 0 &&
       run.facts().retract(compound_of(names().is_remote_object, {name}))) {
     return "protected";
   }
-  auto kind = spec_kind(run);
-  const bool trn_client = kind && *kind == "trn" && run.facts().count("trn_server_side_i", 0) == 0;
   if (trn_client) {
     const std::string_view head = java_class.substr(0, 9);
     if (head == "QNSubfile" || head == "GUIObject" || head == "IQNButton") return "public";

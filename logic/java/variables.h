@@ -96,5 +96,12 @@ std::string read_committed_flag(Run& run);
 // client part of a transaction for QNSubfile, GUIObject and IQNButton
 // objects (first nine characters), else "protected".
 std::string field_visibility(Run& run, const engine::Term& name, std::string_view java_class);
+// Whether the program is the client part of a transaction, as
+// field_visibility/3 asks it: one answer for all the program's fields.
+bool trn_client_fields(Run& run);
+// field_visibility/3 with that answer given (TrnClient): the text is one of
+// two constants.
+std::string_view field_visibility(Run& run, const engine::Term& name, std::string_view java_class,
+                                  bool trn_client);
 
 }  // namespace qn::logic

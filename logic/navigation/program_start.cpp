@@ -207,9 +207,16 @@ bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
     if (parm == name || parm == att) return true;
   }
   const StartNames& names = start_names();
-  if (run.facts().exists(Term::compound(names.obj_parm_byref_i, {name}))) return true;
+  // Most programs have neither kind of name: an empty predicate is not
+  // asked about each variable.
+  auto& facts = run.facts();
+  if (facts.count(engine::PredKey{names.obj_parm_byref_i, 1}) > 0 &&
+      facts.exists(Term::compound(names.obj_parm_byref_i, {name})))
+    return true;
   // A form's control is created by the method that builds the form.
-  if (run.facts().exists(Term::compound(names.form_field_i, {name}))) return true;
+  if (facts.count(engine::PredKey{names.form_field_i, 1}) > 0 &&
+      facts.exists(Term::compound(names.form_field_i, {name})))
+    return true;
   if (type.is_compound() && type.functor() == names.obj && type.arity() >= 1)
     return init_obj_var(run, java_name, text_of(type.arg(1)));
   // The empty value of the variable's type: an auxiliary takes its
@@ -242,9 +249,12 @@ bool gen_vars_init(Run& run) {
   }
   const Term parms = get_pgm_parms(run);
   const StartNames& names = start_names();
+  const engine::PredKey initial_key{names.fld_initial_i, 2};
   for (const Term& f : run.facts().clauses(engine::PredKey{names.fld_to_dcl_i, 3})) {
     if (f.arg(2) == names.rp) continue;
-    if (run.facts().exists(Term::compound(names.fld_initial_i, {f.arg(1), var()}))) continue;
+    if (run.facts().count(initial_key) > 0 &&
+        run.facts().exists(Term::compound(names.fld_initial_i, {f.arg(1), var()})))
+      continue;
     if (default_handler && f.arg(1) == handler) {
       ok = Out(run).pieces({"QNCSERH", "=", java_quoted(*default_handler), ";"}).ok() && ok;
       continue;

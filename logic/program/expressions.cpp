@@ -285,11 +285,13 @@ std::optional<std::string> control_type_prefix(std::string_view t) {
   return std::nullopt;
 }
 
-void reset_exp_state(Run& run) {
-  // Done before every assignment and condition: the name is interned once.
-  static const engine::PredKey kVarUsed{engine::Atom("var_used_i"), 1};
-  run.facts().abolish(kVarUsed);
-}
+namespace {
+// Interned when the program starts: asked before every assignment and
+// condition, it needs no guard of a local static.
+const engine::PredKey kVarUsed{engine::Atom("var_used_i"), 1};
+}  // namespace
+
+void reset_exp_state(Run& run) { run.facts().abolish(kVarUsed); }
 
 namespace {
 

@@ -209,6 +209,37 @@ TEST(ProgramFrame, InitializePreviousDefaultsAndFormulas) {
   }
 }
 
+// The initialize method starts each declared variable, save one the caller
+// passes by reference, a form's control and one with an initial value of its
+// own: each is told apart from another name of its kind.
+TEST(ProgramFrame, InitializeSkipsVariablesStartedElsewhere) {
+  struct Case {
+    const char* marks;
+    bool m_started;
+  } cases[] = {
+      {"", true},
+      {"obj_parm_byref_i('&Other'). obj_parm_byref_i('&M'). ", false},
+      {"form_field_i('&Other'). form_field_i('&M'). ", false},
+      {"fld_initial_i('&Other', 1). fld_initial_i('&M', 2). ", false},
+      {"obj_parm_byref_i('&Other'). form_field_i('&Other'). fld_initial_i('&Other', 1). ", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.marks);
+    Fixture f(std::string("spec_i([proc, 1, 'T', 'P', 0, 0]). ") +
+              "attri_i('&N', ['&N', int, 4, 0, '', 1]). attri_i('&M', ['&M', int, 4, 0, '', 1]). "
+              "fld_to_dcl_i('&N', s, ['&N', int, 4, 0, 1]). "
+              "fld_to_dcl_i('&M', s, ['&M', int, 4, 0, 1]). " +
+              c.marks);
+    ASSERT_TRUE(gen_initialize_method(f.run));
+    const Lines lines = f.lines();
+    const auto has = [&](const std::string& line) {
+      return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("   N = 0 ;")) << ::testing::PrintToString(lines);
+    EXPECT_EQ(has("   M = 0 ;"), c.m_started) << ::testing::PrintToString(lines);
+  }
+}
+
 // An automatic remote procedure: each condition in turn is the one missing.
 TEST(ProgramCalls, AutoRemoteProc) {
   const std::string all = "rule_i(0, prop('REMOTE_CALLS', 'SUN_RMI')). "

@@ -294,12 +294,14 @@ bool gen_var_declarations(Run& run) {
     return std::nullopt;
   };
   const InitialValues initial(run);
+  // Writing declarations changes neither the program's kind nor its side.
+  const bool trn_client = trn_client_fields(run);
   Out out(run);
   for (size_t i = 0; i < rows.size(); ++i) {
     for (const Pending& p : by_row[i]) {
       const Term& name = p.fact->arg(1);
       const std::string java_type = rows[i].java_type ? rows[i].java_type : text_of(p.type.arg(1));
-      out.pieces({field_visibility(run, name, java_type), java_type,
+      out.pieces({field_visibility(run, name, java_type, trn_client), java_type,
                   initial.decl(run, name, dims_of(*p.att, name)), ";"});
     }
   }

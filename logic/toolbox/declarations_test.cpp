@@ -143,6 +143,31 @@ TEST(Declarations, InitialValuesAsAsked) {
   }
 }
 
+// The client part of a transaction makes its subfile fields public, save a
+// remote object's; its server part and other programs keep them protected.
+TEST(Declarations, FieldVisibilityByProgram) {
+  const std::string fields =
+      "fld_to_dcl_i(\"Sf\", s, ['Sf', obj('QNSubfile'), 0, 0, 0]). "
+      "fld_to_dcl_i(\"Rf\", s, ['Rf', obj('QNSubfile'), 0, 0, 0]). is_remote_object(\"Rf\"). "
+      "fld_to_dcl_i(\"C\", s, ['C', char, 20, 0, 1]). ";
+  struct Case {
+    const char* program;
+    Lines expected;
+  } cases[] = {
+      {"spec_i([trn, 1, 'T', t]).",
+       {"protected String C ;", "public QNSubfile Sf ;", "protected QNSubfile Rf ;"}},
+      {"spec_i([trn, 1, 'T', t]). trn_server_side_i.",
+       {"protected String C ;", "protected QNSubfile Sf ;", "protected QNSubfile Rf ;"}},
+      {"spec_i([scr, 1, 'W', w]).",
+       {"protected String C ;", "protected QNSubfile Sf ;", "protected QNSubfile Rf ;"}},
+  };
+  for (const auto& c : cases) {
+    Fixture f(fields + c.program);
+    ASSERT_TRUE(gen_var_declarations(f.run)) << c.program;
+    EXPECT_EQ(f.lines(), c.expected) << c.program;
+  }
+}
+
 TEST(Declarations, NamesAndSmallPieces) {
   Fixture f(
       "local_routine_parms_i([[s, '&A', p1], [u, '&A', p2], [s, '&B', p3]]). "
