@@ -127,7 +127,7 @@ bool declare_var_as(Run& run, const Term& name, const Term& att, const Term& typ
                     std::string_view kind, const Term& initial) {
   auto& facts = run.facts();
   Term fresh;  // the description asserted here, if any
-  if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
+  if (!facts.first_with(engine::PredKey{names().attri_i, 2}, name)) {
     const auto d = first_items<4>(type_desc);
     fresh = Term::list({name, term_of(d[0]), num(int_of(d[1])), num(int_of(d[2])), empty_string(),
                         num(int_of(d[3], 1))});
@@ -152,7 +152,7 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   // A kind that settles a name whose first declaration it is.
   const bool settling = kind == "s" || kind == "h" || kind == "rp";
   if (facts.count(engine::PredKey{names().is_i, 2}) > 0 &&
-      facts.exists(compound_of(names().is_i, {name, var()}))) {
+      facts.first_with(engine::PredKey{names().is_i, 2}, name)) {
     return true;
   }
   const bool text = name.is_atom() || name.is_string();
@@ -160,11 +160,11 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   // A name recorded as text and as an atom is one Java variable.
   if (text) {
     const Term other = name.is_atom() ? engine::Term::string(name.text()) : atom(name.text());
-    if (facts.exists(compound_of(names().fld_to_dcl_i, {other, var(), var()}))) {
+    if (facts.first_with(engine::PredKey{names().fld_to_dcl_i, 3}, other)) {
       return record_decl(run, att, other, kind, att_desc);
     }
   }
-  if (auto old = facts.first(compound_of(names().fld_to_dcl_i, {name, var(), var()}))) {
+  if (auto old = facts.first_with(engine::PredKey{names().fld_to_dcl_i, 3}, name)) {
     const Term& old_kind = old->arg(2);
     if (old_kind == kind || old_kind == "h" || old_kind == "rp") {
       if (settled) *settled = old_kind == "s" || old_kind == "h" || old_kind == "rp";
@@ -205,7 +205,7 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
                             {name, kind_term(kind),
                              Term::list({att, type->type, type->length, type->decimals, num(1)})}));
   declarations_changed(run, before);
-  if (!facts.exists(compound_of(names().attri_i, {name, var()}))) {
+  if (!facts.first_with(engine::PredKey{names().attri_i, 2}, name)) {
     assert_description(
         run, name,
         Term::list({name, type->type, type->length, type->decimals, empty_string(), num(1)}));
@@ -284,7 +284,7 @@ std::optional<std::string> temp_var(Run& run, std::string_view usage, const Term
 
 std::optional<std::string> auxname(Run& run, const Term& att) {
   // Asked for every variable reference: the names are interned once.
-  if (auto p = run.facts().first(Term::compound(names().p_auxname, {att, var()})))
+  if (auto p = run.facts().first_with(engine::PredKey{names().p_auxname, 2}, att))
     return text_of(p->arg(2));
   // Most programs define no name by an expression: is_i/2 is then empty.
   if (run.facts().count(engine::PredKey{names().is_i, 2}) == 0) return std::nullopt;
@@ -408,7 +408,7 @@ const engine::Atom& decl_atom() { return names().fld_to_dcl_i; }
 bool record_settled(Run& run, const Term& decl) {
   const bool text = decl.is_atom() || decl.is_string();
   if (text ? decl.text().starts_with("*") : text_of(decl).starts_with("*")) return true;
-  auto d = run.facts().first(Term::compound(decl_atom(), {decl, var(), var()}));
+  auto d = run.facts().first_with(engine::PredKey{decl_atom(), 3}, decl);
   return d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp");
 }
 
@@ -467,7 +467,7 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
   const Term decl = atom(ref);
   if (known_settled(run, decl)) return;
   if (run.facts().count(engine::PredKey{kIs, 2}) > 0 &&
-      run.facts().exists(Term::compound(kIs, {name, var()})))
+      run.facts().first_with(engine::PredKey{kIs, 2}, name))
     return;
   bool settled = false;
   record_decl(run, name, decl, "s", nullptr, &settled);
@@ -510,7 +510,7 @@ uint64_t description_generation(RecordedVars& r, uint64_t attri) {
 
 // The first description of a name: attri_i(Name, Desc).
 std::optional<Term> first_description(Run& run, const Term& name) {
-  auto d = run.facts().first(compound_of(names().attri_i, {name, var()}));
+  auto d = run.facts().first_with(engine::PredKey{names().attri_i, 2}, name);
   if (!d) return std::nullopt;
   return d->arg(2);
 }
@@ -534,7 +534,7 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   // where this name's own is unchanged, so is its reference (no is_i/2
   // clause exists here, so p_auxname/2 alone answers auxname/2).
   if (c.known && c.aux != aux && c.model == model) {
-    const auto p = facts.first(Term::compound(kAux, {name, var()}));
+    const auto p = facts.first_with(engine::PredKey{kAux, 2}, name);
     if (p ? c.aux_name && *c.aux_name == text_of(p->arg(2)) : !c.aux_name) c.aux = aux;
   }
   if (c.known && c.aux == aux && c.model == model) {
@@ -557,7 +557,7 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   // (p_auxname/2 alone answers auxname/2). A name described and no standard
   // variable takes its attribute's name from the description just read.
   std::optional<std::string> ref;
-  if (const auto p = facts.first(Term::compound(kAux, {name, var()}))) ref = text_of(p->arg(2));
+  if (const auto p = facts.first_with(engine::PredKey{kAux, 2}, name)) ref = text_of(p->arg(2));
   c.aux_name = ref;
   c.from_aux_or_standard = ref || standard_variable(name);
   c.desc = c.from_aux_or_standard ? std::nullopt : first_description(run, name);
@@ -676,8 +676,9 @@ bool declare_ctl_var(Run& run, const Term& control, const Term& att) {
 }
 
 std::string sql_var_ref(Run& run, const Term& v, std::string_view ref) {
+  static const engine::PredKey kSqlLevel{engine::Atom("sql_level_i"), 1};
   bool element = false;
-  if (auto level = run.facts().first(fact("sql_level_i", {var()}))) {
+  if (auto level = run.facts().first_of(kSqlLevel)) {
     if (auto elements = level_subfile_elements(run, level->arg(1))) {
       for (const Term& e : *elements) element = element || e == v;
     }

@@ -159,7 +159,7 @@ std::string token_ctl_name(Run& run, const Term& token) {
     if (digits == 3 && text.find_first_not_of("0123456789", digits) == std::string::npos &&
         text.size() < 13) {
       const Term number = num(std::stoll(text.substr(digits)));
-      if (auto f = run.facts().first(fact("lit_i", {number, var(), var(), var()}));
+      if (auto f = run.facts().first_with(engine::PredKey{engine::Atom("lit_i"), 4}, number);
           f && web::default_ctl_name(*f) == text) {
         return text.substr(digits);
       }
@@ -338,7 +338,7 @@ std::optional<JavaText> ctl_method_expr(Run& run, const Term& tokens, const Expr
         {"((" + ctl_class(run, type) + ") " + ctl + ".getQNComponent())." + *java + args}, {}};
   }
   if (m->key == "setfocus(" && type == "button" &&
-      run.facts().exists(fact("in_event_i", {var()}))) {
+      run.facts().first_of(engine::PredKey{engine::Atom("in_event_i"), 1})) {
     return JavaText{{"setFocus(" + ctl + ")"}, {}};
   }
   if (m->key == "value(" || m->key == "text(" || m->key == "selected(") {

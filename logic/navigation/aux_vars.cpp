@@ -58,6 +58,9 @@ namespace {
 // (assertz) while a program is generated, and an added name never changes
 // the name a source already holds: the memo stays true until the program
 // changes (spec_i/1) or the names taken shrink (a table dropped).
+// p_auxname(Attribute, Name), asked for attribute after attribute.
+const engine::PredKey kAuxNameKey{engine::Atom("p_auxname"), 2};
+
 struct AuxNameMemo {
   mutable size_t names_taken = 0;
   mutable std::unordered_map<Term, std::string> by_source;
@@ -100,7 +103,7 @@ std::optional<std::string> gen_aux_name(Run& run, const Term& att, const Term&, 
     return standard;
   }
   auto& facts = run.facts();
-  const auto spec = facts.first(Term::compound(kSpec, {var()}));
+  const auto spec = facts.first_of(engine::PredKey{kSpec, 1});
   const Term program = spec ? spec->arg(1) : Term::nil();
   const std::string base = text_of(a[4]);
   std::string candidate = base;
@@ -125,7 +128,7 @@ bool make_aux_names(Run& run, const Term& atts, const Term& context, int64_t typ
   for (const Term& att : as_list(atts)) {
     // A variable ("&" name) is no attribute: it is its own Java name.
     if (text_of(att).starts_with("&")) continue;
-    if (mode == "n" && facts.exists(fact("p_auxname", {att, var()}))) continue;
+    if (mode == "n" && facts.first_with(kAuxNameKey, att)) continue;
     auto name = gen_aux_name(run, att, context, type);
     if (!name) return false;
     facts.asserta(fact("p_auxname", {att, str(*name)}));
@@ -135,7 +138,7 @@ bool make_aux_names(Run& run, const Term& atts, const Term& context, int64_t typ
 
 std::optional<std::pair<Term, std::string>> first_auxname(Run& run, const Term& atts) {
   for (const Term& att : as_list(atts)) {
-    if (auto f = run.facts().first(fact("p_auxname", {att, var()})))
+    if (auto f = run.facts().first_with(kAuxNameKey, att))
       return std::pair{att, text_of(f->arg(2))};
   }
   return std::nullopt;
@@ -253,7 +256,7 @@ bool one_formula(Run& run, const Term& f, const Term& context) {
     if (!make_aux_names(run, atts, context, type, atom("r"))) return false;
     for (const Term& a : as_list(atts)) {
       if (text_of(a).starts_with("&")) continue;
-      if (auto p = facts.first(fact("p_auxname", {a, var()}))) made.push_back(*p);
+      if (auto p = facts.first_with(kAuxNameKey, a)) made.push_back(*p);
     }
     return true;
   };

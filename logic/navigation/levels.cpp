@@ -64,6 +64,16 @@ int64_t model_number(const Run& run) {
 
 bool is_zero(const Term& t) { return t.is_int() && t.as_int() == 0; }
 
+// The facts of a level, asked for level after level: interned once.
+const engine::PredKey kLevelKey{engine::Atom("level_i"), 2};
+const engine::PredKey kStructKey{engine::Atom("struct_i"), 4};
+const engine::PredKey kTaKey{engine::Atom("ta_i"), 2};
+const engine::PredKey kTwKey{engine::Atom("tw_i"), 2};
+const engine::PredKey kResidualKey{engine::Atom("level_residual_i"), 2};
+const engine::PredKey kLateResidualKey{engine::Atom("level_late_residual_i"), 3};
+const engine::PredKey kAttriKey{engine::Atom("attri_i"), 2};
+const engine::PredKey kSavedKey{engine::Atom("h_saved_i"), 1};
+
 // The attribute of a level's order entry: a negative entry orders
 // descending by the attribute of that number.
 Term order_attribute(const Term& o) { return o.is_int() && o.as_int() < 0 ? num(-o.as_int()) : o; }
@@ -199,7 +209,7 @@ bool gen_join_select(Run& run, const Term& level, const Term& table, const Level
     }
   }
   Term own = Term::nil();
-  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
+  if (auto s = run.facts().first_with(kStructKey, level)) {
     own = subtract(s->arg(3), s->arg(4));
   }
   own = union_(own, break_chain_atts(run, level, table));
@@ -253,7 +263,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   if (is_zero(o.table)) return o;
   o.navigates = true;
   Term ta = Term::nil();
-  if (auto f = run.facts().first(fact("ta_i", {level, var()}))) ta = f->arg(2);
+  if (auto f = run.facts().first_with(kTaKey, level)) ta = f->arg(2);
   std::vector<Term> joined_reads;
   std::optional<BreakJoin> bj;
   std::optional<LevelJoin> lj;
@@ -272,7 +282,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   } else {
     selects = true;
     Term tw = Term::nil();
-    if (auto f = run.facts().first(fact("tw_i", {level, var()}))) tw = f->arg(2);
+    if (auto f = run.facts().first_with(kTwKey, level)) tw = f->arg(2);
     gen_level_select(run, atom("b"), o.table, level, Term::nil(), add_end_i_conds(run, level, tw),
                      level_element(run, level, 7), kind);
   }
@@ -289,7 +299,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   gen_nav_loop_cond(run, atom("many"), o.table, level, Term::nil(), false);
   gen_brk_flag_set(run, level, o.table, "false");
   Term own = atts;
-  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
+  if (auto s = run.facts().first_with(kStructKey, level)) {
     own = subtract(s->arg(3), s->arg(4));
   }
   gen_lock_read(run, o.table, level, own);
@@ -306,7 +316,7 @@ Opening open_navigation(Run& run, const Term& kind, const Term& level, const Ter
   // that fails them is passed over, the loop goes on with the next one.
   // A condition on what a read of the level loads waits for that read.
   run.facts().retract_all(fact("residual_block_i", {level}));
-  if (auto r = run.facts().first(fact("level_residual_i", {level, var()}))) {
+  if (auto r = run.facts().first_with(kResidualKey, level)) {
     const std::vector<Term> now = defer_read_conds(run, level, r->arg(2).list_items());
     if (!now.empty() && emit_if(run, combine_conds(now, fact("t", {atom(".AND."), num(kTokLogical)})), {})) {
       run.facts().assertz(fact("residual_block_i", {level}));
@@ -363,7 +373,7 @@ bool close_condition_blocks(Run& run, const Term& level) {
   // The blocks of the conditions tested on the read row: at once, and after
   // the reads they wait for.
   // A condition whose reads were never written was never tested: said, not dropped.
-  if (run.facts().exists(fact("level_late_residual_i", {level, var(), var()}))) {
+  if (run.facts().first_with(kLateResidualKey, level)) {
     run.facts().retract_all(fact("level_late_residual_i", {level, var(), var()}));
     show_error_box(run, "A condition of level " + text_of(level) +
                             " waits for a read the level does not write; it is not tested");
@@ -395,7 +405,7 @@ bool no_when_duplicate(Run& run, const Term& level) {
 }  // namespace
 
 Term level_element(const Run& run, const Term& level, size_t n) {
-  auto f = run.facts().first(fact("level_i", {level, var()}));
+  auto f = run.facts().first_with(kLevelKey, level);
   if (!f || n == 0) return Term::nil();
   Term t = f->arg(2);
   for (size_t i = 1; i < n && t.is_cons(); ++i) t = t.tail();
@@ -403,7 +413,7 @@ Term level_element(const Run& run, const Term& level, size_t n) {
 }
 
 Term level_base_table(const Run& run, const Term& level) {
-  auto f = run.facts().first(fact("level_i", {level, var()}));
+  auto f = run.facts().first_with(kLevelKey, level);
   if (!f || !f->arg(2).is_cons()) return num(0);
   return f->arg(2).head();
 }
@@ -441,7 +451,7 @@ Term break_chain_atts(Run& run, const Term& level, const Term& table) {
     auto c = same_table_break_child(run, l, table);
     if (!c) break;
     l = *c;
-    if (auto s = run.facts().first(fact("struct_i", {l, var(), var(), var()}))) {
+    if (auto s = run.facts().first_with(kStructKey, l)) {
       atts = union_(atts, subtract(s->arg(3), s->arg(4)));
     }
   }
@@ -497,7 +507,7 @@ std::vector<std::string> break_group_conds(Run& run, const Term& level, const Te
       if (!getter || !held) continue;
       const std::string row = *obj + "." + *getter + "()";
       std::string type = "int";
-      if (auto f = run.facts().first(fact("attri_i", {att, var()}))) {
+      if (auto f = run.facts().first_with(kAttriKey, att)) {
         const auto d = f->arg(2).list_items();
         if (d.size() > 3 && d[2].is_int() && d[3].is_int()) {
           type = java_type_name(d[1], d[2].as_int(), d[3].as_int());
@@ -546,11 +556,11 @@ Term gen_level_body(Run& run, const Term& kind, const Term& level, const Term& a
   std::erase_if(moves, [&](const Term& m) {
     const auto e = m.list_items();
     const Term aux = e.size() >= 3 && e[2].is_cons() ? e[2].head() : Term::nil();
-    return aux.is_compound() && aux.arity() >= 1 && run.facts().exists(fact("h_saved_i", {aux.arg(1)}));
+    return aux.is_compound() && aux.arity() >= 1 && run.facts().first_with(kSavedKey, aux.arg(1)).has_value();
   });
   Term level_atts = atts;
   Term excluded = Term::nil();
-  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
+  if (auto s = run.facts().first_with(kStructKey, level)) {
     if (kind != "ins") level_atts = s->arg(3);
     excluded = s->arg(4);
   }

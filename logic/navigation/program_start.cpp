@@ -211,11 +211,11 @@ bool var_init(Run& run, const Term& name, const Term& kind, const Term& desc,
   // asked about each variable.
   auto& facts = run.facts();
   if (facts.count(engine::PredKey{names.obj_parm_byref_i, 1}) > 0 &&
-      facts.exists(Term::compound(names.obj_parm_byref_i, {name})))
+      facts.first_with(engine::PredKey{names.obj_parm_byref_i, 1}, name))
     return true;
   // A form's control is created by the method that builds the form.
   if (facts.count(engine::PredKey{names.form_field_i, 1}) > 0 &&
-      facts.exists(Term::compound(names.form_field_i, {name})))
+      facts.first_with(engine::PredKey{names.form_field_i, 1}, name))
     return true;
   if (type.is_compound() && type.functor() == names.obj && type.arity() >= 1)
     return init_obj_var(run, java_name, text_of(type.arg(1)));
@@ -253,7 +253,7 @@ bool gen_vars_init(Run& run) {
   for (const Term& f : run.facts().clauses(engine::PredKey{names.fld_to_dcl_i, 3})) {
     if (f.arg(2) == names.rp) continue;
     if (run.facts().count(initial_key) > 0 &&
-        run.facts().exists(Term::compound(names.fld_initial_i, {f.arg(1), var()})))
+        run.facts().first_with(initial_key, f.arg(1)))
       continue;
     if (default_handler && f.arg(1) == handler) {
       ok = Out(run).pieces({"QNCSERH", "=", java_quoted(*default_handler), ";"}).ok() && ok;
@@ -266,7 +266,7 @@ bool gen_vars_init(Run& run) {
     const Term& e = d.arg(1);
     if (!e.is_compound() || e.functor() != "e" || e.arity() < 1) continue;
     const Term& att = e.arg(1);
-    if (!run.facts().exists(Term::compound(names.fld_to_dcl_i, {att, var(), var()}))) continue;
+    if (!run.facts().first_with(engine::PredKey{names.fld_to_dcl_i, 3}, att)) continue;
     ok = assign_var(run, att, att_default_expr(run, att)) && ok;
   }
   return ok;

@@ -163,7 +163,7 @@ void add_dims(std::string& decl, const std::optional<Term>& dims) {
 std::string decl_text(Run& run, const Term& name, const std::optional<Term>& dims) {
   std::string decl = text_of(name);
   if (run.facts().count(kInitialKey) > 0) {
-    if (auto init = run.facts().first(Term::compound(kInitial, {name, var()}))) {
+    if (auto init = run.facts().first_with(kInitialKey, name)) {
       return decl + " = " + text_of(init->arg(2));
     }
   }
@@ -328,7 +328,7 @@ bool gen_set_errtbl(Run& run, const Term& name) { return set_std_var(run, "Qn_et
 bool gen_set_oper(Run& run, const Term& name) { return set_std_var(run, "Qn_ope", name); }
 
 std::optional<Term> routine_parm_name(const Run& run, const Term& v) {
-  if (auto parms = run.facts().first(fact("local_routine_parms_i", {var()}))) {
+  if (auto parms = run.facts().first_of(engine::PredKey{engine::Atom("local_routine_parms_i"), 1})) {
     const auto entries = parms->arg(1).list_items();
     for (const bool want_u : {true, false}) {
       for (const Term& e : entries) {
@@ -337,7 +337,7 @@ std::optional<Term> routine_parm_name(const Run& run, const Term& v) {
       }
     }
   }
-  if (auto names = run.facts().first(fact("parm_names_i", {var()}))) {
+  if (auto names = run.facts().first_of(engine::PredKey{engine::Atom("parm_names_i"), 1})) {
     for (const Term& e : names->arg(1).list_items()) {
       const auto x = e.is_list() ? e.list_items() : std::vector<Term>{e};
       if (!x.empty() && x[0] == v) return v;

@@ -101,8 +101,11 @@ std::vector<Term> block_controls(Run& run, const Term& block, std::optional<Term
   return out;
 }
 
+// grid_i(Width, Height): the character cell of the report.
+const engine::PredKey kGridKey{engine::Atom("grid_i"), 2};
+
 int64_t line_height(Run& run) {
-  if (auto g = run.facts().first(fact("grid_i", {var(), var()}))) {
+  if (auto g = run.facts().first_of(kGridKey)) {
     if (auto h = int_of(g->arg(2)); h && *h > 0) return *h;
   }
   return window_is_text(run) ? 240 : 16;
@@ -110,7 +113,7 @@ int64_t line_height(Run& run) {
 
 // Element N (1-based) of a list fact's list; nullopt when absent.
 std::optional<Term> list_fact_item(Run& run, const char* name, size_t n) {
-  auto f = run.facts().first(fact(name, {var()}));
+  auto f = run.facts().first_of(engine::PredKey{engine::Atom(name), 1});
   if (!f) return std::nullopt;
   const auto items = f->arg(1).list_items();
   if (items.size() < n) return std::nullopt;
@@ -150,7 +153,7 @@ bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_leng
   }
   args.push_back(printer);
   std::vector<std::string> paper;
-  if (run.facts().first(fact("paper_info_i", {var()}))) {
+  if (run.facts().first_of(engine::PredKey{engine::Atom("paper_info_i"), 1})) {
     const bool no_dialog = line_parm || pgm_prop_upper(run, "PRN_DLG").value_or("") == "N";
     auto el = [&](size_t n) { return itos(list_fact_int(run, "paper_info_i", n, 0)); };
     paper = {java_quoted(""), no_dialog ? "1" : "2",
@@ -167,7 +170,7 @@ bool gen_rpt_printer_init(Run& run, bool line_parm, bool text, int64_t page_leng
     t.push_back(paper[4]);
     t.push_back(paper[5]);
     int64_t cw = 120, ch = 240;
-    if (auto g = run.facts().first(fact("grid_i", {var(), var()}))) {
+    if (auto g = run.facts().first_of(kGridKey)) {
       cw = int_of(g->arg(1)).value_or(cw);
       ch = int_of(g->arg(2)).value_or(ch);
     }
