@@ -18,6 +18,10 @@
 #include "logic/toolbox/declarations.h"
 #include "platform/cp1252.h"
 
+#include <array>
+#include <memory>
+#include <unordered_map>
+
 namespace qn::logic {
 
 using engine::Term;
@@ -76,14 +80,80 @@ void add_entry(Run& run, std::string_view cursor, std::string_view sql, const Te
 
 std::string sql_dquote(std::string_view sql) { return java_quoted(sql); }
 
-std::optional<std::string> declare_table_object(Run& run, const Term& table) {
+namespace {
+
+// A table's data object as its statements declare it: the name, the class
+// and the start value, or nothing for a table without a name. Every SQL
+// statement asks again, mostly for the tables the object asked before, and
+// each answer walks the table's names, the fv rules and the options anew.
+struct TableObject {
+  std::optional<std::string> obj;
+  std::string cls, init;
+};
+
+// The answers by table. They stand while the facts they read do: the model,
+// the program's rules and fv entries, the table names, the sub-program and
+// the settings read (reading one records it, so the stamps are taken after
+// the answer). The object (spec_i/1) holds the memo itself.
+struct TableObjectMemo {
+  static constexpr size_t kStamps = 10;
+  mutable std::array<uint64_t, kStamps> stamps{};
+  mutable std::unordered_map<Term, TableObject> tables;
+};
+
+std::array<uint64_t, TableObjectMemo::kStamps> table_object_stamps(const Run& run) {
+  static const engine::PredKey kKeys[TableObjectMemo::kStamps] = {
+      {engine::Atom("model_num_i"), 1},     {engine::Atom("rule_i"), 2},
+      {engine::Atom("p"), 5},               {engine::Atom("table_i"), 2},
+      {engine::Atom("ttable_i"), 2},        {engine::Atom("i_is_temp_table"), 0},
+      {engine::Atom("in_sub_i"), 1},        {engine::Atom("config_i"), 2},
+      {engine::Atom("config_none_i"), 1},   {engine::Atom("spec_i"), 1}};
+  std::array<uint64_t, TableObjectMemo::kStamps> now;
+  for (size_t i = 0; i < now.size(); ++i) now[i] = run.facts().stamp(kKeys[i]);
+  return now;
+}
+
+std::shared_ptr<const TableObjectMemo> table_object_memo(const Run& run) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("declared_table_objects");
+  return run.facts().derived<TableObjectMemo>(
+      kSpec, kTag, [](const std::vector<Term>&) { return TableObjectMemo{}; });
+}
+
+TableObject table_object(Run& run, const Term& table) {
   const int64_t model = model_num(run);
+  TableObject t;
   auto obj = base_table_obj(run, model, table);
   auto cls = table_kind_class_name(run, model, table, "tab");
-  if (!obj || !cls) return std::nullopt;
-  declare_obj(run, *obj, *cls,
-              "new " + *cls + "(" + context_args() + ", " + read_committed_flag(run) + ")");
-  return obj;
+  if (!obj || !cls) return t;
+  t.obj = std::move(obj);
+  t.cls = std::move(*cls);
+  t.init = "new " + t.cls + "(" + context_args() + ", " + read_committed_flag(run) + ")";
+  return t;
+}
+
+}  // namespace
+
+std::optional<std::string> declare_table_object(Run& run, const Term& table) {
+  // Held for the call: declaring the object must not drop the answer in use.
+  const auto held = table_object_memo(run);
+  const TableObjectMemo& memo = *held;
+  const TableObject* t = nullptr;
+  if (memo.stamps == table_object_stamps(run)) {
+    if (auto it = memo.tables.find(table); it != memo.tables.end()) t = &it->second;
+  }
+  if (!t) {
+    TableObject fresh = table_object(run, table);
+    const auto now = table_object_stamps(run);
+    if (memo.stamps != now) {
+      memo.tables.clear();
+      memo.stamps = now;
+    }
+    t = &(memo.tables[table] = std::move(fresh));
+  }
+  if (!t->obj) return std::nullopt;
+  declare_obj(run, *t->obj, t->cls, t->init);
+  return t->obj;
 }
 
 bool gen_sql_select_call(Run& run, std::string_view cursor, const Term& table, const Term& tables,
