@@ -450,21 +450,10 @@ std::string value_text(const OptType& target, const JavaText& value) {
   return v;
 }
 
-// One line of texts separated by blanks, as Out::pieces writes them, made
-// as one piece: an assignment is written for every statement, and a piece
-// per text costs a term each.
-bool write_line(Run& run, std::initializer_list<std::string_view> texts) {
-  size_t size = 0;
-  for (std::string_view t : texts) size += t.size() + 1;
-  std::string line;
-  line.reserve(size);
-  bool first = true;
-  for (std::string_view t : texts) {
-    if (!first) line += ' ';
-    first = false;
-    line += t;
-  }
-  return Out(run).pieces({line}).ok();
+// One line of texts separated by blanks: Out::pieces writes each text into
+// the output's own line behind its blank, so no line is made beforehand.
+bool write_line(Run& run, std::initializer_list<PieceRef> texts) {
+  return Out(run).pieces(texts).ok();
 }
 
 // java_assign_stmt/5.

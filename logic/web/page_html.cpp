@@ -1544,12 +1544,12 @@ std::string html_escape(std::string_view in) {
 }
 
 bool page_call(Run& run, std::string_view routine, std::string_view java) {
-  // The line the pieces routine(, Java and ); make, built as one text.
-  std::string line;
-  line.reserve(routine.size() + java.size() + 6);
-  line.append(routine).append("( ").append(java).append(" );");
+  // The line the pieces routine(, Java and ); make, built in the output's
+  // own line buffer.
+  Output& out = run.output();
+  out.begin_line().append(routine).append("( ").append(java).append(" );");
   run.engine().check_interrupt();
-  return run.output().line(line);
+  return out.end_line();
 }
 
 std::optional<std::string> text_concat_java(Run& run, const Term& tokens) {
