@@ -442,7 +442,10 @@ std::string converted(const OptType& target, const OptType& source, const std::s
 }
 
 std::string value_text(const OptType& target, const JavaText& value) {
-  std::string v = join_pieces(value.pieces);
+  // A value of one piece, most of them, is read where it stands.
+  std::string joined;
+  const std::string& v =
+      value.pieces.size() == 1 ? value.pieces.front() : (joined = join_pieces(value.pieces));
   if (v == "0" || v == "null") return v;
   if (value.pieces.size() > 1 || !(is_string(value.type) || is_date(value.type))) {
     return converted(target, value.type, v);

@@ -1622,16 +1622,19 @@ const Term& prop_type_term(std::string_view property) {
 }  // namespace
 
 std::string prop_var(Run& run, std::string_view control, std::string_view property) {
-  const std::string v = std::string(control) + "_" + std::string(property);
+  std::string v;
+  v.reserve(control.size() + property.size() + 1);
+  v.append(control).append("_").append(property);
   const Term name = atom(v);
   // Named again by every statement about the control: a variable described
   // and recorded as a statement's (or a held or parameter) variable already
   // is one that declare_var/4 would leave as it is.
-  static const engine::Atom kDecl("fld_to_dcl_i"), kAttri("attri_i");
+  static const engine::PredKey kDecl{engine::Atom("fld_to_dcl_i"), 3},
+      kAttri{engine::Atom("attri_i"), 2};
   auto& facts = run.facts();
-  if (auto d = facts.first(Term::compound(kDecl, {name, var(), var()}));
+  if (auto d = facts.first_with(kDecl, name);
       d && (d->arg(2) == "s" || d->arg(2) == "h" || d->arg(2) == "rp") &&
-      facts.exists(Term::compound(kAttri, {name, var()})))
+      facts.first_with(kAttri, name))
     return v;
   declare_var(run, name, prop_type_term(property), "s", Term::nil());
   return v;
