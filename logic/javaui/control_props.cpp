@@ -421,8 +421,16 @@ struct Conversion {
 std::string converted(const OptType& target, const OptType& source, const std::string& text) {
   if (!target) return text;
   thread_local std::unordered_map<TypePair, Conversion, TypePairHash> known;
-  auto [it, fresh] = known.try_emplace(TypePair{*target, source});
-  Conversion& c = it->second;
+  // Assignments come in runs of one pair of types: the pair asked last is
+  // compared before the table is hashed (its entry stays where it is).
+  thread_local std::pair<const TypePair, Conversion>* last = nullptr;
+  bool fresh = false;
+  if (!last || !(last->first.target == *target && last->first.source == source)) {
+    auto [it, added] = known.try_emplace(TypePair{*target, source});
+    last = &*it;
+    fresh = added;
+  }
+  Conversion& c = last->second;
   if (fresh) {
     // A text no value holds shows where the value's text goes.
     static const std::string kMark = "\x01\x02";

@@ -340,7 +340,8 @@ TEST(ControlProps, AControlVariableIsDeclaredBeforeItsAssignment) {
 
 // A conversion is kept per pair of types: each value keeps its own text
 // inside the cast, and a pair that needs no cast writes the value as it is,
-// however often the pair comes.
+// however often the pair comes. A pair that shares its target or its source
+// with the pair before is a pair of its own.
 TEST(ControlProps, AssignmentsOfOnePairOfTypesEachKeepTheirValue) {
   ExprRun r("pgm_id([1, proc, 'X']).");
   const auto set = [&](const TypeDesc& target, const char* value, const TypeDesc& source) {
@@ -351,8 +352,11 @@ TEST(ControlProps, AssignmentsOfOnePairOfTypesEachKeepTheirValue) {
   set(type_desc("int", 9), "C", type_desc("int", 4));
   set(type_desc("int", 9), "D", type_desc("int", 4));
   set(type_desc("int", 4), "E", type_desc("int", 9));
+  set(type_desc("int", 4), "F", type_desc("int", 4));
+  set(type_desc("int", 2), "G", type_desc("int", 4));
   EXPECT_EQ(r.lines(), (std::vector<std::string>{"N = (short)(A) ;", "N = (short)(B) ;", "N = C ;",
-                                                 "N = D ;", "N = (short)(E) ;"}));
+                                                 "N = D ;", "N = (short)(E) ;", "N = F ;",
+                                                 "N = (byte)(G) ;"}));
 }
 
 TEST(ControlProps, ControlClasses) {
