@@ -10,6 +10,7 @@
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
 #include "platform/find_files.h"
+#include "platform/folder_index.h"
 #include "platform/path.h"
 
 namespace qn::host {
@@ -45,6 +46,7 @@ struct Accessor {
   int model = -1, type = -1, generation = -1;
   int highest = 0;
   int counted_model = -1, counted_type = -1, counted_generation = -1;
+  unsigned long run = 0;  // the run (folder_index_run) that opened file, 0 outside one
 };
 
 // Never destroyed: a caller may still close it while the process ends.
@@ -120,6 +122,7 @@ void open_current(Accessor& a) {
   const std::string path = file_path(a.model, a.type, a.generation);
   a.file = OpenSharedWait(path, "r+b", 1);
   if (!a.file.is_open() && a.type >= 100) a.file = OpenSharedWait(path, "w+b", 1);
+  a.run = platform::folder_index_run();
   if (a.file.is_open()) count_and_rewind(a);
 }
 
@@ -175,17 +178,16 @@ short write_record(Accessor& a, PrgRecord& record) {
   if (record.number > kPrgMaxRecord || record.flag1 < 0 || record.flag1 > 9) return kPrgWriteFailed;
   // Slots between the end of the file and the record are written empty, so
   // the file never holds a gap of undefined bytes.
+  // They go with the record in one write.
   const int present = records_in_file(a.file);
+  int from = record.number;
+  std::string text;
   if (record.number - 1 > present) {
-    std::string slots;
-    for (int n = present + 1; n < record.number; ++n) slots += empty_slot();
-    if (!a.file.seek(int64_t{present} * kPrgRecordSize) ||
-        !a.file.write(slots.data(), slots.size())) {
-      return kPrgWriteFailed;
-    }
+    from = present + 1;
+    for (int n = from; n < record.number; ++n) text += empty_slot();
   }
-  const std::string text = format_prg_record(record);
-  if (!a.file.seek(int64_t{record.number - 1} * kPrgRecordSize) ||
+  text += format_prg_record(record);
+  if (!a.file.seek(int64_t{from - 1} * kPrgRecordSize) ||
       !a.file.write(text.data(), text.size())) {
     return kPrgWriteFailed;
   }
@@ -351,6 +353,22 @@ int prg_file_open_read(int model, int type, int generation) {
   if (a.file.is_open()) return 1;
   open_current(a);
   return a.file.is_open() ? 1 : 0;
+}
+
+int prg_file_restart(int model, int type, int generation) {
+  Accessor& a = acc();
+  const int g = version_switch() != 0 ? generation : 0;
+  // The file this run opened is still the one on disk: no one else writes
+  // it while its lock is held, and the run's own rewrite or create of it
+  // closes it first. Outside a run, and in the next one, it is opened again.
+  const unsigned long run = platform::folder_index_run();
+  if (a.file.is_open() && run != 0 && a.run == run && model == a.model && type == a.type &&
+      g == a.generation) {
+    count_and_rewind(a);
+    return 1;
+  }
+  close_file(a);
+  return prg_file_open_read(model, type, generation);
 }
 
 short prg_file_io(short op, short mode, const PrgKey& key, PrgRecord& record) {

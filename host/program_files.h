@@ -119,6 +119,12 @@ short prg_file_rewrite(int model, int type, int generation, std::vector<PrgRecor
 // is open, else 0.
 int prg_file_open_read(int model, int type, int generation);
 
+// Opens the program file of model, type and generation number at its start,
+// as closing the accessor's open file and prg_file_open_read do; the one
+// already open stays open, rewound, when this run opened it. 1 when it is
+// open, else 0.
+int prg_file_restart(int model, int type, int generation);
+
 // Opens a program path text for update: mode "r+b" an existing file, any
 // mode not beginning with "r" creates or empties it. Others may read the
 // file, not write it. A file held by another open: with wait 0 the answer

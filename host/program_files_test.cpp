@@ -7,12 +7,15 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "host/directories.h"
 #include "host/error_log.h"
 #include "host/running_dialog_test.h"
+#include "platform/folder_index.h"
 
 namespace qn::host {
 namespace {
@@ -286,6 +289,63 @@ TEST_F(ProgramFiles, MissingFilesAndInternalErrors) {
               prg_file_io(kPrgReadKey, kPrgByNumber, {5, 101, 0, ""}, r);
             }),
             "Internal Error 3 in function pos_at");
+}
+
+// A start keeps the file a run holds open and rewinds it; whatever replaced
+// or emptied the file in between is read, never the former file's bytes.
+TEST_F(ProgramFiles, RestartReadsTheFileAsItIsNow) {
+  enum Runs { kOneRun, kTwoRuns, kNoRun };  // where the two starts fall
+  struct Case {
+    const char* what;
+    Runs runs;
+    std::function<void()> between;
+    std::vector<std::string> read;  // names and numbers from the start
+  } cases[] = {
+      {"nothing changed", kOneRun, [] {}, {"PA1", "PB2", "PC3"}},
+      {"rewritten by the run", kOneRun,
+       [] {
+         std::vector<PrgRecord> records{rec(4, "PX")};
+         ASSERT_EQ(prg_file_rewrite(5, 1, 0, records), kPrgDone);
+       },
+       {"PX4"}},
+      {"emptied by the run", kOneRun, [] { ASSERT_EQ(prg_file_create(5, 1, 0), 1); }, {}},
+      {"replaced between two runs", kTwoRuns,
+       [this] {
+         fs::remove(dir_ / "QNPPRGS.005");
+         put("QNPPRGS.005", format_prg_record(rec(1, "PZ")));
+       },
+       {"PZ1"}},
+      {"replaced outside a run", kNoRun,
+       [this] {
+         fs::remove(dir_ / "QNPPRGS.005");
+         put("QNPPRGS.005", format_prg_record(rec(1, "PZ")) + format_prg_record(rec(2, "PY")));
+       },
+       {"PZ1", "PY2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset_program_files();
+    ASSERT_EQ(prg_file_create(5, 1, 0), 1);
+    add_all({"PA", "PB", "PC"});
+    std::optional<platform::FolderIndexScope> run;
+    if (c.runs != kNoRun) run.emplace();
+    auto read = [] {
+      std::vector<std::string> names;
+      EXPECT_EQ(prg_file_restart(5, 1, 0), 1);
+      PrgRecord r;
+      while (prg_file_io(kPrgNext, 0, {5, 1, 0, ""}, r) == kPrgDone)
+        names.push_back(r.name + std::to_string(r.number));
+      return names;
+    };
+    ASSERT_EQ(prg_file_restart(5, 1, 0), 1);
+    PrgRecord first;
+    ASSERT_EQ(prg_file_io(kPrgNext, 0, {5, 1, 0, ""}, first), kPrgDone);
+    EXPECT_EQ(first.name, "PA");
+    if (c.runs == kTwoRuns) run.reset();
+    c.between();
+    if (c.runs == kTwoRuns) run.emplace();
+    EXPECT_EQ(read(), c.read);
+  }
 }
 
 // --- the shared open ------------------------------------------------------------

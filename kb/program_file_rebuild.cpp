@@ -151,8 +151,7 @@ int prg_file_start(int model, int type, int generator) {
   use_model_program_files();
   model = resolve_model(model);
   PrgRecord none;
-  host::prg_file_io(host::kPrgClose, 0, PrgKey{}, none);
-  if (host::prg_file_open_read(model, type, generator)) return 1;
+  if (host::prg_file_restart(model, type, generator)) return 1;
   if (type >= 100) return 0;
   if (!rbldobj(model, type, generator)) return 0;
   host::prg_file_io(host::kPrgClose, 0, PrgKey{}, none);

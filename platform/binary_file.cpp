@@ -1,6 +1,7 @@
 #include "platform/binary_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,18 @@ int open_path(std::string_view path, int flags) {
     fd = ::open(std::string(path).c_str(), flags | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   return fd;
+}
+
+// The process's id, asked of the system once and again in a forked child:
+// a temporary's name and every look for a pending file need it.
+std::atomic<pid_t> g_pid{0};
+void note_pid() { g_pid.store(::getpid(), std::memory_order_relaxed); }
+pid_t process_id() {
+  static const bool kept = [] {
+    note_pid();
+    return ::pthread_atfork(nullptr, nullptr, note_pid) == 0;
+  }();
+  return kept ? g_pid.load(std::memory_order_relaxed) : ::getpid();
 }
 
 // Writes all of bytes; the system's error number of a failure, else 0.
@@ -328,26 +341,25 @@ class Committer {
   // Gives the job its number and queues it; false (the job untouched) when
   // no thread can be started, and the caller commits the file itself.
   bool hand_over(Job& job) {
-    std::unique_lock lock(mutex_);
-    if (!started_ && !start()) return false;
-    // Each job holds a file's bytes or descriptor: a writer far ahead of
-    // the disk waits.
-    room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
-    job.ticket = ++handed_;
-    job.written = job.fd >= 0;
-    ++pending_names_[name_key(job.path)];
-    pending_.store(handed_ - done_, std::memory_order_release);
-    // One wake-up: a job to write goes to the writing thread, which passes
-    // it on when written; the committer writes it itself without one.
-    const bool to_writer = !job.written && writer_started_;
-    queue_.push_back(std::move(job));
-    if (to_writer) {
-      write_cv_.notify_one();
-    } else if (syncers_ != 0) {
-      sync_cv_.notify_one();
-    } else {
-      work_.notify_one();
+    std::condition_variable* wake = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      if (!started_ && !start()) return false;
+      // Each job holds a file's bytes or descriptor: a writer far ahead of
+      // the disk waits.
+      room_.wait(lock, [this] { return queue_.size() < kMaxQueued; });
+      job.ticket = ++handed_;
+      job.written = job.fd >= 0;
+      ++pending_names_[name_key(job.path)];
+      pending_.store(handed_ - done_, std::memory_order_release);
+      // One wake-up: a job to write goes to the writing thread, which passes
+      // it on when written; the committer writes it itself without one.
+      const bool to_writer = !job.written && writer_started_;
+      queue_.push_back(std::move(job));
+      wake = to_writer ? &write_cv_ : syncers_ != 0 ? &sync_cv_ : &work_;
     }
+    // Woken after the lock is let go, the thread does not wait for it at once.
+    wake->notify_one();
     return true;
   }
 
@@ -398,7 +410,7 @@ class Committer {
   // from it has none, and must not wait for one (at its exit, say).
   bool any_pending() const {
     return pending_.load(std::memory_order_acquire) != 0 &&
-           owner_.load(std::memory_order_acquire) == ::getpid();
+           owner_.load(std::memory_order_acquire) == process_id();
   }
 
   static constexpr size_t kMaxQueued = 64;
@@ -419,7 +431,7 @@ class Committer {
       return false;
     }
     started_ = true;
-    owner_.store(::getpid(), std::memory_order_release);
+    owner_.store(process_id(), std::memory_order_release);
     sync_at_exit();
     // A second thread creates and writes the files ahead of the committer,
     // so that the making of a file's inode overlaps the wait for the disk
@@ -634,7 +646,7 @@ bool AtomicFileWriter::create(std::string_view path) {
   // Hidden and per writer, so no listing of the folder's own names takes
   // it for one of them and two writers never share it.
   temp_ = (folder == "/" ? std::string() : folder) + "/." + name + "." +
-          std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+          std::to_string(process_id()) + "-" + std::to_string(serial++) + ".tmp";
   if (defer_folder_sync_) {
     // The committer makes the temporary: the bytes wait in memory. What
     // would refuse it for certain is told here, as a create would.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -110,6 +111,33 @@ TEST_F(AtomicFile, ReplacesWholeOrNotAtAll) {
 
   EXPECT_FALSE(write_file_atomically((dir_ / "missing" / "x").string(), "x", &error));
   EXPECT_NE(error.find("missing/x"), std::string::npos) << error;
+}
+
+// Two writers never share a temporary: a child forked by a process that
+// has written a file names its temporaries after itself.
+TEST_F(AtomicFile, AForkedChildNamesItsTemporariesAfterItself) {
+  auto temporary_of = [this](pid_t pid) {
+    const std::string part = "." + std::to_string(pid) + "-";
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      const std::string name = e.path().filename().string();
+      if (name.starts_with(".state.ari.") && name.find(part) != std::string::npos) return true;
+    }
+    return false;
+  };
+  {
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.create(target_));
+    EXPECT_TRUE(temporary_of(::getpid()));
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    AtomicFileWriter w;
+    ::_exit(w.create(target_) && temporary_of(::getpid()) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // A write that fails half way (the file-size limit stands in for a full

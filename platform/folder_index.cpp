@@ -36,6 +36,8 @@ struct Index {
 
 std::mutex g_mutex;
 std::unique_ptr<Index> g_index;
+unsigned long g_run = 0;  // that of g_index; the runs are counted from 1
+unsigned long g_runs = 0;
 
 // The working folder of the index. Called under the lock with an index in
 // force.
@@ -125,12 +127,18 @@ bool split(std::string_view path, std::string& folder, std::string& name) {
 FolderIndexScope::FolderIndexScope() {
   std::lock_guard lock(g_mutex);
   owner_ = !g_index;
-  if (owner_) g_index = std::make_unique<Index>();
+  if (owner_) {
+    g_index = std::make_unique<Index>();
+    g_run = ++g_runs;
+  }
 }
 
 FolderIndexScope::~FolderIndexScope() {
   std::lock_guard lock(g_mutex);
-  if (owner_) g_index.reset();
+  if (owner_) {
+    g_index.reset();
+    g_run = 0;
+  }
 }
 
 std::string indexed_working_dir() {
@@ -146,6 +154,11 @@ void note_directory_changed() {
 bool folder_index_active() {
   std::lock_guard lock(g_mutex);
   return g_index != nullptr;
+}
+
+unsigned long folder_index_run() {
+  std::lock_guard lock(g_mutex);
+  return g_run;
 }
 
 std::string find_name_ignoring_case(std::string_view dir, std::string_view name) {

@@ -37,6 +37,10 @@ class FolderIndexScope {
 
 // True while an index is in force.
 bool folder_index_active();
+// The number of the run whose index is in force, a new one for each scope
+// that puts one in force; 0 without one. What a run keeps open between its
+// objects may be kept only while this stays the same.
+unsigned long folder_index_run();
 
 // The entry of folder `dir` (a file-system path; empty for the current
 // folder) whose name equals `name` ignoring case (Windows-1252), the smallest

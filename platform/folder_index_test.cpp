@@ -58,7 +58,18 @@ TEST_F(FolderIndexTest, AnswersLikeTheFileSystem) {
 // Inside a run a folder is read once: what others change later is not seen,
 // while the program's own creates and deletes are.
 TEST_F(FolderIndexTest, ReadOnceAndKeptTrueByOwnChanges) {
+  EXPECT_EQ(folder_index_run(), 0u);
+  unsigned long before = 0;
+  {
+    FolderIndexScope earlier;
+    before = folder_index_run();
+    EXPECT_NE(before, 0u);
+  }
+  EXPECT_EQ(folder_index_run(), 0u);
   FolderIndexScope scope;
+  const unsigned long run = folder_index_run();
+  EXPECT_NE(run, 0u);
+  EXPECT_NE(run, before);  // each run its own number
   EXPECT_THAT(names("*.txt"), ElementsAre("c.txt"));
   std::ofstream(dir_ + "outside.txt") << "x";
   EXPECT_THAT(names("*.txt"), ElementsAre("c.txt"));
@@ -73,8 +84,10 @@ TEST_F(FolderIndexTest, ReadOnceAndKeptTrueByOwnChanges) {
   {
     FolderIndexScope inner;  // keeps the run's index
     EXPECT_THAT(names("*.txt"), ElementsAre("d.txt", "New.txt"));
+    EXPECT_EQ(folder_index_run(), run);
   }
   EXPECT_TRUE(folder_index_active());
+  EXPECT_EQ(folder_index_run(), run);
   // Relative and absolute spellings of a folder are one folder.
   const fs::path old = fs::current_path();
   fs::current_path(dir_);
