@@ -263,7 +263,9 @@ TEST(Variables, TargetReferenceTellsWhetherAReadAgainRecords) {
     EXPECT_EQ(settled, c.settled);
     const std::string once = f.all("fld_to_dcl_i", 3);
     EXPECT_EQ(var_target_ref(f.run, t("a"), t("[]"), "dec"), "CustName");
-    if (settled) EXPECT_EQ(f.all("fld_to_dcl_i", 3), once);
+    if (settled) {
+      EXPECT_EQ(f.all("fld_to_dcl_i", 3), once);
+    }
   }
 }
 
