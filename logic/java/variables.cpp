@@ -478,11 +478,13 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
 // reference alone decides already known (no is_i/2 clause exists here).
 // The entry notes the generation its name was found settled at; recording
 // may declare other names and drop the entry, so it is found again after.
-void record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
-  if (!c.field) return;
+// True where the entry is left noted so: read again now, the reference
+// would record nothing.
+bool record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
+  if (!c.field) return true;
   RecordedVars& r = recorded_vars(run);
   const uint64_t now = decl_generation(run, r);
-  if (c.settled_at == now) return;
+  if (c.settled_at == now) return true;
   const Term decl = c.decl;
   if (!known_settled(run, decl)) {
     // The name's first description, where the entry read it, is the one
@@ -490,13 +492,16 @@ void record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
     const std::optional<Term> desc = c.desc;
     bool settled = false;
     record_decl(run, name, decl, "s", desc ? &*desc : nullptr, &settled);
-    if (!settled && !record_settled(run, decl)) return;
+    if (!settled && !record_settled(run, decl)) return false;
     remember_settled(run, decl);
   }
   const auto settled = r.settled.find(decl);
   const auto entry = r.refs.find(name);
-  if (settled != r.settled.end() && entry != r.refs.end() && entry->second.decl == decl)
+  if (settled != r.settled.end() && entry != r.refs.end() && entry->second.decl == decl) {
     entry->second.settled_at = settled->second;
+    return entry->second.settled_at == decl_generation(run, r);
+  }
+  return false;
 }
 
 // The generation of the descriptions at their stamp Attri.
@@ -623,13 +628,18 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   return type;
 }
 
-std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope) {
+std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::string_view scope,
+                           bool* settled) {
+  if (settled) *settled = false;
   if (levels.is_nil()) {
     if (CachedRef* c = cached_ref(run, name)) {
       // Recording may declare other names and drop the entry: the
       // reference is read first.
       std::string ref = c->ref;
-      if (scope != "nodec") record_cached_ref_decl(run, name, *c);
+      if (scope != "nodec") {
+        const bool kept = record_cached_ref_decl(run, name, *c);
+        if (settled) *settled = kept;
+      }
       return ref;
     }
   }

@@ -56,8 +56,11 @@ std::optional<std::string> auxname(Run& run, const engine::Term& att);
 // reference is recorded with kind s as the declared name of the variable
 // (fld_to_dcl_i(Reference, s, [Name | _])), so the class declares what the
 // code uses; a reference that is no Java identifier records nothing.
+// Where Settled is given, it is set true where reading the reference again
+// now, with the facts as this call leaves them, would record nothing more
+// (its declaration is known settled), and false where that is not known.
 std::string var_target_ref(Run& run, const engine::Term& name, const engine::Term& levels,
-                           std::string_view scope);
+                           std::string_view scope, bool* settled = nullptr);
 // The type Read gives for a variable, kept per name as var_target_ref/4
 // keeps references: while the descriptions (attri_i/2) and the model's
 // number are unchanged, and only where no name is defined by an expression

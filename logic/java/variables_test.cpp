@@ -239,6 +239,36 @@ TEST(Variables, TargetReferencesRecordAsTheDeclarationsChange) {
             "fld_to_dcl_i('CustName',s,[a,char,30,0,1]) ");
 }
 
+// A read of a reference tells whether reading it again would record
+// anything more: where it says not, the second read leaves the declarations
+// as they are.
+TEST(Variables, TargetReferenceTellsWhetherAReadAgainRecords) {
+  struct Case {
+    const char* name;
+    const char* facts;
+    bool settled;
+  } cases[] = {
+      {"recorded by the read", "", true},
+      {"recorded before", "fld_to_dcl_i('CustName', s, [a, char, 30, 0, 1]). ", true},
+      {"held by the class", "fld_to_dcl_i('CustName', h, [a, char, 30, 0, 1]). ", true},
+      {"declared first with another kind", "fld_to_dcl_i('CustName', p, [a, char, 30, 0, 1]). ",
+       false},
+      {"a program with a name defined by an expression", "is_i(b, [t(a, 23)]). ", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f("attri_i(a, ['CustName', char, 30, 0, '', 1]). " + std::string(c.facts));
+    bool settled = !c.settled;
+    EXPECT_EQ(var_target_ref(f.run, t("a"), t("[]"), "dec", &settled), "CustName");
+    EXPECT_EQ(settled, c.settled);
+    const std::string once = f.all("fld_to_dcl_i", 3);
+    EXPECT_EQ(var_target_ref(f.run, t("a"), t("[]"), "dec"), "CustName");
+    if (settled) {
+      EXPECT_EQ(f.all("fld_to_dcl_i", 3), once);
+    }
+  }
+}
+
 TEST(Variables, ReadCommittedMatrix) {
   struct Case {
     std::string facts;

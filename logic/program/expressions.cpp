@@ -1445,7 +1445,8 @@ Term nullvalue_tokens(const Term& att) {
 bool assign_empty_value(Run& run, const Term& name, const Term& att) {
   // The steps of assign_var/2 with these tokens, in their order, as
   // plain_value/4 reads them.
-  auto ref = typed::var_target_ref(run, name);
+  bool settled = false;
+  auto ref = typed::var_target_ref(run, name, &settled);
   if (!ref) return false;
   reset_exp_state(run);
   const OptType own = var_type(run, name);
@@ -1454,6 +1455,12 @@ bool assign_empty_value(Run& run, const Term& name, const Term& att) {
   // A program named nullvalue makes it a call.
   if (get_external_program(run, "nullvalue")) {
     return assign_value(run, t, nullvalue_tokens(att), name, *ref, {}, kTokVariable, &own);
+  }
+  // The attribute's reference is read as the translator reads nullvalue('s
+  // argument: not again where it is the name's own and reading it again
+  // would record nothing.
+  if (att == name && settled) {
+    return assign_text(run, t, name, *ref, JavaText{{empty_value(own)}, own}, kTokVariable);
   }
   typed::var_target_ref(run, att);
   const OptType type = att == name ? own : var_type(run, att);

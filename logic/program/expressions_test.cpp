@@ -596,6 +596,9 @@ TEST(Expressions, AnEmptyStartValueIsTheAssignmentOfNullvalue) {
        {"Name = \"\" ;", "edtName.setValue(Name);"}},
       {"an auxiliary takes its attribute's empty value", "", "&B", "&Name", {}},
       {"a name without a description", "", "&Z", "&Z", {}},
+      {"a variable with an auxiliary name", "p_auxname('&A', 'Ax'). ", "&A", "&A", {"Ax = 0 ;"}},
+      {"a variable its caller declares", "fld_to_dcl_i('A', u, ['&A', int, 5, 0, 0]). ", "&A",
+       "&A", {"A = 0 ;"}},
       {"a program named nullvalue", "external_program_i('NULLVALUE', dll, ['n.exe']). ", "&A",
        "&A", {}},
   };

@@ -17,6 +17,11 @@ std::optional<std::string> var_target_ref(Run& run, const Term& name) {
   if (ref.empty()) return std::nullopt;
   return ref;
 }
+std::optional<std::string> var_target_ref(Run& run, const Term& name, bool* settled) {
+  std::string ref = logic::var_target_ref(run, name, Term::nil(), "dec", settled);
+  if (ref.empty()) return std::nullopt;
+  return ref;
+}
 
 std::optional<std::string> temp_var(Run& run, const TypeDesc& type) {
   return logic::temp_var(run, "u", type_term(type));

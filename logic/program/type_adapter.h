@@ -21,6 +21,9 @@ namespace qn::logic::typed {
 // var_target_ref/4 (Name, no levels, scope dec): the Java reference of a
 // variable or attribute, recorded as a variable of the program.
 std::optional<std::string> var_target_ref(Run& run, const engine::Term& name);
+// The same; Settled tells whether reading it again now would record nothing
+// more (see logic::var_target_ref/5).
+std::optional<std::string> var_target_ref(Run& run, const engine::Term& name, bool* settled);
 // temp_var/3 with usage u: a temporary of the type, marked used.
 std::optional<std::string> temp_var(Run& run, const TypeDesc& type);
 // cast_expr/3: the numeric cast of an expression to the type.
