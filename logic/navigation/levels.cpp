@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -677,19 +678,78 @@ bool each_break_group(Run& run, const Term& level, const Term& c2, const Term& c
   return ok;
 }
 
+namespace {
+
+// A group as written (a number as its digits, which is how it writes).
+std::string group_key(const Term& group) {
+  return group.is_int() ? std::to_string(group.as_int()) : engine::write(group);
+}
+
+// Where the numbered lines of a level stand: its first line, and the first
+// and last line of each of its groups (by the group as written).
+struct LineSpan {
+  std::optional<int64_t> first;
+  std::unordered_map<std::string, std::pair<int64_t, int64_t>> groups;
+
+  void add(const Term& line) {
+    if (!line.arg(1).is_int()) return;
+    const int64_t n = line.arg(1).as_int();
+    first = first ? std::min(*first, n) : n;
+    auto [g, fresh] = groups.try_emplace(group_key(line.arg(3)), n, n);
+    if (!fresh) {
+      g->second.first = std::min(g->second.first, n);
+      g->second.second = std::max(g->second.second, n);
+    }
+  }
+};
+
+// The spans of every level, read from all the lines at once. Each level
+// asks for its own and for those of every level under it, and its parent
+// asked before: the fact base keeps them until the lines change. A line
+// whose level is not given in full belongs to any level that unifies with
+// it; then each level reads its lines itself (`ground` is false).
+struct LineSpans {
+  bool ground = true;
+  std::unordered_map<Term, LineSpan> levels;
+};
+
+std::shared_ptr<const LineSpans> line_spans(Run& run) {
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("level_line_spans");
+  return run.facts().derived<LineSpans>(kLines, kTag, [](const std::vector<Term>& lines) {
+    LineSpans s;
+    for (const Term& l : lines) {
+      if (l.arg(2).has_vars()) {
+        s.ground = false;
+        s.levels.clear();
+        break;
+      }
+      s.levels[l.arg(2)].add(l);
+    }
+    return s;
+  });
+}
+
+// The spans of one level: from the kept ones, or read into `own`.
+const LineSpan& level_span(Run& run, const LineSpans& spans, const Term& level, LineSpan& own) {
+  static const LineSpan kNone;
+  if (spans.ground && !level.has_vars()) {
+    auto it = spans.levels.find(level);
+    return it == spans.levels.end() ? kNone : it->second;
+  }
+  for (const Term& l : level_lines(run, level)) own.add(l);
+  return own;
+}
+
+}  // namespace
+
 bool gen_groups_and_levels(Run& run, const Term& level, const Term& sel, const Term& c2,
                            const Term& c3, const Term& c4) {
+  // Held for the call: the levels written below must not drop it.
+  const auto spans = line_spans(run);
   // The first and last line of each group of the level.
-  std::unordered_map<std::string, int64_t> first_of_group, last_of_group;
-  for (const Term& l : level_lines(run, level)) {
-    if (!l.arg(1).is_int()) continue;
-    const int64_t n = l.arg(1).as_int();
-    const std::string g = engine::write(l.arg(3));
-    auto [f, fresh] = first_of_group.try_emplace(g, n);
-    if (!fresh) f->second = std::min(f->second, n);
-    auto [e, new_last] = last_of_group.try_emplace(g, n);
-    if (!new_last) e->second = std::max(e->second, n);
-  }
+  LineSpan read_here;
+  const auto& groups = level_span(run, *spans, level, read_here).groups;
   // The first line of a level under this one: its own or its levels'.
   auto subtree_first = [&](const Term& top) {
     std::optional<int64_t> first;
@@ -699,9 +759,9 @@ bool gen_groups_and_levels(Run& run, const Term& level, const Term& sel, const T
       const Term l = todo.back();
       todo.pop_back();
       if (!seen.insert(engine::write(l)).second) continue;
-      for (const Term& line : level_lines(run, l)) {
-        if (line.arg(1).is_int())
-          first = first ? std::min(*first, line.arg(1).as_int()) : line.arg(1).as_int();
+      LineSpan read_there;
+      if (auto f = level_span(run, *spans, l, read_there).first) {
+        first = first ? std::min(*first, *f) : *f;
       }
       for (const Term& b : clauses_by_arg(run, "break_i", 5, 3, l)) {
         if (!(b.arg(1) == l)) todo.push_back(b.arg(1));
@@ -725,8 +785,8 @@ bool gen_groups_and_levels(Run& run, const Term& level, const Term& sel, const T
   };
   auto add_groups = [&] {
     for (const Term& g : clauses_by_arg(run, "b_group_i", 6, 1, level)) {
-      auto f = first_of_group.find(engine::write(g.arg(2)));
-      add(f == first_of_group.end() ? std::nullopt : std::optional<int64_t>(f->second), g);
+      auto f = groups.find(group_key(g.arg(2)));
+      add(f == groups.end() ? std::nullopt : std::optional<int64_t>(f->second.first), g);
     }
   };
   // The top navigations and the groups of level 0 go by their first lines.
@@ -761,10 +821,10 @@ bool gen_groups_and_levels(Run& run, const Term& level, const Term& sel, const T
   for (size_t i = 0; i < pieces.size(); ++i) {
     const Term& f = pieces[i].fact;
     if (f.functor() != "b_group_i" || !(f.arg(3) == "lit")) continue;
-    auto last = last_of_group.find(engine::write(f.arg(2)));
-    if (last == last_of_group.end()) continue;
+    auto span = groups.find(group_key(f.arg(2)));
+    if (span == groups.end()) continue;
     auto within = first_level_after(pieces[i].first);
-    if (within == levels.end() || pieces[*within].first >= last->second) continue;
+    if (within == levels.end() || pieces[*within].first >= span->second.second) continue;
     std::vector<Term> items = rpt_group_items(run, level, f.arg(2));
     if (items.size() < 2) continue;
     const Term lo = items.front().list_items()[1], hi = items.back().list_items()[1];

@@ -365,3 +365,58 @@ TEST(Navigation, ALevelConditionWaitsForTheReadOfItsColumn) {
 
 }  // namespace
 }  // namespace qn::logic
+
+namespace qn::logic {
+namespace {
+
+using navtest::Fixture;
+using navtest::Lines;
+using navtest::t;
+
+// The groups of level 0 and the levels under it run in the order of their
+// first lines, a level's first line being the first of its own or of the
+// levels under it (the first listed first when two are alike). A line added
+// later moves its level: the lines' places, kept between levels, are read
+// again. A line of no given level is a line of every level.
+TEST(Navigation, GroupsAndLevelsGoByTheirFirstLines) {
+  const std::string kLevels =
+      kProc +
+      "b_group_i(0, 1, cmd, 0, 0, 0). b_group_i(2, 1, cmd, 0, 0, 0). "
+      "break_i(1, rpt, 0, 0, 0). break_i(2, rpt, 1, 0, 0). "
+      "b_line_i(3, 0, 1, cmd, 0, [t(code, 166), t('A();', 3)]). "
+      "b_line_i(5, 2, 1, cmd, 0, [t(code, 166), t('B();', 3)]). ";
+  // The code lines written since `before`, without the comments around them.
+  const auto write = [](Fixture& f) {
+    const size_t before = f.lines().size();
+    EXPECT_TRUE(gen_groups_and_levels(f.run, t("0"), t("[]"), t("true"), t("'R'"), t("[]")));
+    Lines code;
+    const Lines all = f.lines();
+    for (size_t i = before; i < all.size(); ++i) {
+      if (!all[i].starts_with("/*")) code.push_back(all[i]);
+    }
+    return code;
+  };
+  const std::string kLineC = "b_line_i(1, 2, 1, cmd, 0, [t(code, 166), t('C();', 3)]). ";
+  const std::string kLineD = "b_line_i(0, _, 1, cmd, 0, [t(code, 166), t('D();', 3)]). ";
+  struct Case {
+    const char* name;
+    std::string lines;
+    Lines expected;
+  } cases[] = {
+      {"group first", "", {"A();", "B();"}},
+      {"level first", kLineC, {"C();", "B();", "A();"}},
+      {"line of every level", kLineD, {"D();", "B();", "D();", "A();"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f(kLevels + c.lines);
+    EXPECT_EQ(write(f), c.expected);
+  }
+  Fixture f(kLevels);
+  EXPECT_EQ(write(f), (Lines{"A();", "B();"}));
+  ASSERT_TRUE(f.eng.consult_text(kLineC, false));
+  EXPECT_EQ(write(f), (Lines{"C();", "B();", "A();"}));
+}
+
+}  // namespace
+}  // namespace qn::logic

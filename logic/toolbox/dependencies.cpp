@@ -1,5 +1,7 @@
 #include "logic/toolbox/dependencies.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "logic/core/java_naming.h"
@@ -54,11 +56,40 @@ std::string location_of(const std::vector<Term>& l) {
 
 }  // namespace
 
-std::string cur_pgm_name(Run& run) {
+namespace {
+
+std::string read_pgm_name(Run& run) {
   auto spec = spec_list(run);
   if (!spec) return "";
   const auto s = spec->list_items();
   return s.size() > 3 ? kind_pgm_name(run, text_of(s[3])) : "";
+}
+
+// The name, asked by every step that records the object's dependencies:
+// kept while the object (spec_i/1), its rules (rule_i/2, a stub or its
+// program type) and the reorganisation flag (gen_reo_i/0) stand.
+struct PgmNameMemo {
+  mutable uint64_t rules = 0, reorg = 0;
+  mutable std::optional<std::string> name;
+};
+
+const engine::PredKey kSpecKey{engine::Atom("spec_i"), 1};
+const engine::PredKey kRulesKey{engine::Atom("rule_i"), 2};
+const engine::PredKey kReorgKey{engine::Atom("gen_reo_i"), 0};
+const engine::Atom kPgmNameTag("cur_pgm_name");
+
+}  // namespace
+
+std::string cur_pgm_name(Run& run) {
+  const auto memo = run.facts().derived<PgmNameMemo>(
+      kSpecKey, kPgmNameTag, [](const std::vector<Term>&) { return PgmNameMemo{}; });
+  const uint64_t rules = run.facts().stamp(kRulesKey), reorg = run.facts().stamp(kReorgKey);
+  if (!memo->name || memo->rules != rules || memo->reorg != reorg) {
+    memo->name = read_pgm_name(run);
+    memo->rules = rules;
+    memo->reorg = reorg;
+  }
+  return *memo->name;
 }
 
 bool add_object_dependency(Run& run, const Term& cls) {

@@ -96,5 +96,32 @@ TEST(Dependencies, StepsBeforeAnObject) {
   }
 }
 
+// The program's name follows the object, its rules and the reorganisation
+// flag as they change, asked again after each change.
+TEST(Dependencies, ProgramNameFollowsTheObject) {
+  Fixture f(kProc);
+  struct Step {
+    const char* what;
+    const char* retract;  // a fact retracted first, or ""
+    const char* facts;    // facts consulted then
+    const char* expected;
+  } steps[] = {
+      {"the object", "", "", "pprintinv"},
+      {"a stub rule", "", "rule_i(0, stub(wqn)). ", "printinv"},
+      {"the stub gone", "rule_i(0, stub(wqn))", "", "pprintinv"},
+      {"a reorganisation", "", "gen_reo_i. ", "printinv"},
+      {"a main program", "", "rule_i(0, prop('PGMTYPE', main)). ", "aprintinv"},
+      {"another object", "spec_i(_)", "spec_i([wbp, 4, 'Orders', 'Orders', 0, 0]). ", "orders"},
+  };
+  for (const auto& s : steps) {
+    if (*s.retract) f.eng.facts().retract(t(s.retract));
+    if (*s.facts) {
+      ASSERT_TRUE(f.eng.consult_text(s.facts, false)) << s.what;
+    }
+    EXPECT_EQ(cur_pgm_name(f.run), s.expected) << s.what;
+    EXPECT_EQ(cur_pgm_name(f.run), s.expected) << s.what;
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic
