@@ -154,7 +154,7 @@ struct SeudoMemo {
   // What the check before a write makes of a read, all but its cursor and
   // its message: the update and the delete of a level write the same check.
   struct Check {
-    Term lock, seek;
+    Term lock = Term::nil(), seek;
     std::vector<Term> columns;
     std::vector<std::string> comparisons;
   };
@@ -443,9 +443,10 @@ bool seudo_check(Run& run, const Term& level) {
     } else {
       // The re-read, read-only; a table the level updates is read with its
       // lock flags.
-      check.lock = run.facts().exists(fact("upd_i", {level, table, var(), var()}))
-                       ? Term::list({num(1), str(tbl_short_name(run, table, model).value_or("")), num(2)})
-                       : Term::nil();
+      if (run.facts().exists(fact("upd_i", {level, table, var(), var()}))) {
+        check.lock =
+            Term::list({num(1), str(tbl_short_name(run, table, model).value_or("")), num(2)});
+      }
       // A read without pseudo attributes still tests that its row is there:
       // it selects the columns of its keys (a SELECT needs one).
       check.seek = read_seek(run, level, a);
@@ -456,8 +457,8 @@ bool seudo_check(Run& run, const Term& level) {
       }
     }
     const Term& lock = check.lock;
-    ok = ok && gen_level_read(run, atom("n1"), table, Term::list(check.columns), level, check.seek, lock,
-                              Term::nil());
+    ok = ok && gen_level_read(run, atom("n1"), table, Term::list(check.columns), level,
+                              check.seek, lock, Term::nil());
     // A row another user holds locked was not read: the lock test's message
     // says so, and the row's comparisons are made only in its else branch.
     if (lock.is_cons()) ok = ok && emit_else(run);

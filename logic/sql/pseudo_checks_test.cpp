@@ -222,13 +222,15 @@ TEST(PseudoChecks, CheckBeforeTheUpdate) {
 TEST(PseudoChecks, TheCheckFollowsItsFacts) {
   const std::string facts = kLevel +
                             "spec_i([trn, 6, 'C', 'Customer']). model_num_i(1). "
-                            "rule_i(0, prop('PSEUDO_CHECK', \"ALL\")). attri_i('Mode', ['Mode', char, 3, 0, '']).";
+                            "rule_i(0, prop('PSEUDO_CHECK', \"ALL\")). "
+                            "attri_i('Mode', ['Mode', char, 3, 0, '']).";
   // The lines of a check from the given line on, its cursors' numbers left out.
   const auto check = [](Fixture& f, size_t from) {
     EXPECT_TRUE(seudo_check(f.run, num(1)));
     const Lines all = f.lines();
     std::string out;
-    for (size_t i = from; i < all.size(); ++i) out += std::regex_replace(all[i], std::regex("T[0-9]+"), "T#") + "\n";
+    for (size_t i = from; i < all.size(); ++i)
+      out += std::regex_replace(all[i], std::regex("T[0-9]+"), "T#") + "\n";
     return out;
   };
   struct Step {
@@ -239,7 +241,8 @@ TEST(PseudoChecks, TheCheckFollowsItsFacts) {
       {"nothing changes", "", ""},
       {"a read loads one more attribute", "", "v_i(t, o, 1, [regname])"},
       {"the level updates no table: no lock test", "upd_i(_, _, _, _)", ""},
-      {"the level's key grows", "level_i(_, _)", "level_i(1, [1, [1, 6], [custid, regid], [], 0, 0, [], 0, 0, []])"},
+      {"the level's key grows", "level_i(_, _)",
+       "level_i(1, [1, [1, 6], [custid, regid], [], 0, 0, [], 0, 0, []])"},
   };
   Fixture plain(facts);
   const std::string unchanged = check(plain, 0);
