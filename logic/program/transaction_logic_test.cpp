@@ -316,5 +316,24 @@ TEST(TransactionLogic, ConstantAssignmentWritesWhatTheTranslatorWrites) {
   }
 }
 
+TEST(TransactionLogic, MessageTextsAreKeptWhileTheExternalProgramsStand) {
+  // trn::qnmsg keeps the Java of each key for the run: it must write what
+  // the translator writes, and write anew once the model names an external
+  // program qnmsg (a program call then).
+  Fixture f(kCustomer);
+  const auto general = [&](const char* key) {
+    const Term toks = Term::list({trn::tk("qnmsg(", kTokFunction),
+                                  trn::tc(std::string("'") + key + "'"), trn::tk(")", kTokClose)});
+    const auto java = exp_to_java(f.run, toks, {});
+    return java ? join_pieces(java->pieces) : std::string("\"\"");
+  };
+  const char* keys[] = {"noupdate", "keynfound", "noupdate"};
+  for (const char* key : keys) EXPECT_EQ(trn::qnmsg(f.run, key), general(key)) << key;
+  const std::string before = trn::qnmsg(f.run, "noupdate");
+  f.run.facts().assertz(*engine::parse_term("external_program_i('QNMSG', dll, ['qnmsg.exe'])"));
+  for (const char* key : keys) EXPECT_EQ(trn::qnmsg(f.run, key), general(key)) << key;
+  EXPECT_NE(trn::qnmsg(f.run, "noupdate"), before);
+}
+
 }  // namespace
 }  // namespace qn::logic

@@ -78,7 +78,6 @@ struct MemoData {
     std::vector<Piece> lines[2];
   };
   std::unordered_map<Term, Cond> conds;
-  std::unordered_map<std::string, std::string> messages;
   std::unordered_map<Term, std::optional<JavaText>> kept;
 };
 
@@ -206,7 +205,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
 
 Memo::Memo(Run& run) {
   if (memo_of(run)) return;
-  data_ = new MemoData{&run, {}, {}, {}};
+  data_ = new MemoData{&run, {}, {}};
   outer_ = g_memo;
   g_memo = static_cast<MemoData*>(data_);
 }
@@ -265,17 +264,31 @@ bool set_toks(Run& run, std::string_view name, const Term& tokens) {
 }
 bool comment(Run& run, std::string_view text) { return emit_comment(run, {Piece(text)}); }
 
+namespace {
+
+// The Java of each message read by its key. qnmsg('Key') is written from
+// the key alone, unless the model names an external program qnmsg (its
+// call is then a program call): the texts are kept for the whole run while
+// the external programs stay as they are.
+struct MessageJava {
+  mutable std::unordered_map<std::string, std::string> texts;
+};
+
+}  // namespace
+
 std::string qnmsg(Run& run, std::string_view key) {
-  MemoData* memo = memo_of(run);
-  if (memo) {
-    auto it = memo->messages.find(std::string(key));
-    if (it != memo->messages.end()) return it->second;
-  }
-  const Term toks = Term::list({tk("qnmsg(", kTokFunction), tc("'" + std::string(key) + "'"),
+  static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
+  static const engine::Atom kTag("trn_qnmsg_java");
+  const auto kept = run.facts().derived<MessageJava>(
+      kExternal, kTag, [](const std::vector<Term>&) { return MessageJava(); });
+  thread_local std::string name;
+  name.assign(key);
+  if (auto it = kept->texts.find(name); it != kept->texts.end()) return it->second;
+  const Term toks = Term::list({tk("qnmsg(", kTokFunction), tc("'" + name + "'"),
                                 tk(")", kTokClose)});
   auto java = exp_to_java(run, toks, {});
   std::string text = java ? join_pieces(java->pieces) : std::string("\"\"");
-  if (memo) memo->messages.emplace(std::string(key), text);
+  kept->texts.emplace(name, text);
   return text;
 }
 std::optional<JavaText> kept_java(Run& run, const Term& tokens) {

@@ -2,7 +2,7 @@
 // the conditions and assignments they build (translated by the expression
 // writer like any rule's), routine starts and ends, calls and messages.
 // Private to the transaction writers (logic/program's transaction files, the
-// transaction class and its standard buttons).
+// transaction class and its standard buttons, the pseudo change checks).
 #pragma once
 
 #include <initializer_list>
@@ -38,7 +38,7 @@ engine::Term is_not(std::string_view name, std::string_view value);
 // Conditions joined by a logical operator (".AND.", ".OR."); one is itself.
 engine::Term joined(const std::vector<engine::Term>& conds, std::string_view op);
 
-// While a Memo lives, the Java of the conditions and messages the
+// While a Memo lives, the Java of the conditions the
 // transaction writes again and again is kept for the run it was made with
 // (one memo at a time: a memo made inside another for the same run adds
 // nothing). Conditions are written again only while their variables keep
@@ -75,7 +75,8 @@ bool while_(Run& run, const engine::Term& cond);
 bool set(Run& run, std::string_view name, std::string_view constant);
 bool set_toks(Run& run, std::string_view name, const engine::Term& tokens);
 bool comment(Run& run, std::string_view text);
-// The Java of qnmsg(<key>), and an error or status message of it.
+// The Java of qnmsg(<key>), kept for the run while its external programs
+// stand, and an error or status message of it.
 std::string qnmsg(Run& run, std::string_view key);
 bool error_msg(Run& run, std::string_view key, const engine::Term& atts = engine::Term::nil());
 bool status_msg(Run& run, std::string_view key);

@@ -22,6 +22,7 @@
 #include "logic/navigation/program_props.h"
 #include "logic/navigation/table_access.h"
 #include "logic/program/expressions.h"
+#include "logic/program/trn_code.h"
 #include "logic/sql/cursors.h"
 #include "logic/sql/sql_statements.h"
 #include "logic/toolbox/declarations.h"
@@ -95,6 +96,10 @@ struct RowColumns {
   std::string row;
 };
 
+// "if (Mode <> 'INS')": the save routine and every check test it, as the
+// transaction's routines do (translated once while they are written).
+bool if_not_inserting(Run& run) { return trn::if_(run, trn::is_not("Mode", "'INS'")); }
+
 // "A differs from B" by the attribute's type.
 std::string differs(Run& run, const Term& att, const std::string& a, const std::string& b) {
   const OptType t = var_type(run, att);
@@ -134,8 +139,8 @@ namespace {
 // save routine, each update and delete check). They are kept by level and
 // read while what they are made of stays as it is: the program (spec_i/1,
 // the derived value's own), the actions and what they load (a_i/6, v_i/4),
-// the levels' selections (ta_i/2), the updates (upd_i/4) and the option
-// (seudo_option_i/1).
+// the levels' selections (ta_i/2), the updates (upd_i/4), the option
+// (seudo_option_i/1) and the levels (level_i/2: their keys and tables).
 struct SeudoMemo {
   struct Key {
     Term level, action;
@@ -146,18 +151,31 @@ struct SeudoMemo {
       return std::hash<Term>()(k.level) * 31 + std::hash<Term>()(k.action);
     }
   };
-  mutable std::array<uint64_t, 5> stamps{};
+  // What the check before a write makes of a read, all but its cursor and
+  // its message: the update and the delete of a level write the same check.
+  struct Check {
+    Term lock = Term::nil(), seek;
+    std::vector<Term> columns;
+    std::vector<std::string> comparisons;
+  };
+  void drop() const {
+    reads.clear();
+    atts.clear();
+    checks.clear();
+  }
+  mutable std::array<uint64_t, 6> stamps{};
   mutable std::unordered_map<Term, std::vector<Term>> reads;
   mutable std::unordered_map<Key, std::vector<Term>, Hash> atts;
+  mutable std::unordered_map<Key, Check, Hash> checks;
 };
 
-std::array<uint64_t, 5> seudo_stamps(const Run& run) {
+std::array<uint64_t, 6> seudo_stamps(const Run& run) {
   static const engine::PredKey kActions{engine::Atom("a_i"), 6}, kLoads{engine::Atom("v_i"), 4},
       kSelections{engine::Atom("ta_i"), 2}, kUpdates{engine::Atom("upd_i"), 4},
-      kOption{engine::Atom("seudo_option_i"), 1};
+      kOption{engine::Atom("seudo_option_i"), 1}, kLevels{engine::Atom("level_i"), 2};
   const auto& facts = run.facts();
   return {facts.stamp(kActions), facts.stamp(kLoads), facts.stamp(kSelections), facts.stamp(kUpdates),
-          facts.stamp(kOption)};
+          facts.stamp(kOption), facts.stamp(kLevels)};
 }
 
 const SeudoMemo& seudo_memo(const Run& run) {
@@ -167,8 +185,7 @@ const SeudoMemo& seudo_memo(const Run& run) {
       run.facts().derived<SeudoMemo>(kSpec, kTag, [](const std::vector<Term>&) { return SeudoMemo(); });
   const auto now = seudo_stamps(run);
   if (memo->stamps != now) {
-    memo->reads.clear();
-    memo->atts.clear();
+    memo->drop();
     memo->stamps = now;
   }
   // The slot keeps the value alive until spec_i/1 changes.
@@ -184,8 +201,7 @@ const std::vector<Term>& kept(const Run& run, const SeudoMemo& memo, Map& map, c
   std::vector<Term> value = make();
   const auto now = seudo_stamps(run);
   if (memo.stamps != now) {
-    memo.reads.clear();
-    memo.atts.clear();
+    memo.drop();
     memo.stamps = now;
   }
   return map.emplace(key, std::move(value)).first->second;
@@ -309,10 +325,7 @@ bool seudo_longc_vars(Run& run, const Term& level) {
       return out.ok();
     };
     if (table == base) {
-      ok = ok && emit_if(run,
-                         Term::list({tok("Mode", kTokVariable), tok("<>", kTokCompare),
-                                     tok("'INS'", kTokConstant)}),
-                         {});
+      ok = ok && if_not_inserting(run);
       ok = ok && from_row() && emit_else(run);
       for (const Term& att : atts) {
         if (auto v = seudo_var(run, att, num(0)))
@@ -384,6 +397,28 @@ std::vector<std::string> seudo_if_change(Run& run, const std::vector<Term>& atts
   return out;
 }
 
+namespace {
+
+// A read's check as its first writing left it, while what it is made of
+// stands.
+std::optional<SeudoMemo::Check> kept_check(const Run& run, const Term& level, const Term& action) {
+  const SeudoMemo& memo = seudo_memo(run);
+  auto it = memo.checks.find(SeudoMemo::Key{level, action});
+  if (it == memo.checks.end()) return std::nullopt;
+  return it->second;
+}
+
+// A check worked out afresh is kept only when nothing it is made of moved
+// while it was written.
+void keep_check(const Run& run, const Term& level, const Term& action,
+                const std::array<uint64_t, 6>& stamps, SeudoMemo::Check check) {
+  const SeudoMemo& memo = seudo_memo(run);
+  if (memo.stamps != stamps) return;
+  memo.checks.insert_or_assign(SeudoMemo::Key{level, action}, std::move(check));
+}
+
+}  // namespace
+
 bool seudo_check(Run& run, const Term& level) {
   const auto reads = seudo_reads(run, level);
   if (reads.empty()) return true;
@@ -393,35 +428,44 @@ bool seudo_check(Run& run, const Term& level) {
   const Term base = level_base_table(run, level);
   for (const Term& a : reads) {
     const Term& table = a.arg(4);
-    const auto atts = seudo_atts(run, level, a);
     const bool mode_test = table == base;
     if (mode_test) {
-      ok = ok && emit_if(run,
-                         Term::list({tok("Mode", kTokVariable), tok("<>", kTokCompare),
-                                     tok("'INS'", kTokConstant)}),
-                         {});
+      ok = ok && if_not_inserting(run);
     }
     run.facts().abolish("current_st_i", 1);
     run.facts().assertz(fact("current_st_i", {table}));
-    // The re-read, read-only; a table the level updates is read with its
-    // lock flags.
-    const Term lock = run.facts().exists(fact("upd_i", {level, table, var(), var()}))
-                          ? Term::list({num(1), str(tbl_short_name(run, table, model).value_or("")), num(2)})
-                          : Term::nil();
-    // A read without pseudo attributes still tests that its row is there:
-    // it selects the columns of its keys (a SELECT needs one).
-    const Term seek = read_seek(run, level, a);
-    std::vector<Term> cols = atts;
-    if (cols.empty()) {
-      for (const Term& p : seek.list_items()) cols.push_back(p.head());
+    const auto stamps = seudo_stamps(run);
+    std::optional<SeudoMemo::Check> kept = kept_check(run, level, a);
+    SeudoMemo::Check check;
+    std::vector<Term> atts;
+    if (kept) {
+      check = std::move(*kept);
+    } else {
+      // The re-read, read-only; a table the level updates is read with its
+      // lock flags.
+      if (run.facts().exists(fact("upd_i", {level, table, var(), var()}))) {
+        check.lock =
+            Term::list({num(1), str(tbl_short_name(run, table, model).value_or("")), num(2)});
+      }
+      // A read without pseudo attributes still tests that its row is there:
+      // it selects the columns of its keys (a SELECT needs one).
+      check.seek = read_seek(run, level, a);
+      atts = seudo_atts(run, level, a);
+      check.columns = atts;
+      if (check.columns.empty()) {
+        for (const Term& p : check.seek.list_items()) check.columns.push_back(p.head());
+      }
     }
-    ok = ok && gen_level_read(run, atom("n1"), table, Term::list(cols), level, seek, lock, Term::nil());
+    const Term& lock = check.lock;
+    ok = ok && gen_level_read(run, atom("n1"), table, Term::list(check.columns), level,
+                              check.seek, lock, Term::nil());
     // A row another user holds locked was not read: the lock test's message
     // says so, and the row's comparisons are made only in its else branch.
     if (lock.is_cons()) ok = ok && emit_else(run);
     const std::string cursor = cursor_info(run, table, level);
-    ok = ok && assign_var(run, atom("Qn_longc"), Term::list({tok("false", kTokConstant)}));
-    const auto comps = seudo_if_change(run, atts, table);
+    ok = ok && trn::set(run, "Qn_longc", "false");
+    if (!kept) check.comparisons = seudo_if_change(run, atts, table);
+    const auto& comps = check.comparisons;
     // Five comparisons a block; the first block also tests the end of data.
     size_t at = 0;
     bool first = true;
@@ -432,11 +476,12 @@ bool seudo_check(Run& run, const Term& level) {
       ok = ok && Out(run).pieces({"if (" + cond + ")"}).open("{").ok();
       first = false;
       if (at >= comps.size()) break;
-      ok = ok && assign_var(run, atom("Qn_longc"), Term::list({tok("true", kTokConstant)})) &&
+      ok = ok && trn::set(run, "Qn_longc", "true") &&
            emit_close_brace(run);
     }
     run.facts().abolish("current_st_i", 1);
     run.facts().abolish("current_aid_i", 1);
+    // The message's text writes its arguments: it is made each time.
     MsgAction msg;
     msg.kind = 1;
     msg.message = str(msg_text(run, atom("waschg"), {str(tbl_short_name(run, table, model).value_or(""))})
@@ -447,6 +492,7 @@ bool seudo_check(Run& run, const Term& level) {
     // The re-read's cursor is ended where it was opened.
     ok = ok && end_cursor(run, level, cursor);
     if (mode_test) ok = ok && emit_close_brace(run);
+    if (!kept) keep_check(run, level, a, stamps, std::move(check));
   }
   return ok;
 }

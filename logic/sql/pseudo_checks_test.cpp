@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,55 @@ TEST(PseudoChecks, CheckBeforeTheUpdate) {
   EXPECT_NE(all.find("QNutil.strcmp(Mode, \"INS\") != 0"), std::string::npos) << all;
   EXPECT_NE(all.find(".eof() || dbocustomer.getCustid() != "), std::string::npos) << all;
   EXPECT_NE(all.find("waschg"), std::string::npos) << all;
+}
+
+// The update and the delete of a level write the same check: the second
+// takes what the first made of each read, but for its cursor, while what it
+// is made of stands. A check after a change writes what a fresh writer
+// writes.
+TEST(PseudoChecks, TheCheckFollowsItsFacts) {
+  const std::string facts = kLevel +
+                            "spec_i([trn, 6, 'C', 'Customer']). model_num_i(1). "
+                            "rule_i(0, prop('PSEUDO_CHECK', \"ALL\")). "
+                            "attri_i('Mode', ['Mode', char, 3, 0, '']).";
+  // The lines of a check from the given line on, its cursors' numbers left out.
+  const auto check = [](Fixture& f, size_t from) {
+    EXPECT_TRUE(seudo_check(f.run, num(1)));
+    const Lines all = f.lines();
+    std::string out;
+    for (size_t i = from; i < all.size(); ++i)
+      out += std::regex_replace(all[i], std::regex("T[0-9]+"), "T#") + "\n";
+    return out;
+  };
+  struct Step {
+    const char* name;
+    const char* retract;
+    const char* add;
+  } steps[] = {
+      {"nothing changes", "", ""},
+      {"a read loads one more attribute", "", "v_i(t, o, 1, [regname])"},
+      {"the level updates no table: no lock test", "upd_i(_, _, _, _)", ""},
+      {"the level's key grows", "level_i(_, _)",
+       "level_i(1, [1, [1, 6], [custid, regid], [], 0, 0, [], 0, 0, []])"},
+  };
+  Fixture plain(facts);
+  const std::string unchanged = check(plain, 0);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    const auto change = [&](Fixture& f) {
+      if (*s.retract) f.eng.facts().retract_all(t(s.retract));
+      if (*s.add) f.eng.facts().assertz(t(s.add));
+    };
+    Fixture kept(facts);
+    check(kept, 0);
+    change(kept);
+    const std::string again = check(kept, kept.lines().size());
+    Fixture fresh(facts);
+    change(fresh);
+    const std::string expected = check(fresh, 0);
+    EXPECT_EQ(again, expected);
+    EXPECT_EQ(expected == unchanged, !*s.retract && !*s.add) << expected;
+  }
 }
 
 }  // namespace
