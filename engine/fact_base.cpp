@@ -295,11 +295,12 @@ class Index {
   // compared here without a call; the hashes need only agree within the
   // index.
   static size_t hash_of(const Term& first) {
+    if (first.is_atom()) return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
+    if (first.is_int()) return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
+    return hash_of_other(first);
+  }
+  [[gnu::noinline]] static size_t hash_of_other(const Term& first) {
     switch (first.kind()) {
-      case Term::Kind::Atom:
-        return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
-      case Term::Kind::Int:
-        return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
       case Term::Kind::Compound:
         return (first.functor().id() * 0x9e3779b97f4a7c15ull) ^
                (first.arity() * 0xc4ceb9fe1a85ec53ull);
@@ -310,10 +311,13 @@ class Index {
     }
   }
   // A string's bytes read eight at a time, mixed by multiplying: quicker
-  // than the general hash of a term, which goes through the library's.
+  // than the general hash of a term, which goes through the library's. The
+  // last few are read as one word too: the last eight bytes of a long text,
+  // two words of four of a text of 4 to 7 bytes, three bytes of a shorter.
   static size_t text_hash(const std::string& text) {
     const char* p = text.data();
-    size_t n = text.size();
+    const size_t size = text.size();
+    size_t n = size;
     uint64_t h = n * 0x9e3779b97f4a7c15ull + 0x51;
     auto mix = [&h](uint64_t w) {
       h = (h ^ w) * 0xff51afd7ed558ccdull;
@@ -324,9 +328,20 @@ class Index {
       std::memcpy(&w, p, 8);
       mix(w);
     }
-    uint64_t tail = 0;
-    for (size_t i = 0; i < n; ++i) tail |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    mix(tail);
+    if (n == 0) return static_cast<size_t>(h);
+    if (size >= 8) {
+      uint64_t w;
+      std::memcpy(&w, text.data() + size - 8, 8);
+      mix(w);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      mix((uint64_t{a} << 32) | b);
+    } else {
+      const auto c = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+      mix((c(0) << 16) | (c(n / 2) << 8) | c(n - 1));
+    }
     return static_cast<size_t>(h);
   }
   static bool same_key(const Slot& s, const Term& first) {

@@ -168,10 +168,13 @@ TEST_F(EngineFactBase, QueriesByFirstArgumentAndPattern) {
 // in order.
 TEST_F(EngineFactBase, FirstArgumentIndexUnderChurn) {
   std::map<int, std::vector<int>> model;  // key -> second arguments in order
-  // Integers, strings shorter than a word and strings of several words.
+  // Integers, strings shorter than a word, strings of several words, and
+  // strings of every length up to fourteen that differ only at their end
+  // (a string's last bytes are hashed apart from its words).
   auto key = [](int k) {
-    if (k % 3 == 0) return Term::integer(k);
-    return Term::string((k % 3 == 1 ? "key" : "a longer key, number ") + std::to_string(k));
+    if (k % 4 == 0) return Term::integer(k);
+    if (k % 4 == 3) return Term::string(std::string(k / 4 % 12, '-') + std::to_string(k));
+    return Term::string((k % 4 == 1 ? "key" : "a longer key, number ") + std::to_string(k));
   };
   std::mt19937 rng(5);
   for (int step = 0; step < 20000; ++step) {
