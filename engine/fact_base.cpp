@@ -692,11 +692,17 @@ uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32)
 struct FactBase::Impl {
   std::unordered_map<uint64_t, std::unique_ptr<Pred>> preds;
   // The predicates met last, by a hash of their id: most look-ups name one
-  // of a few predicates again. A Pred stays where it is until clear().
+  // of a few predicates again. A Pred stays where it is until clear(). A
+  // predicate asked for but not there is kept too, with no Pred: a rule
+  // asks the stamp or count of a working fact that most objects never
+  // assert, again and again. Only get() makes one, and it fills the same
+  // slot as it does.
   struct Recent {
-    uint64_t id = 0;
+    uint64_t id = kNoId;
     Pred* pred = nullptr;
   };
+  // No predicate has this id: its name would be the last atom there can be.
+  static constexpr uint64_t kNoId = ~uint64_t{0};
   static constexpr int kRecentBits = 9;
   Recent recent[size_t{1} << kRecentBits];
   static size_t recent_slot(uint64_t id) {
@@ -738,10 +744,9 @@ struct FactBase::Impl {
   Pred* find(Atom name, uint32_t arity) {
     const uint64_t id = pred_id(name, arity);
     Recent& r = recent[recent_slot(id)];
-    if (r.pred && r.id == id) return r.pred;
+    if (r.id == id) return r.pred;
     auto it = preds.find(id);
-    if (it == preds.end()) return nullptr;
-    r = {id, it->second.get()};
+    r = {id, it == preds.end() ? nullptr : it->second.get()};
     return r.pred;
   }
 

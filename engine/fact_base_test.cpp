@@ -295,6 +295,32 @@ TEST_F(EngineFactBase, StampMovesOnlyWhenThePredicateChanges) {
   EXPECT_GT(fb.stamp("p", 1), old);
 }
 
+// A predicate asked for while it has no clauses is known to be missing
+// until it gets one, by whichever assert: then every look-up finds it.
+TEST_F(EngineFactBase, PredicateAskedForBeforeItsFirstClause) {
+  const std::function<void(const Term&)> asserts[] = {
+      [&](const Term& c) { fb.assertz(c); },
+      [&](const Term& c) { fb.asserta(c); },
+      [&](const Term& c) { fb.assert_at(c, 0); },
+  };
+  int n = 0;
+  for (const auto& add : asserts) {
+    const std::string name = "late" + std::to_string(n++);
+    const Term clause = Term::compound(name, {Term::atom("x")});
+    const PredKey key{Atom(name), 1};
+    EXPECT_EQ(fb.stamp(key), 0u);
+    EXPECT_EQ(fb.count(key), 0u);
+    EXPECT_FALSE(fb.first_with(key, Term::atom("x")));
+    EXPECT_FALSE(fb.first_of(key));
+    add(clause);
+    EXPECT_NE(fb.stamp(key), 0u) << name;
+    EXPECT_EQ(fb.count(key), 1u) << name;
+    EXPECT_TRUE(fb.first_with(key, Term::atom("x"))) << name;
+    EXPECT_TRUE(fb.first_of(key)) << name;
+    EXPECT_EQ(fb.clauses(key).size(), 1u) << name;
+  }
+}
+
 TEST_F(EngineFactBase, DerivedValueIsBuiltOncePerChange) {
   int builds = 0;
   auto sum = [&] {
