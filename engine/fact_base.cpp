@@ -295,11 +295,12 @@ class Index {
   // compared here without a call; the hashes need only agree within the
   // index.
   static size_t hash_of(const Term& first) {
+    if (first.is_atom()) return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
+    if (first.is_int()) return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
+    return hash_of_other(first);
+  }
+  [[gnu::noinline]] static size_t hash_of_other(const Term& first) {
     switch (first.kind()) {
-      case Term::Kind::Atom:
-        return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
-      case Term::Kind::Int:
-        return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
       case Term::Kind::Compound:
         return (first.functor().id() * 0x9e3779b97f4a7c15ull) ^
                (first.arity() * 0xc4ceb9fe1a85ec53ull);
@@ -310,10 +311,13 @@ class Index {
     }
   }
   // A string's bytes read eight at a time, mixed by multiplying: quicker
-  // than the general hash of a term, which goes through the library's.
+  // than the general hash of a term, which goes through the library's. The
+  // last few are read as one word too: the last eight bytes of a long text,
+  // two words of four of a text of 4 to 7 bytes, three bytes of a shorter.
   static size_t text_hash(const std::string& text) {
     const char* p = text.data();
-    size_t n = text.size();
+    const size_t size = text.size();
+    size_t n = size;
     uint64_t h = n * 0x9e3779b97f4a7c15ull + 0x51;
     auto mix = [&h](uint64_t w) {
       h = (h ^ w) * 0xff51afd7ed558ccdull;
@@ -324,9 +328,20 @@ class Index {
       std::memcpy(&w, p, 8);
       mix(w);
     }
-    uint64_t tail = 0;
-    for (size_t i = 0; i < n; ++i) tail |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    mix(tail);
+    if (n == 0) return static_cast<size_t>(h);
+    if (size >= 8) {
+      uint64_t w;
+      std::memcpy(&w, text.data() + size - 8, 8);
+      mix(w);
+    } else if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      mix((uint64_t{a} << 32) | b);
+    } else {
+      const auto c = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+      mix((c(0) << 16) | (c(n / 2) << 8) | c(n - 1));
+    }
     return static_cast<size_t>(h);
   }
   static bool same_key(const Slot& s, const Term& first) {
@@ -677,11 +692,17 @@ uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32)
 struct FactBase::Impl {
   std::unordered_map<uint64_t, std::unique_ptr<Pred>> preds;
   // The predicates met last, by a hash of their id: most look-ups name one
-  // of a few predicates again. A Pred stays where it is until clear().
+  // of a few predicates again. A Pred stays where it is until clear(). A
+  // predicate asked for but not there is kept too, with no Pred: a rule
+  // asks the stamp or count of a working fact that most objects never
+  // assert, again and again. Only get() makes one, and it fills the same
+  // slot as it does.
   struct Recent {
-    uint64_t id = 0;
+    uint64_t id = kNoId;
     Pred* pred = nullptr;
   };
+  // No predicate has this id: its name would be the last atom there can be.
+  static constexpr uint64_t kNoId = ~uint64_t{0};
   static constexpr int kRecentBits = 9;
   Recent recent[size_t{1} << kRecentBits];
   static size_t recent_slot(uint64_t id) {
@@ -723,10 +744,9 @@ struct FactBase::Impl {
   Pred* find(Atom name, uint32_t arity) {
     const uint64_t id = pred_id(name, arity);
     Recent& r = recent[recent_slot(id)];
-    if (r.pred && r.id == id) return r.pred;
+    if (r.id == id) return r.pred;
     auto it = preds.find(id);
-    if (it == preds.end()) return nullptr;
-    r = {id, it->second.get()};
+    r = {id, it == preds.end() ? nullptr : it->second.get()};
     return r.pred;
   }
 

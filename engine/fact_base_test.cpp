@@ -168,10 +168,13 @@ TEST_F(EngineFactBase, QueriesByFirstArgumentAndPattern) {
 // in order.
 TEST_F(EngineFactBase, FirstArgumentIndexUnderChurn) {
   std::map<int, std::vector<int>> model;  // key -> second arguments in order
-  // Integers, strings shorter than a word and strings of several words.
+  // Integers, strings shorter than a word, strings of several words, and
+  // strings of every length up to fourteen that differ only at their end
+  // (a string's last bytes are hashed apart from its words).
   auto key = [](int k) {
-    if (k % 3 == 0) return Term::integer(k);
-    return Term::string((k % 3 == 1 ? "key" : "a longer key, number ") + std::to_string(k));
+    if (k % 4 == 0) return Term::integer(k);
+    if (k % 4 == 3) return Term::string(std::string(k / 4 % 12, '-') + std::to_string(k));
+    return Term::string((k % 4 == 1 ? "key" : "a longer key, number ") + std::to_string(k));
   };
   std::mt19937 rng(5);
   for (int step = 0; step < 20000; ++step) {
@@ -290,6 +293,32 @@ TEST_F(EngineFactBase, StampMovesOnlyWhenThePredicateChanges) {
   EXPECT_EQ(fb.stamp("p", 1), 0u);
   fb.assertz(T("p(a)"));
   EXPECT_GT(fb.stamp("p", 1), old);
+}
+
+// A predicate asked for while it has no clauses is known to be missing
+// until it gets one, by whichever assert: then every look-up finds it.
+TEST_F(EngineFactBase, PredicateAskedForBeforeItsFirstClause) {
+  const std::function<void(const Term&)> asserts[] = {
+      [&](const Term& c) { fb.assertz(c); },
+      [&](const Term& c) { fb.asserta(c); },
+      [&](const Term& c) { fb.assert_at(c, 0); },
+  };
+  int n = 0;
+  for (const auto& add : asserts) {
+    const std::string name = "late" + std::to_string(n++);
+    const Term clause = Term::compound(name, {Term::atom("x")});
+    const PredKey key{Atom(name), 1};
+    EXPECT_EQ(fb.stamp(key), 0u);
+    EXPECT_EQ(fb.count(key), 0u);
+    EXPECT_FALSE(fb.first_with(key, Term::atom("x")));
+    EXPECT_FALSE(fb.first_of(key));
+    add(clause);
+    EXPECT_NE(fb.stamp(key), 0u) << name;
+    EXPECT_EQ(fb.count(key), 1u) << name;
+    EXPECT_TRUE(fb.first_with(key, Term::atom("x"))) << name;
+    EXPECT_TRUE(fb.first_of(key)) << name;
+    EXPECT_EQ(fb.clauses(key).size(), 1u) << name;
+  }
 }
 
 TEST_F(EngineFactBase, DerivedValueIsBuiltOncePerChange) {

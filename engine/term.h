@@ -194,6 +194,12 @@ class Term {
 
   // Elements of a list (stops at the first tail that is not a cons cell).
   std::vector<Term> list_items() const;
+  // The same elements read in place, with no vector and no counts touched:
+  // for (const Term& x : list.items()). The list must outlive the walk, so
+  // a temporary has no view.
+  class ListView;
+  inline ListView items() const&;
+  void items() const&& = delete;
   const Term& head() const { return arg(1); }
   const Term& tail() const { return arg(2); }
 
@@ -331,6 +337,56 @@ inline Atom Term::functor() const {
   if (kind_ == Kind::Atom) return Atom::from_id(u_.atom);
   return Atom();
 }
+
+class Term::ListView {
+ public:
+  struct End {};
+  class iterator {
+   public:
+    using value_type = Term;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    explicit iterator(const Term* cell) : cell_(cell) {}
+    const Term& operator*() const { return cell_->u_.node->args()[0]; }
+    const Term* operator->() const { return &**this; }
+    iterator& operator++() {
+      cell_ = &cell_->u_.node->args()[1];
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator was = *this;
+      ++*this;
+      return was;
+    }
+    bool operator==(End) const { return !cell_->is_cons(); }
+    bool operator==(const iterator& o) const { return cell_ == o.cell_; }
+
+   private:
+    const Term* cell_ = nullptr;
+  };
+
+  explicit ListView(const Term& list) : list_(&list) {}
+  iterator begin() const { return iterator(list_); }
+  End end() const { return {}; }
+  bool empty() const { return !list_->is_cons(); }
+  // Walks the cells: linear in the length.
+  size_t size() const {
+    size_t n = 0;
+    for (iterator i = begin(); i != end(); ++i) ++n;
+    return n;
+  }
+  // The n-th element (0-based), or '[]' past the end.
+  const Term& operator[](size_t n) const {
+    iterator i = begin();
+    for (; n > 0 && i != end(); --n) ++i;
+    return i == end() ? detail::kNoArg : *i;
+  }
+
+ private:
+  const Term* list_;
+};
+
+inline Term::ListView Term::items() const& { return ListView(*this); }
 
 inline size_t Term::arity() const { return kind_ == Kind::Compound ? u_.node->arity : 0; }
 

@@ -83,6 +83,26 @@ TEST_F(EngineTerm, ListsAndAccess) {
     EXPECT_EQ(items[1], T("f(x)"));
     EXPECT_EQ(items[2].as_int(), 3);
   }
+  // Read in place, a list gives what list_items gives, open or partial
+  // tails included; indexing past the end answers '[]'.
+  const Term lists[] = {Term(),
+                        l,
+                        T("[a, f(b), \"c\", [d]]"),
+                        T("[1, 2 | X]"),
+                        Term::cons(Term::integer(1), Term::atom("x")),
+                        T("f(a, b)"),
+                        Term::integer(7)};
+  for (const Term& list : lists) {
+    SCOPED_TRACE(&list - lists);
+    const std::vector<Term> want = list.list_items();
+    std::vector<Term> seen;
+    for (const Term& x : list.items()) seen.push_back(x);
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(list.items().size(), want.size());
+    EXPECT_EQ(list.items().empty(), want.empty());
+    for (size_t i = 0; i <= want.size(); ++i)
+      EXPECT_EQ(list.items()[i], i < want.size() ? want[i] : Term::nil()) << i;
+  }
   EXPECT_FALSE(Term::cons(Term::integer(1), Term::atom("x")).is_list());
   EXPECT_EQ(l.functor().name(), ".");
   // Whether a list holds a variable is known from its first cell.

@@ -18,8 +18,6 @@ using engine::Term;
 
 namespace {
 
-std::vector<Term> items(const Term& list) { return list.list_items(); }
-
 struct StdVar {
   const char* key;
   const char* name;
@@ -83,7 +81,7 @@ bool vchar_type(const Term& type) {
 
 std::string att_title(Run& run, const Term& model, const Term& att) {
   if (auto d = standard_variable(att)) {
-    const auto items = d->list_items();
+    const Term::ListView items = d->items();
     return items.size() > 6 ? text_of(items[6]) : "";
   }
   std::array<Term, 10> info{model, att, var(), var(), var(), var(), var(), var(), var(), var()};
@@ -128,7 +126,7 @@ std::optional<Term> call_attri(const Run& run, const Term& att) {
 
 std::optional<AttriType> get_attri_type(Run& run, const Term& model, const Term& att) {
   if (auto d = call_attri(run, att)) {
-    const std::vector<Term> v = items(*d);
+    const Term::ListView v = d->items();
     if (v.size() < 4) return std::nullopt;
     return AttriType{v[1], v[2], v[3], v.size() > 4 ? v[4] : Term::nil()};
   }
@@ -141,7 +139,7 @@ std::optional<AttriType> get_attri_type(Run& run, const Term& model, const Term&
 
 std::optional<AttriType> attri_type_pic(Run& run, const Term& model, const Term& att) {
   if (auto d = call_attri(run, att)) {
-    const std::vector<Term> v = items(*d);
+    const Term::ListView v = d->items();
     if (v.size() < 5) return std::nullopt;
     return AttriType{v[1], v[2], v[3], v[4]};
   }

@@ -180,7 +180,7 @@ bool desc_idx_dbms(Run& run, const Term& table) {
 bool insert_select_ok(Run& run, const Term& model, const Term& table, const Term& attributes) {
   auto driver = dbms_option(run, table);
   if (driver == "qeoracle7") {
-    for (const Term& att : attributes.list_items()) {
+    for (const Term& att : attributes.items()) {
       auto type = get_attri_type(run, model, att);
       if (type && vchar_type(type->type)) return false;
     }

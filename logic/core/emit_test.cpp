@@ -128,6 +128,19 @@ TEST_F(EmitTest, GenerationErrorsWrittenAreReported) {
       {"a stand-in in the last characters of a long line",
        "[['int a_rather_long_variable_name = t.getNoAtt']]",
        "1: int a_rather_long_variable_name = t.getNoAtt"},
+      // Lines are scanned sixteen characters at a time, the short ones
+      // and the last characters of the long ones apart: a stand-in found
+      // in each place.
+      {"a stand-in across the sixteenth character", "[['abcdefghijklmnoNoTblObjErr.run();']]",
+       "1: abcdefghijklmnoNoTblObjErr.run();"},
+      {"a stand-in in a line of seventeen characters", "[['int v = getNoAtt;']]",
+       "1: int v = getNoAtt;"},
+      {"a stand-in at the end of a short line", "[['1234567getNoAtt']]", "1: 1234567getNoAtt"},
+      {"a stand-in at the start of a short line", "[['NoTblObjErr.x']]", "1: NoTblObjErr.x"},
+      {"a stand-in alone behind a margin", "[[4, 0, [getNoAtt]]]", "1: getNoAtt"},
+      {"a type not handled in a long line",
+       "[['private static final int v = 0 /* Unhandled type x */;']]",
+       "1: private static final int v = 0 /* Unhandled type x */;"},
       {"plain code", "[['String s = \"error\";'], ['/* generation */']]", nullptr},
       {"the words of a stand-in without their mark",
        "[['s = \"Unhandled type\"; QNo = Note;'], ['/*Unhandled type */']]", nullptr},

@@ -378,7 +378,7 @@ bool p_show_progress_text(Run& run, std::span<Term> a) {
 }
 
 bool p_post_status_msg(Run&, std::span<Term> a) {
-  const std::vector<Term> info = a[2].list_items();
+  const Term::ListView info = a[2].items();
   if (info.size() < 5 || !info[1].is_int() || info[1].as_int() != 2) return true;
   std::string description, name;
   if (!text_in(info[2], description, kShortTextSize) || !text_in(info[4], name, kShortTextSize) ||

@@ -133,7 +133,7 @@ std::optional<std::string> table_class_name(Run& run, const Term& table, int64_t
   const auto& facts = run.facts();
   if (facts.count("i_is_temp_table", 0) > 0) {
     if (auto t = facts.first(fact("ttable_i", {table, Term::cons(var(), var())}))) {
-      return text_of(t->arg(2).list_items().at(0));
+      return text_of(t->arg(2).head());
     }
   }
   if (fv_intname_rule(run, table)) return text_of(table);
@@ -204,8 +204,9 @@ std::optional<std::string> attribute_setter_name(Run& run, int64_t model, const 
 std::string pgm_unique_name(Run& run, std::string_view prefix, std::string_view suffix) {
   std::string name;
   static const engine::PredKey kPgmId{engine::Atom("pgm_id"), 1};
-  auto id = run.facts().first_of(kPgmId);
-  auto items = id ? id->arg(1).list_items() : std::vector<Term>{};
+  const std::optional<Term> id = run.facts().first_of(kPgmId);
+  static const Term kNone;
+  const Term::ListView items = (id ? id->arg(1) : kNone).items();
   if (items.size() >= 2 && items[0].is_int()) {
     const Term& kind = items[1];
     std::string letter;
@@ -231,10 +232,10 @@ std::string proc_id_name(Run& run, const Term& routine) {
     // A nested token (a menu bar's item, t([t('Menubar', _), Item], 29))
     // counts as its tokens, so the header and a call name it alike.
     std::vector<Term> pieces;
-    for (const Term& t : routine.list_items()) {
+    for (const Term& t : routine.items()) {
       const Term& piece = t.is_compound() && t.functor() == "t" ? t.arg(1) : t;
       if (piece.is_cons()) {
-        for (const Term& inner : piece.list_items())
+        for (const Term& inner : piece.items())
           pieces.push_back(inner.is_compound() && inner.functor() == "t" ? inner.arg(1) : inner);
       } else {
         pieces.push_back(piece);

@@ -75,7 +75,7 @@ Term add_end_i_conds(const Run& run, const Term& level, const Term& conds) {
     start_items = start->arg(4).head();
   }
   std::vector<Term> out = conds.list_items();
-  for (const Term& x : end->arg(4).head().list_items()) {
+  for (const Term& x : end->arg(4).head().items()) {
     if (on_test(x, start_items)) continue;
     const Term c = fact("c", {x, Term::nil()});
     if (std::find(out.begin(), out.end(), c) != out.end()) continue;

@@ -10,11 +10,13 @@ using engine::Term;
 
 namespace {
 
-std::vector<Term> items(const Term& list) { return list.list_items(); }
+// The elements read in place; `list` must outlive the walk.
+Term::ListView items(const Term& list) { return list.items(); }
 
-bool member(const Term& x, const std::vector<Term>& list) {
-  return std::any_of(list.begin(), list.end(),
-                     [&](const Term& e) { return engine::matches(x, e); });
+bool member(const Term& x, const Term& list) {
+  for (const Term& e : list.items())
+    if (engine::matches(x, e)) return true;
+  return false;
 }
 
 }  // namespace
@@ -49,11 +51,11 @@ bool on_or_empty(const Term& x, const Term& list) {
   return on_test(x, list).has_value();
 }
 
-Term append(const Term& a, const Term& b) { return Term::list(items(a), b); }
+Term append(const Term& a, const Term& b) { return Term::list(a.list_items(), b); }
 
 std::vector<std::pair<Term, Term>> append_split(const Term& list) {
   std::vector<std::pair<Term, Term>> out;
-  const std::vector<Term> v = items(list);
+  const std::vector<Term> v = list.list_items();
   const Term* back = &list;
   for (size_t i = 0;; ++i) {
     out.emplace_back(Term::list(std::span<const Term>(v.data(), i)), *back);
@@ -72,7 +74,7 @@ Term append_lists(const Term& lists) {
 }
 
 Term reverse_acc(const Term& list, const Term& acc) {
-  std::vector<Term> v = items(list);
+  std::vector<Term> v = list.list_items();
   std::reverse(v.begin(), v.end());
   return Term::list(v, acc);
 }
@@ -87,19 +89,17 @@ Term insert_separator(const Term& list, const Term& sep) {
 }
 
 Term union_(const Term& a, const Term& b) {
-  const std::vector<Term> bs = items(b);
   std::vector<Term> out;
   for (const Term& e : items(a)) {
-    if (!member(e, bs)) out.push_back(e);
+    if (!member(e, b)) out.push_back(e);
   }
   return Term::list(out, b);
 }
 
 Term subtract(const Term& a, const Term& b) {
-  const std::vector<Term> bs = items(b);
   std::vector<Term> out;
   for (const Term& e : items(a)) {
-    if (!member(e, bs)) out.push_back(e);
+    if (!member(e, b)) out.push_back(e);
   }
   return Term::list(out);
 }
@@ -113,9 +113,8 @@ Term remove_duplicates(const Term& list) {
 }
 
 bool subset(const Term& a, const Term& b) {
-  const std::vector<Term> bs = items(b);
   for (const Term& e : items(a)) {
-    if (!member(e, bs)) return false;
+    if (!member(e, b)) return false;
   }
   return true;
 }
@@ -125,7 +124,7 @@ bool same_set(const Term& a, const Term& b) {
 }
 
 Term delete_one(const Term& x, const Term& list) {
-  std::vector<Term> v = items(list);
+  std::vector<Term> v = list.list_items();
   for (size_t i = 0; i < v.size(); ++i) {
     if (engine::matches(x, v[i])) {
       v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
@@ -148,7 +147,7 @@ std::optional<std::pair<Term, Term>> split_at(const Term& list, int64_t n) {
 }
 
 std::pair<Term, Term> split_last(const Term& list) {
-  std::vector<Term> v = items(list);
+  std::vector<Term> v = list.list_items();
   if (v.empty()) return {Term::nil(), Term::nil()};
   Term last = v.back();
   v.pop_back();
@@ -175,7 +174,7 @@ std::optional<Term> nth_member(const Term& list, int64_t n) {
 std::pair<Term, Term> unzip_pairs(const Term& list) {
   std::vector<Term> a, b;
   for (const Term& e : items(list)) {
-    const std::vector<Term> v = items(e);
+    const Term::ListView v = items(e);
     if (v.size() < 2) continue;
     a.push_back(v[0]);
     b.push_back(v[1]);
@@ -186,7 +185,7 @@ std::pair<Term, Term> unzip_pairs(const Term& list) {
 std::tuple<Term, Term, Term> unzip_triples(const Term& list) {
   std::vector<Term> a, b, c;
   for (const Term& e : items(list)) {
-    const std::vector<Term> v = items(e);
+    const Term::ListView v = items(e);
     if (v.size() < 3) continue;
     a.push_back(v[0]);
     b.push_back(v[1]);

@@ -86,7 +86,7 @@ void add_rule(OptionIndex& idx, const Term& rule) {
     auto model = int_of(rule.arg(1));
     auto code = int_of(rule.arg(2));
     auto kind = value_text(rule.arg(3));
-    const std::vector<Term> nv = rule.arg(5).list_items();
+    const Term::ListView nv = rule.arg(5).items();
     if (!model || !code || kind != "fv" || nv.size() < 2) return;
     auto name = value_text(nv[0]);
     if (!name) return;
@@ -257,7 +257,7 @@ const Term* entry_value(Run& run, int64_t code, const std::string& key, std::str
 
 // [Number, Name, Code | _] of a datastore/1 rule or a datastore_i/1 fact.
 std::optional<Datastore> datastore_row(const Term& list) {
-  const std::vector<Term> items = list.list_items();
+  const Term::ListView items = list.items();
   if (items.size() < 3) return std::nullopt;
   auto number = int_of(items[0]);
   auto name = value_text(items[1]);
@@ -454,7 +454,7 @@ bool statusbar_on(Run& run) {
       run.facts().findall(fact("b_line_i", {var(), var(), var(), atom("cmd"), var(), var()}));
   for (std::string_view word : {"Nowait", "Status"}) {
     for (const Term& line : lines) {
-      const std::vector<Term> t = line.arg(6).list_items();
+      const Term::ListView t = line.arg(6).items();
       if (t.size() != 5 || !t[0].is_compound() || t[0].arity() < 2 || !t[0].arg(2).is_int() ||
           t[0].arg(2).as_int() != kMsgCmd) {
         continue;

@@ -83,44 +83,57 @@ bool has_stand_in(std::string_view text) {
 }
 
 // Whether a line's text from `from` (below its size) on may hold a
-// stand-in: each of them holds an 'N' or a '/', which few lines do, and a
-// text shorter than the shortest stand-in holds none. Every line is asked:
-// sixteen characters are tested at a time, the last ones overlapping the
-// ones before them.
-inline bool may_hold_stand_in(std::string_view text, size_t from) {
+// stand-in: the first two hold "No", the third "Un", pairs few lines hold,
+// and a text shorter than the shortest stand-in holds none. Every line is
+// asked: sixteen characters are tested at a time, the last ones overlapping
+// the ones before them.
+[[gnu::always_inline]] inline bool may_hold_stand_in(std::string_view text, size_t from) {
   static_assert(kStandIns[1].size() == 8 && kStandIns[0].size() >= 8 && kStandIns[2].size() >= 8);
+  static_assert(kStandIns[0].starts_with("No") && kStandIns[1].substr(3, 2) == "No" &&
+                kStandIns[2].substr(3, 2) == "Un");
   const size_t n = text.size();
   if (n - from < 8) return false;
   const char* p = text.data();
 #if defined(__SSE2__)
   const __m128i cap_n = _mm_set1_epi8('N');
-  const __m128i slash = _mm_set1_epi8('/');
-  const auto holds = [&](__m128i w) {
-    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, cap_n), _mm_cmpeq_epi8(w, slash))) !=
-           0;
+  const __m128i small_o = _mm_set1_epi8('o');
+  const __m128i cap_u = _mm_set1_epi8('U');
+  const __m128i small_n = _mm_set1_epi8('n');
+  // Whether a pair starts at a character of `a`, the characters after them
+  // being those of `next()`: a line seldom holds an 'N' or a 'U', and the
+  // characters after are read only when it does.
+  const auto holds = [&](__m128i a, auto next) {
+    const __m128i at_n = _mm_cmpeq_epi8(a, cap_n);
+    const __m128i at_u = _mm_cmpeq_epi8(a, cap_u);
+    if (_mm_movemask_epi8(_mm_or_si128(at_n, at_u)) == 0) return false;
+    const __m128i b = next();
+    const __m128i no = _mm_and_si128(at_n, _mm_cmpeq_epi8(b, small_o));
+    const __m128i un = _mm_and_si128(at_u, _mm_cmpeq_epi8(b, small_n));
+    return _mm_movemask_epi8(_mm_or_si128(no, un)) != 0;
+  };
+  const auto load16 = [&](size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
   };
   const auto load8 = [&](size_t at) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + at));
   };
-  if (n - from < 16) return holds(_mm_unpacklo_epi64(load8(from), load8(n - 8)));
-  for (size_t at = from; at + 16 < n; at += 16) {
-    if (holds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)))) return true;
+  if (n - from >= 17) {
+    for (size_t at = from; at + 17 < n; at += 16) {
+      if (holds(load16(at), [&] { return load16(at + 1); })) return true;
+    }
+    return holds(load16(n - 17), [&] { return load16(n - 16); });
   }
-  return holds(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)));
+  if (n - from >= 9) {
+    return holds(_mm_unpacklo_epi64(load8(from), load8(n - 9)),
+                 [&] { return _mm_unpacklo_epi64(load8(from + 1), load8(n - 8)); });
+  }
+  // Eight characters hold only the stand-in that is eight long.
+  return p[from + 3] == 'N' && p[from + 4] == 'o';
 #else
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHighs = 0x8080808080808080ull;
-  const auto holds = [&](size_t at) {
-    uint64_t w;
-    std::memcpy(&w, p + at, 8);
-    const uint64_t cap_n = w ^ (kOnes * 'N');
-    const uint64_t slash = w ^ (kOnes * '/');
-    return ((((cap_n - kOnes) & ~cap_n) | ((slash - kOnes) & ~slash)) & kHighs) != 0;
-  };
-  for (size_t at = from; at + 8 < n; at += 8) {
-    if (holds(at)) return true;
+  for (size_t at = from; at + 1 < n; ++at) {
+    if ((p[at] == 'N' && p[at + 1] == 'o') || (p[at] == 'U' && p[at + 1] == 'n')) return true;
   }
-  return holds(n - 8);
+  return false;
 #endif
 }
 
@@ -174,7 +187,7 @@ bool Output::open() {
     what = bare(finished);
     if (what.empty()) return;
   } else {
-    if (!has_stand_in(finished)) return;
+    if (!may_hold_stand_in(finished, blanks) || !has_stand_in(finished)) return;
     what = bare(finished);
   }
   error_heading_ = false;
@@ -194,7 +207,7 @@ bool Output::put(std::string_view finished, size_t blanks) {
   ++line_number_;
   // Most lines hold neither the mark nor a stand-in, and are told apart
   // here without a search: the mark's line has 'G' or a blank, comment
-  // mark or separator where its words begin, a stand-in's an 'N' or a '/'.
+  // mark or separator where its words begin, a stand-in's a "No" or "Un".
   // A line of blanks only is nothing either way.
   if (blanks < finished.size() &&
       (error_heading_ || finished[blanks] == 'G' || around(finished[blanks]) ||

@@ -9,8 +9,6 @@ using engine::Term;
 
 namespace {
 
-std::vector<Term> items(const Term& list) { return list.list_items(); }
-
 bool empty_text(const Term& t) { return (t.is_atom() || t.is_string()) && t.text().empty(); }
 
 // The command lines: b_line_i(LineNo, Level, _, cmd, _, Tokens).
@@ -68,7 +66,7 @@ std::optional<TokensToClose> tokens_to_close(const Run& run, const Term& tokens,
 
 Term drop_tok_positions(const Term& tokens) {
   std::vector<Term> out;
-  for (const Term& tok : items(tokens)) {
+  for (const Term& tok : tokens.items()) {
     if (!tok.is_compound() || tok.functor() != "t" || tok.arity() < 2) {
       out.push_back(tok);
       continue;
@@ -97,7 +95,7 @@ std::optional<std::pair<int64_t, int64_t>> sub_block_lines(const Run& run, const
   const std::vector<Term> lines = cmd_lines(run);
   std::optional<int64_t> start;
   for (const Term& f : lines) {
-    const std::vector<Term> toks = items(f.arg(6));
+    const Term::ListView toks = f.arg(6).items();
     if (f.arg(1).is_int() && first_token_type(f.arg(6)) == kSubStart && toks.size() >= 2 &&
         toks[1].is_compound() && toks[1].arity() >= 1 && engine::matches(sub, toks[1].arg(1))) {
       start = f.arg(1).as_int();
