@@ -208,6 +208,70 @@ TEST_F(EngineServices, LoadingGoesOnPastSyntaxErrors) {
   EXPECT_EQ(calls[2].extra, 5);
 }
 
+// A file read ahead loads as a plain reconsult of it at its turn does:
+// same answer, facts, error code, first bad line, file error and hook calls
+// (each call seeing the facts loaded so far), also when the file changed,
+// went or turned into a folder after it was read, or the read was stopped.
+TEST_F(EngineServices, ReadAheadLoadsAsAPlainReconsult) {
+  struct Case {
+    const char* name;
+    const char* read;     // the file when read ahead
+    const char* at_turn;  // the file at its turn; nullptr: removed
+    bool folder;          // a folder in its place at its turn
+    bool stopped;         // the read ahead was stopped
+  } cases[] = {
+      {"good", "a(1).\nb(x, [1, 2]).\n:- dir.\na(2).\n", "", false, false},
+      {"errors", "a(1).\na(2,.\n\"s\".\nb(.\nc(y).\nd(.\n", "", false, false},
+      {"error last", "a(1).\nb(2", "", false, false},
+      {"empty", "", "", false, false},
+      {"changed", "a(1).\n", "a(9).\nb(.\nc(3).\n", false, false},
+      {"cut short", "a(1).\na(2).\n", "a(1).\n", false, false},
+      {"removed", "a(1).\n", nullptr, false, false},
+      {"folder", "a(1).\n", nullptr, true, false},
+      {"stopped", "a(1).\na(2).\n", "", false, true},
+  };
+  struct Outcome {
+    bool ok;
+    std::string facts;
+    int errcode, first_bad;
+    std::string detail;
+    std::vector<std::string> calls;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto load = [&](const std::string& path, ReadText* ahead) {
+    Engine e;
+    EXPECT_EQ(e.initialise(12, kConfig, "/tmp"), 0);
+    Outcome out{};
+    e.set_error_hook([&](int code, int number, int extra) {
+      out.calls.push_back(std::to_string(code) + "/" + std::to_string(number) + "/" +
+                          std::to_string(extra) + " a:" + std::to_string(e.facts().count("a", 1)));
+    });
+    e.facts().assertz(T("a(0)"));
+    e.facts().assertz(T("c(0)"));
+    e.set_errcode(0);
+    out.ok = ahead ? e.reconsult(path, ahead) : e.reconsult(path);
+    for (const char* p : {"a/1", "b/2", "b/1", "c/1", "d/1"}) {
+      out.facts += texts(e.facts().clauses(std::string(p, 1), p[2] - '0')) + ";";
+    }
+    out.errcode = e.errcode();
+    out.first_bad = e.first_syntax_error_line();
+    out.detail = e.file_error_detail();
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write_file("ahead.spc", c.read);
+    const std::atomic<bool> stop{c.stopped};
+    ReadText ahead = read_text(c.read, &stop);
+    if (c.at_turn && *c.at_turn) write_file("ahead.spc", c.at_turn);
+    if (!c.at_turn) fs::remove(path);
+    if (c.folder) fs::create_directory(path);
+    const Outcome plain = load(path, nullptr);
+    EXPECT_EQ(load(path, &ahead), plain);
+    fs::remove_all(path);
+  }
+}
+
 TEST_F(EngineServices, MissingFileFailsQuietlyWithFileErrorsOff) {
   engine.set_file_errors(false);
   EXPECT_FALSE(engine.consult((dir / "missing.ari").string()));
