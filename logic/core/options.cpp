@@ -106,6 +106,10 @@ void add_rule(OptionIndex& idx, const Term& rule) {
   }
 }
 
+// What the settings read stand on.
+const engine::PredKey kConfigPreds[] = {{engine::Atom("config_i"), 2},
+                                        {engine::Atom("config_none_i"), 1}};
+
 // The settings config_value read, by the key as asked, kept while
 // config_i/2 and config_none_i/1 stand as they were: the rules ask the same
 // few settings hundreds of times per object.
@@ -114,8 +118,7 @@ struct ConfigCache {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::array<uint64_t, 2> stamps{};
-  bool valid = false;
+  KeptWhile<kConfigPreds> kept;
   std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> values;
   // pgm_prop_value's answers by the name as asked: a program option or
   // else the setting. They also stand only while the option rules do.
@@ -123,12 +126,10 @@ struct ConfigCache {
   std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> props;
 
   // Drops the values when a stamp moved.
-  void check(const std::array<uint64_t, 2>& now) {
-    if (valid && now == stamps) return;
+  void check(const Run& run) {
+    if (!kept.take(run)) return;
     values.clear();
     props.clear();
-    stamps = now;
-    valid = true;
   }
 };
 
@@ -138,30 +139,24 @@ struct ConfigCache {
 // the program options anew. The answers stand while the facts they read do:
 // the program's rules, the settings read, the data stores, the model, the
 // reorganisation flag and the object.
+const engine::PredKey kTablePreds[] = {
+    {engine::Atom("rule_i"), 2},        {engine::Atom("config_i"), 2},
+    {engine::Atom("config_none_i"), 1}, {engine::Atom("datastore_i"), 1},
+    {engine::Atom("model_num_i"), 1},   {engine::Atom("gen_reo_i"), 0},
+    {engine::Atom("spec_i"), 1}};
+
 struct TableMemo {
   struct Answers {
     std::optional<std::optional<std::string>> dbms;    // table_dbms/2
     std::optional<std::optional<std::string>> option;  // dbms_option/2
     std::vector<std::pair<std::string, std::string>> qualified;  // name, tbl_qualified_name/3
   };
-  std::array<uint64_t, 7> stamps{};
-  bool valid = false;
+  KeptWhile<kTablePreds> kept;
   std::unordered_map<Term, Answers> tables;
   // The model's driver and DBMS (model_driver/1, model_dbms/1): the answer
   // of a table without a data store of its own.
   std::optional<std::optional<std::string>> model_driver, model_dbms;
 };
-
-std::array<uint64_t, 7> table_memo_stamps(const Run& run) {
-  static const engine::PredKey kKeys[] = {
-      {engine::Atom("rule_i"), 2},      {engine::Atom("config_i"), 2},
-      {engine::Atom("config_none_i"), 1}, {engine::Atom("datastore_i"), 1},
-      {engine::Atom("model_num_i"), 1}, {engine::Atom("gen_reo_i"), 0},
-      {engine::Atom("spec_i"), 1}};
-  std::array<uint64_t, 7> now;
-  for (size_t i = 0; i < now.size(); ++i) now[i] = run.facts().stamp(kKeys[i]);
-  return now;
-}
 
 // What a run keeps for the options: the index of the rules, the settings
 // read (by config_i/2 and config_none_i/1) and the tables' answers.
@@ -170,13 +165,6 @@ struct OptionCaches {
   ConfigCache config;
   TableMemo tables;
 };
-
-std::array<uint64_t, 2> config_stamps(const Run& run) {
-  // Asked on every setting read: the names are interned once.
-  static const engine::PredKey kValues{engine::Atom("config_i"), 2};
-  static const engine::PredKey kNone{engine::Atom("config_none_i"), 1};
-  return {run.facts().stamp(kValues), run.facts().stamp(kNone)};
-}
 
 OptionCaches& option_caches(Run& run) {
   std::shared_ptr<void>& slot = run.option_index();
@@ -199,13 +187,10 @@ const OptionIndex& option_index(Run& run) {
 // The answers kept, dropped first when a fact they read moved.
 TableMemo& table_memo(Run& run) {
   TableMemo& memo = option_caches(run).tables;
-  const auto now = table_memo_stamps(run);
-  if (!memo.valid || memo.stamps != now) {
+  if (memo.kept.take(run)) {
     memo.tables.clear();
     memo.model_driver.reset();
     memo.model_dbms.reset();
-    memo.stamps = now;
-    memo.valid = true;
   }
   return memo;
 }
@@ -220,7 +205,7 @@ TableMemo::Answers& table_answers(Run& run, const Term& table) {
 
 // After an answer is worked out: a setting read for the first time records
 // itself as a fact of its own, which changes no answer kept.
-void table_answers_kept(Run& run) { option_caches(run).tables.stamps = table_memo_stamps(run); }
+void table_answers_kept(Run& run) { option_caches(run).tables.kept.take(run); }
 
 // The first entry that belongs to the current model (model 0 belongs to every model).
 const Term* for_model(Run& run, const std::vector<OptionIndex::Entry>* entries) {
@@ -339,7 +324,7 @@ std::vector<int64_t> model_dstores(Run& run) {
 std::optional<std::string> pgm_prop_value(Run& run, std::string_view name) {
   const OptionIndex& idx = option_index(run);
   ConfigCache& cache = option_caches(run).config;
-  cache.check(config_stamps(run));
+  cache.check(run);
   if (cache.props_rules_stamp != idx.stamp) {
     cache.props.clear();
     cache.props_rules_stamp = idx.stamp;
@@ -404,13 +389,13 @@ std::optional<std::string> read_config_value(Run& run, std::string_view key) {
 
 std::optional<std::string> config_value(Run& run, std::string_view key) {
   auto& cache = option_caches(run).config;
-  cache.check(config_stamps(run));
+  cache.check(run);
   if (auto it = cache.values.find(key); it != cache.values.end()) return it->second;
   auto value = read_config_value(run, key);
   // The reading records its answer as a fact of its own: the values kept
   // stand.
   cache.values.emplace(std::string(key), value);
-  cache.stamps = config_stamps(run);
+  cache.kept.take(run);
   return value;
 }
 

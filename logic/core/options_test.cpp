@@ -481,5 +481,40 @@ TEST_F(LogicCoreOptions, SavedProperties) {
                                       "i_tblproperty t UNSET", "i_idxproperty i1 IDXINISIZE"}));
 }
 
+// What a memo's answers are read from, for KeptWhileFollowsEachPredicate.
+const engine::PredKey kKeptPreds[] = {
+    {engine::Atom("kept_a"), 1}, {engine::Atom("kept_b"), 0}, {engine::Atom("kept_c"), 2}};
+
+// The stamps a memo takes move with each of its predicates and with no
+// other; nothing stands before they are first taken, and stamps read before
+// a change no longer match those taken after it.
+TEST_F(LogicCoreOptions, KeptWhileFollowsEachPredicate) {
+  using Kept = KeptWhile<kKeptPreds>;
+  Kept kept;
+  EXPECT_FALSE(kept.fresh(run_));
+  EXPECT_FALSE(kept.fresh(Kept::now(run_)));
+  EXPECT_TRUE(kept.take(run_));
+  EXPECT_FALSE(kept.take(run_));
+  struct Case {
+    const char* fact;
+    bool moves;
+  } cases[] = {
+      {"kept_a(1).", true},     {"kept_b.", true},     {"kept_c(1, 2).", true},
+      {"kept_a(1, 2).", false}, {"kept_d(1).", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fact);
+    const Kept::Stamps then = Kept::now(run_);
+    EXPECT_TRUE(kept.fresh(run_));
+    EXPECT_TRUE(kept.fresh(then));
+    add(c.fact);
+    EXPECT_EQ(kept.fresh(run_), !c.moves);
+    EXPECT_EQ(kept.take(run_), c.moves);
+    EXPECT_EQ(kept.fresh(then), !c.moves);
+    EXPECT_TRUE(kept.fresh(run_));
+    EXPECT_FALSE(kept.take(run_));
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic

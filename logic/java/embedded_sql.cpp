@@ -95,23 +95,21 @@ struct TableObject {
 // the program's rules and fv entries, the table names, the sub-program and
 // the settings read (reading one records it, so the stamps are taken after
 // the answer). The object (spec_i/1) holds the memo itself.
+const engine::PredKey kTableObjectPreds[] = {{engine::Atom("model_num_i"), 1},
+                                             {engine::Atom("rule_i"), 2},
+                                             {engine::Atom("p"), 5},
+                                             {engine::Atom("table_i"), 2},
+                                             {engine::Atom("ttable_i"), 2},
+                                             {engine::Atom("i_is_temp_table"), 0},
+                                             {engine::Atom("in_sub_i"), 1},
+                                             {engine::Atom("config_i"), 2},
+                                             {engine::Atom("config_none_i"), 1},
+                                             {engine::Atom("spec_i"), 1}};
+
 struct TableObjectMemo {
-  static constexpr size_t kStamps = 10;
-  mutable std::array<uint64_t, kStamps> stamps{};
+  mutable KeptWhile<kTableObjectPreds> kept;
   mutable std::unordered_map<Term, TableObject> tables;
 };
-
-std::array<uint64_t, TableObjectMemo::kStamps> table_object_stamps(const Run& run) {
-  static const engine::PredKey kKeys[TableObjectMemo::kStamps] = {
-      {engine::Atom("model_num_i"), 1},     {engine::Atom("rule_i"), 2},
-      {engine::Atom("p"), 5},               {engine::Atom("table_i"), 2},
-      {engine::Atom("ttable_i"), 2},        {engine::Atom("i_is_temp_table"), 0},
-      {engine::Atom("in_sub_i"), 1},        {engine::Atom("config_i"), 2},
-      {engine::Atom("config_none_i"), 1},   {engine::Atom("spec_i"), 1}};
-  std::array<uint64_t, TableObjectMemo::kStamps> now;
-  for (size_t i = 0; i < now.size(); ++i) now[i] = run.facts().stamp(kKeys[i]);
-  return now;
-}
 
 std::shared_ptr<const TableObjectMemo> table_object_memo(const Run& run) {
   static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
@@ -139,16 +137,12 @@ std::optional<std::string> declare_table_object(Run& run, const Term& table) {
   const auto held = table_object_memo(run);
   const TableObjectMemo& memo = *held;
   const TableObject* t = nullptr;
-  if (memo.stamps == table_object_stamps(run)) {
+  if (memo.kept.fresh(run)) {
     if (auto it = memo.tables.find(table); it != memo.tables.end()) t = &it->second;
   }
   if (!t) {
     TableObject fresh = table_object(run, table);
-    const auto now = table_object_stamps(run);
-    if (memo.stamps != now) {
-      memo.tables.clear();
-      memo.stamps = now;
-    }
+    if (memo.kept.take(run)) memo.tables.clear();
     t = &(memo.tables[table] = std::move(fresh));
   }
   if (!t->obj) return std::nullopt;

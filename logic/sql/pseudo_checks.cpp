@@ -141,6 +141,14 @@ namespace {
 // the derived value's own), the actions and what they load (a_i/6, v_i/4),
 // the levels' selections (ta_i/2), the updates (upd_i/4), the option
 // (seudo_option_i/1) and the levels (level_i/2: their keys and tables).
+const engine::PredKey kSeudoPreds[] = {{engine::Atom("a_i"), 6},
+                                       {engine::Atom("v_i"), 4},
+                                       {engine::Atom("ta_i"), 2},
+                                       {engine::Atom("upd_i"), 4},
+                                       {engine::Atom("seudo_option_i"), 1},
+                                       {engine::Atom("level_i"), 2}};
+using SeudoKept = KeptWhile<kSeudoPreds>;
+
 struct SeudoMemo {
   struct Key {
     Term level, action;
@@ -158,36 +166,25 @@ struct SeudoMemo {
     std::vector<Term> columns;
     std::vector<std::string> comparisons;
   };
-  void drop() const {
+  // Takes the stamps, dropping what was kept when one moved.
+  void renew(const Run& run) const {
+    if (!kept.take(run)) return;
     reads.clear();
     atts.clear();
     checks.clear();
   }
-  mutable std::array<uint64_t, 6> stamps{};
+  mutable SeudoKept kept;
   mutable std::unordered_map<Term, std::vector<Term>> reads;
   mutable std::unordered_map<Key, std::vector<Term>, Hash> atts;
   mutable std::unordered_map<Key, Check, Hash> checks;
 };
-
-std::array<uint64_t, 6> seudo_stamps(const Run& run) {
-  static const engine::PredKey kActions{engine::Atom("a_i"), 6}, kLoads{engine::Atom("v_i"), 4},
-      kSelections{engine::Atom("ta_i"), 2}, kUpdates{engine::Atom("upd_i"), 4},
-      kOption{engine::Atom("seudo_option_i"), 1}, kLevels{engine::Atom("level_i"), 2};
-  const auto& facts = run.facts();
-  return {facts.stamp(kActions), facts.stamp(kLoads), facts.stamp(kSelections), facts.stamp(kUpdates),
-          facts.stamp(kOption), facts.stamp(kLevels)};
-}
 
 const SeudoMemo& seudo_memo(const Run& run) {
   static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
   static const engine::Atom kTag("seudo_memo");
   const auto memo =
       run.facts().derived<SeudoMemo>(kSpec, kTag, [](const std::vector<Term>&) { return SeudoMemo(); });
-  const auto now = seudo_stamps(run);
-  if (memo->stamps != now) {
-    memo->drop();
-    memo->stamps = now;
-  }
+  memo->renew(run);
   // The slot keeps the value alive until spec_i/1 changes.
   return *memo;
 }
@@ -199,11 +196,7 @@ template <typename Map, typename K, typename Make>
 const std::vector<Term>& kept(const Run& run, const SeudoMemo& memo, Map& map, const K& key, Make&& make) {
   if (auto it = map.find(key); it != map.end()) return it->second;
   std::vector<Term> value = make();
-  const auto now = seudo_stamps(run);
-  if (memo.stamps != now) {
-    memo.drop();
-    memo.stamps = now;
-  }
+  memo.renew(run);
   return map.emplace(key, std::move(value)).first->second;
 }
 
@@ -411,9 +404,9 @@ std::optional<SeudoMemo::Check> kept_check(const Run& run, const Term& level, co
 // A check worked out afresh is kept only when nothing it is made of moved
 // while it was written.
 void keep_check(const Run& run, const Term& level, const Term& action,
-                const std::array<uint64_t, 6>& stamps, SeudoMemo::Check check) {
+                const SeudoKept::Stamps& stamps, SeudoMemo::Check check) {
   const SeudoMemo& memo = seudo_memo(run);
-  if (memo.stamps != stamps) return;
+  if (!memo.kept.fresh(stamps)) return;
   memo.checks.insert_or_assign(SeudoMemo::Key{level, action}, std::move(check));
 }
 
@@ -434,7 +427,7 @@ bool seudo_check(Run& run, const Term& level) {
     }
     run.facts().abolish("current_st_i", 1);
     run.facts().assertz(fact("current_st_i", {table}));
-    const auto stamps = seudo_stamps(run);
+    const auto stamps = SeudoKept::now(run);
     std::optional<SeudoMemo::Check> kept = kept_check(run, level, a);
     SeudoMemo::Check check;
     std::vector<Term> atts;

@@ -68,14 +68,15 @@ std::string read_pgm_name(Run& run) {
 // The name, asked by every step that records the object's dependencies:
 // kept while the object (spec_i/1), its rules (rule_i/2, a stub or its
 // program type) and the reorganisation flag (gen_reo_i/0) stand.
+const engine::PredKey kPgmNamePreds[] = {{engine::Atom("rule_i"), 2},
+                                         {engine::Atom("gen_reo_i"), 0}};
+
 struct PgmNameMemo {
-  mutable uint64_t rules = 0, reorg = 0;
+  mutable KeptWhile<kPgmNamePreds> kept;
   mutable std::optional<std::string> name;
 };
 
 const engine::PredKey kSpecKey{engine::Atom("spec_i"), 1};
-const engine::PredKey kRulesKey{engine::Atom("rule_i"), 2};
-const engine::PredKey kReorgKey{engine::Atom("gen_reo_i"), 0};
 const engine::Atom kPgmNameTag("cur_pgm_name");
 
 }  // namespace
@@ -83,12 +84,7 @@ const engine::Atom kPgmNameTag("cur_pgm_name");
 std::string cur_pgm_name(Run& run) {
   const auto memo = run.facts().derived<PgmNameMemo>(
       kSpecKey, kPgmNameTag, [](const std::vector<Term>&) { return PgmNameMemo{}; });
-  const uint64_t rules = run.facts().stamp(kRulesKey), reorg = run.facts().stamp(kReorgKey);
-  if (!memo->name || memo->rules != rules || memo->reorg != reorg) {
-    memo->name = read_pgm_name(run);
-    memo->rules = rules;
-    memo->reorg = reorg;
-  }
+  if (memo->kept.take(run) || !memo->name) memo->name = read_pgm_name(run);
   return *memo->name;
 }
 
