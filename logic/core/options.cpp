@@ -10,6 +10,7 @@
 #include "engine/clause_io.h"
 #include "logic/core/dbms_caps.h"
 #include "logic/core/host_interface.h"
+#include "logic/core/kept_while.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
 #include "logic/core/utilities.h"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "logic/core/kept_while.h"
 #include "logic/core/options_test_fixture.h"
 
 namespace qn::logic {

@@ -1,6 +1,7 @@
 #include "logic/java/embedded_sql.h"
 
 #include "logic/core/attributes.h"
+#include "logic/core/kept_while.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"

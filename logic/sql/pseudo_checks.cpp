@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "logic/core/dbms_caps.h"
+#include "logic/core/kept_while.h"
 #include "logic/core/messages.h"
 #include "logic/java/message_calls.h"
 #include "logic/core/options.h"

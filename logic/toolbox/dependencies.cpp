@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logic/core/java_naming.h"
+#include "logic/core/kept_while.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
