@@ -1,5 +1,6 @@
 #include "logic/program/trn_code.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -66,18 +67,33 @@ bool call(Run& run, const std::string& name) {
 
 namespace {
 
+// A condition's Java, with the references and types of its variables
+// that the Java was made of (nullopt for a variable without one).
+struct Cond {
+  std::vector<std::optional<std::pair<std::string, OptType>>> vars;
+  std::vector<Piece> java;
+  // The whole "if (...)" and "while (...)" lines, made at their first use.
+  std::vector<Piece> lines[2];
+};
+
+// The conditions' Java is kept for the run: every transaction tests the
+// same few, and each use checks its variables' references and types
+// before it writes the kept Java.
+struct KeptConds {
+  mutable std::unordered_map<Term, Cond> conds;
+};
+
+std::shared_ptr<const KeptConds> kept_conds(Run& run) {
+  static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
+  static const engine::Atom kTag("trn_cond_java");
+  return run.facts().derived<KeptConds>(kExternal, kTag,
+                                        [](const std::vector<Term>&) { return KeptConds(); });
+}
+
 // What a memo keeps while one transaction's routines are written.
 struct MemoData {
   Run* run = nullptr;
-  // A condition's Java, with the references and types of its variables
-  // that the Java was made of (nullopt for a variable without one).
-  struct Cond {
-    std::vector<std::optional<std::pair<std::string, OptType>>> vars;
-    std::vector<Piece> java;
-    // The whole "if (...)" and "while (...)" lines, made at their first use.
-    std::vector<Piece> lines[2];
-  };
-  std::unordered_map<Term, Cond> conds;
+  std::shared_ptr<const KeptConds> conds;
   std::unordered_map<Term, std::optional<JavaText>> kept;
 };
 
@@ -181,10 +197,11 @@ std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
 bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& tokens) {
   if (!plain_condition(tokens))
     return write_block(run, keyword, as_pieces(cond_to_java(run, tokens, {})));
-  auto it = memo.conds.find(tokens);
-  if (it != memo.conds.end()) {
+  auto& conds = memo.conds->conds;
+  auto it = conds.find(tokens);
+  if (it != conds.end()) {
     reset_exp_state(run);
-    MemoData::Cond& kept = it->second;
+    Cond& kept = it->second;
     if (same_vars(run, tokens, kept.vars)) {
       // Only if_ and while_ write blocks of a condition.
       std::vector<Piece>& line = kept.lines[keyword == "if" ? 0 : 1];
@@ -196,7 +213,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   std::vector<Piece> java = as_pieces(pieces);
   // A condition that failed wrote its error: it is not kept.
   if (pieces != std::vector<std::string>{"false"}) {
-    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java, {}};
+    conds[tokens] = Cond{condition_vars(run, tokens), java, {}};
   }
   return write_block(run, keyword, java);
 }
@@ -205,7 +222,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
 
 Memo::Memo(Run& run) {
   if (memo_of(run)) return;
-  data_ = new MemoData{&run, {}, {}};
+  data_ = new MemoData{&run, kept_conds(run), {}};
   outer_ = g_memo;
   g_memo = static_cast<MemoData*>(data_);
 }
