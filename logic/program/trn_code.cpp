@@ -81,7 +81,23 @@ struct Cond {
 // before it writes the kept Java.
 struct KeptConds {
   mutable std::unordered_map<Term, Cond> conds;
+  // The conditions met last by the node of their tokens: the tokens the
+  // routines make once (is(), is_not()) are found without hashing them.
+  // Each entry holds its tokens, so that no other list takes their node.
+  mutable std::unordered_map<const Term*, std::pair<Term, Cond*>> by_node;
 };
+
+// The kept Java of a plain condition (a list), null when none.
+Cond* find_kept(const KeptConds& kept, const Term& tokens) {
+  const Term* node = tokens.args().data();
+  if (auto n = kept.by_node.find(node); n != kept.by_node.end()) return n->second.second;
+  auto it = kept.conds.find(tokens);
+  if (it == kept.conds.end()) return nullptr;
+  // Tokens made anew for each use would only fill it.
+  if (kept.by_node.size() >= 256) kept.by_node.clear();
+  kept.by_node.emplace(node, std::pair{tokens, &it->second});
+  return &it->second;
+}
 
 std::shared_ptr<const KeptConds> kept_conds(Run& run) {
   static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
@@ -197,15 +213,12 @@ std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
 bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& tokens) {
   if (!plain_condition(tokens))
     return write_block(run, keyword, as_pieces(cond_to_java(run, tokens, {})));
-  auto& conds = memo.conds->conds;
-  auto it = conds.find(tokens);
-  if (it != conds.end()) {
+  if (Cond* kept = find_kept(*memo.conds, tokens)) {
     reset_exp_state(run);
-    Cond& kept = it->second;
-    if (same_vars(run, tokens, kept.vars)) {
+    if (same_vars(run, tokens, kept->vars)) {
       // Only if_ and while_ write blocks of a condition.
-      std::vector<Piece>& line = kept.lines[keyword == "if" ? 0 : 1];
-      if (line.empty()) line = block_line(keyword, kept.java);
+      std::vector<Piece>& line = kept->lines[keyword == "if" ? 0 : 1];
+      if (line.empty()) line = block_line(keyword, kept->java);
       return write_line(run, line);
     }
   }
@@ -213,7 +226,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   std::vector<Piece> java = as_pieces(pieces);
   // A condition that failed wrote its error: it is not kept.
   if (pieces != std::vector<std::string>{"false"}) {
-    conds[tokens] = Cond{condition_vars(run, tokens), java, {}};
+    memo.conds->conds[tokens] = Cond{condition_vars(run, tokens), java, {}};
   }
   return write_block(run, keyword, java);
 }
