@@ -359,6 +359,10 @@ TEST(TransactionLogic, ConditionsKeptForTheRunWriteWhatTheTranslatorWrites) {
           EXPECT_TRUE(trn::if_(f.run, cond) && trn::close(f.run));
         }
         EXPECT_TRUE(trn::while_(f.run, trn::is_not("RcdFound", "0")) && trn::close(f.run));
+        EXPECT_TRUE(trn::case_begin(f.run) && trn::case_when(f.run, by_key) &&
+                    trn::case_when(f.run, trn::is_not("RcdFound", "0")) &&
+                    trn::case_when(f.run, found) && trn::case_otherwise(f.run) &&
+                    trn::case_end(f.run));
       }
       const Lines all = f.lines();
       out.emplace_back(all.begin() + before, all.end());

@@ -72,8 +72,9 @@ namespace {
 struct Cond {
   std::vector<std::optional<std::pair<std::string, OptType>>> vars;
   std::vector<Piece> java;
-  // The whole "if (...)" and "while (...)" lines, made at their first use.
-  std::vector<Piece> lines[2];
+  // The whole "if (...)", "while (...)" and "else if (...)" lines, made at
+  // their first use.
+  std::vector<Piece> lines[3];
 };
 
 // The conditions' Java is kept for the run: every transaction tests the
@@ -216,8 +217,8 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   if (Cond* kept = find_kept(*memo.conds, tokens)) {
     reset_exp_state(run);
     if (same_vars(run, tokens, kept->vars)) {
-      // Only if_ and while_ write blocks of a condition.
-      std::vector<Piece>& line = kept->lines[keyword == "if" ? 0 : 1];
+      // Only if_, while_ and case_when write blocks of a condition.
+      std::vector<Piece>& line = kept->lines[keyword == "if" ? 0 : keyword == "while" ? 1 : 2];
       if (line.empty()) line = block_line(keyword, kept->java);
       return write_line(run, line);
     }
@@ -334,7 +335,14 @@ bool error_msg(Run& run, std::string_view key, const Term& atts) {
 bool status_msg(Run& run, std::string_view key) { return gen_status_msg(run, str(qnmsg(run, key))); }
 
 bool case_begin(Run& run) { return do_case_begin(run); }
-bool case_when(Run& run, const Term& cond) { return do_case_case(run, cond, {}); }
+// The steps of do_case_case/3: the first case opens an "if", each later
+// one closes the case before and opens an "else if".
+bool case_when(Run& run, const Term& cond) {
+  MemoData* memo = memo_of(run);
+  if (!memo) return do_case_case(run, cond, {});
+  if (run.facts().retract(fact("into_do_case_i", {}))) return cond_block(run, *memo, "if", cond);
+  return emit_close_brace(run) && cond_block(run, *memo, "else if", cond);
+}
 bool case_otherwise(Run& run) { return do_case_otherwise(run); }
 bool case_end(Run& run) { return do_case_end(run); }
 
