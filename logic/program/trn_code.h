@@ -2,7 +2,8 @@
 // the conditions and assignments they build (translated by the expression
 // writer like any rule's), routine starts and ends, calls and messages.
 // Private to the transaction writers (logic/program's transaction files, the
-// transaction class and its standard buttons, the pseudo change checks).
+// transaction class and its standard buttons, the pseudo change checks, the
+// error message's AnyError).
 #pragma once
 
 #include <initializer_list>
