@@ -11,9 +11,11 @@
 #include "logic/core/utilities.h"
 #include "logic/core/java_naming.h"
 #include "logic/java/commands.h"
+#include "logic/javaui/java_functions.h"
 #include "logic/navigation/later_rounds.h"
 #include "logic/program/pgm_calls.h"
 #include "logic/program/expressions.h"
+#include "logic/program/trn_code.h"
 
 namespace qn::logic {
 
@@ -37,6 +39,14 @@ std::optional<std::string> message_java(Run& run, const Term& message) {
   auto java = exp_to_java(run, Term::list({message}), {});
   if (!java) return std::nullopt;
   return join_pieces(java->pieces);
+}
+
+// AnyError = 1, as assign_var/2 writes it. In a transaction's program,
+// whose controls show variables, trn::set takes the same steps with the
+// constant's Java made once.
+bool set_any_error(Run& run) {
+  if (pgm_kind(run) == "trn") return trn::set(run, "AnyError", "1");
+  return assign_var(run, atom("AnyError"), Term::list({fact("t", {atom("1"), num(kTokConstant)})}));
 }
 
 }  // namespace
@@ -65,9 +75,7 @@ bool gen_msg_action(Run& run, const MsgAction& a) {
 bool gen_error_msg(Run& run, const Term& message, const Term& atts) {
   auto text = message_java(run, message);
   if (!text || !gen_error_cmd(run, *text)) return false;
-  if (spec_kind_in(run, {"trn"}) &&
-      !assign_var(run, atom("AnyError"), Term::list({fact("t", {atom("1"), num(kTokConstant)})})))
-    return false;
+  if (spec_kind_in(run, {"trn"}) && !set_any_error(run)) return false;
   return focus_first_of(run, atts);
 }
 

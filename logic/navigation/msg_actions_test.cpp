@@ -29,6 +29,8 @@ TEST(MsgActions, ByKind) {
   const Case cases[] = {
       {"1: an error in a transaction", "spec_i([trn, 1, 'T', 'N']).", 1, "t('''Bad''', 3)", "[]",
        {"QNutil.msg( me(),  \"Bad\" );", "AnyError = (byte)(1) ;"}},
+      {"1: an error in a transaction's program of another kind", "spec_i([trn, 1, 'T', 'N']). pgm_id([1, proc, 'N']).", 1,
+       "t('''Bad''', 3)", "[]", {"QNutil.msg( me(),  \"Bad\" );", "AnyError = (byte)(1) ;"}},
       {"1: an error in a procedure", "spec_i([proc, 1, 'T', 'N']).", 1, "t('''Bad''', 3)", "[]",
        {"/* An error message should be issued here. */"}},
       {"1: an error in a web panel", "spec_i([web, 1, 'T', 'N']).", 1, "t('''Bad''', 3)", "[]",

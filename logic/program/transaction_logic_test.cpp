@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -333,6 +334,45 @@ TEST(TransactionLogic, MessageTextsAreKeptWhileTheExternalProgramsStand) {
   f.run.facts().assertz(*engine::parse_term("external_program_i('QNMSG', dll, ['qnmsg.exe'])"));
   for (const char* key : keys) EXPECT_EQ(trn::qnmsg(f.run, key), general(key)) << key;
   EXPECT_NE(trn::qnmsg(f.run, "noupdate"), before);
+}
+
+TEST(TransactionLogic, ConditionsKeptForTheRunWriteWhatTheTranslatorWrites) {
+  // Under a memo the conditions' Java is kept from one transaction to the
+  // next: each must write what the translator writes, and write anew once
+  // an attribute's type has changed in between.
+  const Term by_key = Term::list({trn::ta(atom("custid")), trn::tk("=", kTokCompare), trn::tc("0")});
+  const Term found = trn::joined({trn::is("AnyError", "0"), by_key}, ".AND.");
+  const auto write = [&](bool kept) {
+    Fixture f(kCustomer + "pgm_id([6, trn, 'Customer']).");
+    for (const char* v : {"AnyError", "RcdFound"})
+      declare_var(f.run, atom(v), Term::list({atom("int"), num(9), num(0), num(0)}), "s", Term::nil());
+    std::vector<Lines> out;
+    for (const char* type : {"int", "char"}) {
+      f.run.facts().retract_all(*engine::parse_term("attri_i(custid, _)"));
+      f.run.facts().assertz(
+          *engine::parse_term(std::string("attri_i(custid, ['CustId', ") + type + ", 6, 0, ''])"));
+      const size_t before = f.lines().size();
+      {
+        std::optional<trn::Memo> memo;
+        if (kept) memo.emplace(f.run);
+        for (const Term& cond : {trn::is("AnyError", "0"), by_key, found, by_key}) {
+          EXPECT_TRUE(trn::if_(f.run, cond) && trn::close(f.run));
+        }
+        EXPECT_TRUE(trn::while_(f.run, trn::is_not("RcdFound", "0")) && trn::close(f.run));
+        EXPECT_TRUE(trn::case_begin(f.run) && trn::case_when(f.run, by_key) &&
+                    trn::case_when(f.run, trn::is_not("RcdFound", "0")) &&
+                    trn::case_when(f.run, found) && trn::case_otherwise(f.run) &&
+                    trn::case_end(f.run));
+      }
+      const Lines all = f.lines();
+      out.emplace_back(all.begin() + before, all.end());
+    }
+    return out;
+  };
+  const std::vector<Lines> general = write(false);
+  ASSERT_EQ(general.size(), 2u);
+  EXPECT_NE(general[0], general[1]);
+  EXPECT_EQ(write(true), general);
 }
 
 }  // namespace

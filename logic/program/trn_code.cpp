@@ -1,5 +1,6 @@
 #include "logic/program/trn_code.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -66,18 +67,50 @@ bool call(Run& run, const std::string& name) {
 
 namespace {
 
+// A condition's Java, with the references and types of its variables
+// that the Java was made of (nullopt for a variable without one).
+struct Cond {
+  std::vector<std::optional<std::pair<std::string, OptType>>> vars;
+  std::vector<Piece> java;
+  // The whole "if (...)", "while (...)" and "else if (...)" lines, made at
+  // their first use.
+  std::vector<Piece> lines[3];
+};
+
+// The conditions' Java is kept for the run: every transaction tests the
+// same few, and each use checks its variables' references and types
+// before it writes the kept Java.
+struct KeptConds {
+  mutable std::unordered_map<Term, Cond> conds;
+  // The conditions met last by the node of their tokens: the tokens the
+  // routines make once (is(), is_not()) are found without hashing them.
+  // Each entry holds its tokens, so that no other list takes their node.
+  mutable std::unordered_map<const Term*, std::pair<Term, Cond*>> by_node;
+};
+
+// The kept Java of a plain condition (a list), null when none.
+Cond* find_kept(const KeptConds& kept, const Term& tokens) {
+  const Term* node = tokens.args().data();
+  if (auto n = kept.by_node.find(node); n != kept.by_node.end()) return n->second.second;
+  auto it = kept.conds.find(tokens);
+  if (it == kept.conds.end()) return nullptr;
+  // Tokens made anew for each use would only fill it.
+  if (kept.by_node.size() >= 256) kept.by_node.clear();
+  kept.by_node.emplace(node, std::pair{tokens, &it->second});
+  return &it->second;
+}
+
+std::shared_ptr<const KeptConds> kept_conds(Run& run) {
+  static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
+  static const engine::Atom kTag("trn_cond_java");
+  return run.facts().derived<KeptConds>(kExternal, kTag,
+                                        [](const std::vector<Term>&) { return KeptConds(); });
+}
+
 // What a memo keeps while one transaction's routines are written.
 struct MemoData {
   Run* run = nullptr;
-  // A condition's Java, with the references and types of its variables
-  // that the Java was made of (nullopt for a variable without one).
-  struct Cond {
-    std::vector<std::optional<std::pair<std::string, OptType>>> vars;
-    std::vector<Piece> java;
-    // The whole "if (...)" and "while (...)" lines, made at their first use.
-    std::vector<Piece> lines[2];
-  };
-  std::unordered_map<Term, Cond> conds;
+  std::shared_ptr<const KeptConds> conds;
   std::unordered_map<Term, std::optional<JavaText>> kept;
 };
 
@@ -181,14 +214,12 @@ std::vector<Piece> as_pieces(const std::vector<std::string>& java) {
 bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& tokens) {
   if (!plain_condition(tokens))
     return write_block(run, keyword, as_pieces(cond_to_java(run, tokens, {})));
-  auto it = memo.conds.find(tokens);
-  if (it != memo.conds.end()) {
+  if (Cond* kept = find_kept(*memo.conds, tokens)) {
     reset_exp_state(run);
-    MemoData::Cond& kept = it->second;
-    if (same_vars(run, tokens, kept.vars)) {
-      // Only if_ and while_ write blocks of a condition.
-      std::vector<Piece>& line = kept.lines[keyword == "if" ? 0 : 1];
-      if (line.empty()) line = block_line(keyword, kept.java);
+    if (same_vars(run, tokens, kept->vars)) {
+      // Only if_, while_ and case_when write blocks of a condition.
+      std::vector<Piece>& line = kept->lines[keyword == "if" ? 0 : keyword == "while" ? 1 : 2];
+      if (line.empty()) line = block_line(keyword, kept->java);
       return write_line(run, line);
     }
   }
@@ -196,7 +227,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
   std::vector<Piece> java = as_pieces(pieces);
   // A condition that failed wrote its error: it is not kept.
   if (pieces != std::vector<std::string>{"false"}) {
-    memo.conds[tokens] = MemoData::Cond{condition_vars(run, tokens), java, {}};
+    memo.conds->conds[tokens] = Cond{condition_vars(run, tokens), java, {}};
   }
   return write_block(run, keyword, java);
 }
@@ -205,7 +236,7 @@ bool cond_block(Run& run, MemoData& memo, std::string_view keyword, const Term& 
 
 Memo::Memo(Run& run) {
   if (memo_of(run)) return;
-  data_ = new MemoData{&run, {}, {}};
+  data_ = new MemoData{&run, kept_conds(run), {}};
   outer_ = g_memo;
   g_memo = static_cast<MemoData*>(data_);
 }
@@ -304,7 +335,14 @@ bool error_msg(Run& run, std::string_view key, const Term& atts) {
 bool status_msg(Run& run, std::string_view key) { return gen_status_msg(run, str(qnmsg(run, key))); }
 
 bool case_begin(Run& run) { return do_case_begin(run); }
-bool case_when(Run& run, const Term& cond) { return do_case_case(run, cond, {}); }
+// The steps of do_case_case/3: the first case opens an "if", each later
+// one closes the case before and opens an "else if".
+bool case_when(Run& run, const Term& cond) {
+  MemoData* memo = memo_of(run);
+  if (!memo) return do_case_case(run, cond, {});
+  if (run.facts().retract(fact("into_do_case_i", {}))) return cond_block(run, *memo, "if", cond);
+  return emit_close_brace(run) && cond_block(run, *memo, "else if", cond);
+}
 bool case_otherwise(Run& run) { return do_case_otherwise(run); }
 bool case_end(Run& run) { return do_case_end(run); }
 

@@ -2,7 +2,8 @@
 // the conditions and assignments they build (translated by the expression
 // writer like any rule's), routine starts and ends, calls and messages.
 // Private to the transaction writers (logic/program's transaction files, the
-// transaction class and its standard buttons, the pseudo change checks).
+// transaction class and its standard buttons, the pseudo change checks, the
+// error message's AnyError).
 #pragma once
 
 #include <initializer_list>
@@ -39,11 +40,11 @@ engine::Term is_not(std::string_view name, std::string_view value);
 engine::Term joined(const std::vector<engine::Term>& conds, std::string_view op);
 
 // While a Memo lives, the Java of the conditions the
-// transaction writes again and again is kept for the run it was made with
-// (one memo at a time: a memo made inside another for the same run adds
-// nothing). Conditions are written again only while their variables keep
-// their references and types; everything written stays as the translator
-// writes it.
+// transaction writes again and again is taken from what the run keeps of
+// them (every transaction tests the same few; one memo at a time: a memo
+// made inside another for the same run adds nothing). A kept condition is
+// written again only while its variables keep their references and types;
+// everything written stays as the translator writes it.
 class Memo {
  public:
   explicit Memo(Run& run);
