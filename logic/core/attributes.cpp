@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -90,14 +91,22 @@ std::string att_title(Run& run, const Term& model, const Term& att) {
 
 std::optional<Term> standard_variable(const Term& key) {
   if (!key.is_atom()) return std::nullopt;
-  // Every variable reference asks: the keys are interned once, so a miss
-  // compares atom numbers only.
+  // Every variable reference asks, and almost every one misses: the keys
+  // are interned once, and a name whose atom number falls on no key's bit
+  // of a 256-bit mask is no key at all, with no comparison.
   static const std::vector<Atom> keys = [] {
     std::vector<Atom> k;
     for (const StdVar& v : kStandardVariables) k.emplace_back(v.key);
     return k;
   }();
-  const auto at = std::find(keys.begin(), keys.end(), key.as_atom());
+  static const std::array<uint64_t, 4> mask = [] {
+    std::array<uint64_t, 4> m{};
+    for (Atom a : keys) m[(a.id() >> 6) & 3] |= uint64_t{1} << (a.id() & 63);
+    return m;
+  }();
+  const Atom name = key.as_atom();
+  if ((mask[(name.id() >> 6) & 3] >> (name.id() & 63) & 1) == 0) return std::nullopt;
+  const auto at = std::find(keys.begin(), keys.end(), name);
   if (at == keys.end()) return std::nullopt;
   const StdVar& v = kStandardVariables[at - keys.begin()];
   return Term::list({atom(v.name), atom(v.type), num(v.length), num(0),

@@ -47,6 +47,31 @@ TEST_F(UtilitiesTest, AttributeDescriptions) {
   EXPECT_EQ(W(t->type) + W(t->length) + W(t->decimals), "char300");
   EXPECT_EQ(W(attri_pic(run_, T("10"))), "'X(30)'");
   EXPECT_EQ(W(get_attri_name(run_, T("3"), T("'Qncount'"))), "'Qn_cnt'");
+  // Every standard variable is found by its key, and nothing else is.
+  const std::pair<const char*, const char*> standard[] = {
+      {"'Err'", "'Qn_err'"},
+      {"'Errmsg'", "'Qn_emsg'"},
+      {"'Qnoper'", "'Qn_ope'"},
+      {"'Qndberr'", "'Qn_dbe'"},
+      {"'Qndbtxt'", "'Qn_dbt'"},
+      {"'Qnerrtbl'", "'Qn_etb'"},
+      {"'Qnerropt'", "'Qn_eop'"},
+      {"'Qncount'", "'Qn_cnt'"},
+      {"'Qnuserid'", "'Qn_usr'"},
+      {"'Qnpasswrd'", "'Qn_pwd'"},
+      {"'Qndbname'", "'Qn_dbn'"},
+      {"'Qndbsrv'", "'Qn_srv'"},
+      {"'CGI_RequestMethod'", "'CGI_RequestMethod'"},
+      {"'CGI_Referer'", "'CGI_Referer'"},
+      {"err", "fail"},
+      {"'Qn_err'", "fail"},
+      {"\"Err\"", "fail"},
+      {"'Qncount2'", "fail"},
+  };
+  for (const auto& [key, name] : standard) {
+    const auto d = standard_variable(T(key));
+    EXPECT_EQ(d ? W(d->head()) : "fail", name) << key;
+  }
   // Attributes missing from the facts are asked of the knowledge base
   // (host_interface_test: KbPredicates.TypeCodesThroughTheRules).
 
