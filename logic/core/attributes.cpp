@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -90,14 +91,22 @@ std::string att_title(Run& run, const Term& model, const Term& att) {
 
 std::optional<Term> standard_variable(const Term& key) {
   if (!key.is_atom()) return std::nullopt;
-  // Every variable reference asks: the keys are interned once, so a miss
-  // compares atom numbers only.
+  // Every variable reference asks, and almost every one misses: the keys
+  // are interned once, and a name whose atom number falls on no key's bit
+  // of a 256-bit mask is no key at all, with no comparison.
   static const std::vector<Atom> keys = [] {
     std::vector<Atom> k;
     for (const StdVar& v : kStandardVariables) k.emplace_back(v.key);
     return k;
   }();
-  const auto at = std::find(keys.begin(), keys.end(), key.as_atom());
+  static const std::array<uint64_t, 4> mask = [] {
+    std::array<uint64_t, 4> m{};
+    for (Atom a : keys) m[(a.id() >> 6) & 3] |= uint64_t{1} << (a.id() & 63);
+    return m;
+  }();
+  const Atom name = key.as_atom();
+  if ((mask[(name.id() >> 6) & 3] >> (name.id() & 63) & 1) == 0) return std::nullopt;
+  const auto at = std::find(keys.begin(), keys.end(), name);
   if (at == keys.end()) return std::nullopt;
   const StdVar& v = kStandardVariables[at - keys.begin()];
   return Term::list({atom(v.name), atom(v.type), num(v.length), num(0),
@@ -227,24 +236,64 @@ std::optional<Term> var_dim(const Run& run, const Term& v) {
   return std::nullopt;
 }
 
+namespace {
+
+// The names ext_attri_name/3 asks for on every column it names, interned
+// once.
+struct AttNames {
+  engine::PredKey attri_i{Atom("attri_i"), 2}, map_i{Atom("map_i"), 4},
+      model_i{Atom("model_i"), 2};
+  Term a = Term::atom("a");
+};
+const AttNames& att_names() {
+  static const AttNames names;
+  return names;
+}
+
+// The first pair of model_num_pair/2 (the models of the pair N belongs to):
+// the first model_i/2 clause of two numbers answers at once; any other case
+// asks for the whole list.
+std::optional<std::pair<int64_t, int64_t>> first_model_pair(const Run& run, int64_t n) {
+  if (auto m = run.facts().first_of(att_names().model_i);
+      m && m->arg(1).is_int() && m->arg(2).is_int()) {
+    return std::pair{m->arg(1).as_int(), m->arg(2).as_int()};
+  }
+  const auto pairs = model_num_pair(run, n);
+  if (pairs.empty()) return std::nullopt;
+  return pairs.front();
+}
+
+}  // namespace
+
 std::optional<Term> attri_name_or_self(const Run& run, const Term& att) {
-  if (auto f = run.facts().first(fact("attri_i", {att, Term::cons(var(), var())}))) {
-    return f->arg(2).head();
+  // The first description of Att is the one asked for where its second
+  // argument is a list: no earlier clause could match. Otherwise the
+  // descriptions are searched for one that is.
+  if (auto f = run.facts().first_with(att_names().attri_i, att)) {
+    if (f->arg(2).is_cons()) return f->arg(2).head();
+    if (auto g = run.facts().first(
+            Term::compound(att_names().attri_i.name, {att, Term::cons(var(), var())}))) {
+      return g->arg(2).head();
+    }
   }
   if (!att.is_number()) return att;
   return std::nullopt;
 }
 
 std::optional<Term> ext_attri_name(Run& run, const Term& att, const Term& obj) {
-  if (auto f = run.facts().first(fact("map_i", {obj, atom("a"), att, Term::cons(var(), var())}))) {
-    return f->arg(4).head();
+  const AttNames& names = att_names();
+  if (run.facts().count(names.map_i) > 0) {
+    if (auto f = run.facts().first(Term::compound(
+            names.map_i.name, {obj, names.a, att, Term::cons(var(), var())}))) {
+      return f->arg(4).head();
+    }
   }
   if (auto n = attri_name_or_self(run, att)) return n;
   auto model = get_model_num(run);
   if (!model || !model->is_int()) return std::nullopt;
-  const auto pairs = model_num_pair(run, model->as_int());
-  if (pairs.empty()) return std::nullopt;
-  std::array<Term, 4> a{num(pairs.front().first), att, var(), var()};
+  const auto pair = first_model_pair(run, model->as_int());
+  if (!pair) return std::nullopt;
+  std::array<Term, 4> a{num(pair->first), att, var(), var()};
   if (!call_host(run, "i_attri_name", a)) return std::nullopt;
   return a[2];
 }

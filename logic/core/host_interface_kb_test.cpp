@@ -17,6 +17,7 @@
 #include "kb/attribute_queries.h"
 #include "kb/kb_open.h"
 #include "kb/model_queries.h"
+#include "logic/core/attributes.h"
 #include "logic/core/host_interface.h"
 #include "logic/core/run.h"
 #include "platform/isam/writer/kb_writer.h"
@@ -240,6 +241,28 @@ TEST_F(KbPredicateTable, ObjectInfoAskedAgainAnswersTheSame) {
     std::vector<Term> a{Term::integer(5),  Term::integer(1),  Term::integer(99), Term::fresh_var(),
                         Term::fresh_var(), Term::fresh_var(), Term::fresh_var()};
     EXPECT_FALSE(call_host(run_, "i_obj_info", a)) << ask;
+  }
+}
+
+// An attribute described nowhere in the facts is named by the knowledge
+// base in the first model of the current model's pair, however the pair
+// is given.
+TEST_F(KbPredicateTable, ColumnNameFromTheModelPair) {
+  const struct {
+    const char* facts;
+    const char* name;
+  } cases[] = {
+      {"model_num_i(1005). model_i(5, 1005).", "'CUSTO'"},
+      {"model_num_i(5). model_i(x, 5). model_i(1005, 5).", "'CUSTOMERNAME'"},
+      {"model_num_i(1005). offset_i(1000).", "'CUSTO'"},
+      {"model_num_i(5). offset_i(1000).", "'CUSTO'"},
+      {"model_num_i(5).", "fail"},
+  };
+  for (const auto& c : cases) {
+    engine_.facts().clear();
+    ASSERT_TRUE(engine_.consult_text(c.facts, false)) << c.facts;
+    const auto name = ext_attri_name(run_, Term::integer(1), Term::atom("tbl"));
+    EXPECT_EQ(name ? engine::writeq(*name) : "fail", c.name) << c.facts;
   }
 }
 

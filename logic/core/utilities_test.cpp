@@ -47,6 +47,31 @@ TEST_F(UtilitiesTest, AttributeDescriptions) {
   EXPECT_EQ(W(t->type) + W(t->length) + W(t->decimals), "char300");
   EXPECT_EQ(W(attri_pic(run_, T("10"))), "'X(30)'");
   EXPECT_EQ(W(get_attri_name(run_, T("3"), T("'Qncount'"))), "'Qn_cnt'");
+  // Every standard variable is found by its key, and nothing else is.
+  const std::pair<const char*, const char*> standard[] = {
+      {"'Err'", "'Qn_err'"},
+      {"'Errmsg'", "'Qn_emsg'"},
+      {"'Qnoper'", "'Qn_ope'"},
+      {"'Qndberr'", "'Qn_dbe'"},
+      {"'Qndbtxt'", "'Qn_dbt'"},
+      {"'Qnerrtbl'", "'Qn_etb'"},
+      {"'Qnerropt'", "'Qn_eop'"},
+      {"'Qncount'", "'Qn_cnt'"},
+      {"'Qnuserid'", "'Qn_usr'"},
+      {"'Qnpasswrd'", "'Qn_pwd'"},
+      {"'Qndbname'", "'Qn_dbn'"},
+      {"'Qndbsrv'", "'Qn_srv'"},
+      {"'CGI_RequestMethod'", "'CGI_RequestMethod'"},
+      {"'CGI_Referer'", "'CGI_Referer'"},
+      {"err", "fail"},
+      {"'Qn_err'", "fail"},
+      {"\"Err\"", "fail"},
+      {"'Qncount2'", "fail"},
+  };
+  for (const auto& [key, name] : standard) {
+    const auto d = standard_variable(T(key));
+    EXPECT_EQ(d ? W(d->head()) : "fail", name) << key;
+  }
   // Attributes missing from the facts are asked of the knowledge base
   // (host_interface_test: KbPredicates.TypeCodesThroughTheRules).
 
@@ -77,6 +102,26 @@ TEST_F(UtilitiesTest, GenerationFactsAndNames) {
   EXPECT_EQ(W(attri_name_or_self(run_, T("7"))), "fail");
   EXPECT_EQ(W(mapped_i_name(run_, T("idx1"), T("obj"))), "'IDX_1'");
   EXPECT_EQ(W(mapped_i_name(run_, T("idx2"), T("obj"))), "idx2");
+
+  // A name's first description or mapping is not always the one asked
+  // for: the first that fits answers, wherever it comes.
+  load(
+      "attri_i(8, x).\n"
+      "attri_i(8, ['Eight', int, 4, 0, '']).\n"
+      "map_i(obj2, i, 9, ['NotThis']).\n"
+      "map_i(obj2, a, 9, ['Nine']).\n");
+  const struct {
+    const char *att, *obj, *name;
+  } names[] = {
+      {"8", "obj", "'Eight'"}, {"9", "obj2", "'Nine'"}, {"9", "obj", "fail"},
+      {"'&V'", "obj", "'&V'"}, {"6", "obj2", "'Six'"},
+  };
+  for (const auto& c : names) {
+    EXPECT_EQ(W(ext_attri_name(run_, T(c.att), T(c.obj))), c.name) << c.att << " " << c.obj;
+  }
+  engine_.facts().abolish("map_i", 4);
+  EXPECT_EQ(W(ext_attri_name(run_, T("5"), T("obj"))), "fail");
+  EXPECT_EQ(W(attri_name_or_self(run_, T("8"))), "'Eight'");
 
   // The dim rules follow rule_i as it changes between queries.
   EXPECT_EQ(W(var_dim(run_, T("'&W'"))), "fail");
