@@ -26,7 +26,9 @@ using engine::Term;
 namespace {
 
 bool object_kind_is(Run& run, std::string_view kind) {
-  auto f = run.facts().first(fact("spec_i", {var()}));
+  // Asked twice for every SELECT: the predicate is named once.
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  auto f = run.facts().first_of(kSpec);
   return f && f->arg(1).is_cons() && f->arg(1).head() == kind;
 }
 
