@@ -281,9 +281,18 @@ TableList make_table_list(Run& run, const std::vector<Term>& tables) {
   return tl;
 }
 
-std::string column_ref(Run& run, const TableList& tl, const Term& table, const Term& att) {
+std::string TableList::column_of(Run& run, const Term& table, const Term& att) const {
+  for (const Column& c : columns_seen) {
+    if (c.table == table && c.att == att) return c.sql;
+  }
   // sql_attname, with the table's DBMS asked once a statement.
-  std::string col = sql_ident(tl.dbms_of(run, table), att_column_name(run, table, att));
+  std::string sql = sql_ident(dbms_of(run, table), att_column_name(run, table, att));
+  columns_seen.push_back({table, att, sql});
+  return sql;
+}
+
+std::string column_ref(Run& run, const TableList& tl, const Term& table, const Term& att) {
+  std::string col = tl.column_of(run, table, att);
   if (!tl.aliased()) return col;
   return tl.alias_of(table) + "." + col;
 }
@@ -664,8 +673,7 @@ std::optional<std::string> sql_t_a(Run& run, const TableList& tl, const Term& co
     std::string agg = lower_1252(text_of(items[0]));
     if (agg == "count(") return std::string("COUNT(*)");
     std::string ref = tl.aliased() ? column_ref(run, tl, items[1], items[2])
-                                   : sql_ident(tl.dbms_of(run, items[1]),
-                                               att_column_name(run, items[1], items[2]));
+                                   : tl.column_of(run, items[1], items[2]);
     if (agg == "max(") return "MAX(" + ref + ")";
     if (agg == "min(") return "MIN(" + ref + ")";
     if (agg == "sum(") return "SUM(" + ref + ")";
@@ -974,8 +982,7 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
       std::vector<std::string> wcols;
       for (const Term& item : req.where_items) {
         if (item.is_compound() && item.functor() == "w" && item.arity() == 4) {
-          wcols.push_back(sql_ident(tl.dbms_of(run, item.arg(1)),
-                                    att_column_name(run, item.arg(1), item.arg(2))));
+          wcols.push_back(tl.column_of(run, item.arg(1), item.arg(2)));
         }
       }
       lock_part = "FOR UPDATE OF " + join_texts(wcols, ", ") + nowait_clause(run, first);
