@@ -27,6 +27,11 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kBreakFacts{engine::Atom("break_i"), 5};
+const engine::PredKey kLasFacts{engine::Atom("las_i"), 2};
+const engine::PredKey kAuxNameFacts{engine::Atom("p_auxname"), 2};
 
 struct TermHash {
   size_t operator()(const Term& t) const { return t.hash(); }
@@ -135,7 +140,7 @@ std::vector<Term> one_pass(Run& run, const IoTable& io, const std::vector<Term>&
 bool skip_row_without_read(Run& run, const Term& level, const Term& table, const Term& action) {
   if (!spec_kind_in(run, {"proc", "rpt"}) || joins_outer(run, table)) return true;
   if (run.facts().exists(fact("joined_read_i", {action.arg(1)}))) return true;
-  auto b = run.facts().first(fact("break_i", {level, var(), var(), var(), var()}));
+  auto b = run.facts().first_with(kBreakFacts, level);
   if (!b || !(b->arg(2) == "nvg" || b->arg(2) == "xfst")) return true;
   if (!Out(run).open("if (" + found_cond(run, table, level) + ") {").ok()) return false;
   run.facts().assertz(fact("read_found_block_i", {level}));
@@ -180,14 +185,14 @@ std::optional<Term> att_hold_entry(Run& run, const Term& att, const Term& level,
     if (e.size() >= 3 && e[0] == att && e[1] == "h") return h;
   }
   if (run.facts().exists(fact("a_i", {var(), level, atom("f"), att, var(), var()}))) {
-    if (auto f = run.facts().first(fact("p_auxname", {att, var()})))
+    if (auto f = run.facts().first_with(kAuxNameFacts, att))
       return Term::list({att, atom("h"), f->arg(2)});
   }
   return std::nullopt;
 }
 
 bool gen_assignments(Run& run, const Term& level, const Term& items) {
-  auto las = run.facts().first(fact("las_i", {level, var()}));
+  auto las = run.facts().first_with(kLasFacts, level);
   const auto owned = las ? las->arg(2).list_items() : std::vector<Term>{};
   for (const Term& item : items.list_items()) {
     if (!item.is_compound() || item.functor() != "a" || item.arity() != 2) continue;

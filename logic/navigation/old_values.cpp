@@ -17,6 +17,10 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLasFacts{engine::Atom("las_i"), 2};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
 
 Term tok(const Term& value, int64_t kind) { return fact("t", {value, num(kind)}); }
 
@@ -57,7 +61,7 @@ std::vector<Term> to_move(Run& run, const Term& context, const Term& level,
       return true;
     if (from_rule(run, level, function, att)) return true;
     if (function == "old(") {
-      if (auto s = facts.first(fact("struct_i", {level, var(), var(), var()}))) {
+      if (auto s = facts.first_with(kStructFacts, level)) {
         if (member(att, s->arg(4).list_items())) return true;
       }
     }
@@ -94,7 +98,7 @@ std::vector<Term> all_moves(Run& run, const Term& context, const Term& level,
 }
 
 std::vector<Term> old_value_moves(Run& run, const Term& level, const Term& context) {
-  auto las = run.facts().first(fact("las_i", {level, var()}));
+  auto las = run.facts().first_with(kLasFacts, level);
   if (!las) return {};
   return all_moves(run, context, level, "old(", kAuxOld, las->arg(2));
 }

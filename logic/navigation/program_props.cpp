@@ -20,6 +20,12 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLasFacts{engine::Atom("las_i"), 2};
+const engine::PredKey kRepeatFacts{engine::Atom("repeat_i"), 2};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
+const engine::PredKey kTaFacts{engine::Atom("ta_i"), 2};
 
 Term tok(const Term& value, int64_t kind) { return fact("t", {value, num(kind)}); }
 
@@ -55,7 +61,7 @@ char second_letter(int64_t type) {
 
 std::vector<Term> lsel1(Run& run, const Term& level) {
   std::vector<Term> out;
-  if (auto ta = run.facts().first(fact("ta_i", {level, var()}))) {
+  if (auto ta = run.facts().first_with(kTaFacts, level)) {
     const auto items = ta->arg(2).list_items();
     if (!items.empty()) {
       for (const Term& a : items[0].list_items()) add_unique(out, a);
@@ -98,9 +104,9 @@ bool all_shown(Run& run, const std::vector<Term>& atts, const Term& subfile) {
 bool assigned_atts_shown(Run& run, const Term& level, const Term& subfile) {
   auto& facts = run.facts();
   std::vector<Term> own;
-  if (auto las = facts.first(fact("las_i", {level, var()}))) own = las->arg(2).list_items();
-  if (auto st = facts.first(fact("struct_i", {level, var(), var(), var()}))) {
-    if (auto parent = facts.first(fact("las_i", {st->arg(2), var()}))) {
+  if (auto las = facts.first_with(kLasFacts, level)) own = las->arg(2).list_items();
+  if (auto st = facts.first_with(kStructFacts, level)) {
+    if (auto parent = facts.first_with(kLasFacts, st->arg(2))) {
       const auto theirs = parent->arg(2).list_items();
       std::erase_if(own, [&](const Term& a) {
         return std::find(theirs.begin(), theirs.end(), a) != theirs.end();
@@ -113,7 +119,7 @@ bool assigned_atts_shown(Run& run, const Term& level, const Term& subfile) {
 // A level of a work panel that repeats (repeat_i/2) and whose repeating
 // group the subfile shows whole: its rows are the subfile's lines.
 bool repeating_group_shown(Run& run, const Term& level, const Term& subfile) {
-  auto r = run.facts().first(fact("repeat_i", {level, var()}));
+  auto r = run.facts().first_with(kRepeatFacts, level);
   return r && all_shown(run, r->arg(2).list_items(), subfile);
 }
 

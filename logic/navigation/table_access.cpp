@@ -31,6 +31,12 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLateResidualFacts{engine::Atom("level_late_residual_i"), 3};
+const engine::PredKey kStartFacts{engine::Atom("start_i"), 4};
+const engine::PredKey kStmtCursorFacts{engine::Atom("stmt_cursor_i"), 2};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
 
 std::string cursor_of(Run& run, const Term& table, const Term& level) {
   return cursor_info(run, table, level);
@@ -43,7 +49,7 @@ int64_t token_kind(const Term& t) {
 
 // The start condition of a level: start_i(Level, 0, 0, [Items, Card | _]).
 std::optional<Term> start_of(const Run& run, const Term& level) {
-  auto s = run.facts().first(fact("start_i", {level, var(), var(), var()}));
+  auto s = run.facts().first_with(kStartFacts, level);
   if (!s || !s->arg(4).is_cons()) return std::nullopt;
   return s->arg(4);
 }
@@ -68,7 +74,7 @@ std::vector<Term> start_where_items(const Term& table, const Term& items) {
 // excluded ones), else of the attributes given.
 std::vector<Term> level_columns(Run& run, const Term& table, const Term& level, const Term& atts) {
   Term list = atts;
-  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) {
+  if (auto s = run.facts().first_with(kStructFacts, level)) {
     list = subtract(s->arg(3), s->arg(4));
   }
   list = union_(list, break_chain_atts(run, level, table));
@@ -240,7 +246,7 @@ std::vector<Term> defer_read_conds(Run& run, const Term& level, const std::vecto
 
 bool late_residual_after_read(Run& run, const Term& level, const Term& read) {
   auto& facts = run.facts();
-  auto f = facts.first(fact("level_late_residual_i", {level, var(), var()}));
+  auto f = facts.first_with(kLateResidualFacts, level);
   if (!f || !holds(f->arg(2).list_items(), read)) return true;
   facts.retract(*f);
   const Term waits = subtract(f->arg(2), Term::list({read}));
@@ -457,7 +463,7 @@ std::string duplicate_cond(Run& run, const Term& table) {
                             ? get_model_num(run)->as_int()
                             : 0;
   // A statement run through its cursor has its status there.
-  if (auto c = run.facts().first(fact("stmt_cursor_i", {table, var()}))) {
+  if (auto c = run.facts().first_with(kStmtCursorFacts, table)) {
     mark_status_tested(run, text_of(c->arg(2)));
     return text_of(c->arg(2)) + ".duplicated()";
   }

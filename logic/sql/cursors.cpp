@@ -19,6 +19,12 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLevelFacts{engine::Atom("level_i"), 2};
+const engine::PredKey kDoubleSelectFacts{engine::Atom("sql_double_select"), 3};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
+const engine::PredKey kTwFacts{engine::Atom("tw_i"), 2};
 
 int64_t model_number(const Run& run) {
   auto m = get_model_num(run);
@@ -42,12 +48,12 @@ std::optional<std::string> level_cursor(Run& run, const Term& level, const Term&
 }
 
 Term parent_level(Run& run, const Term& level) {
-  if (auto s = run.facts().first(fact("struct_i", {level, var(), var(), var()}))) return s->arg(2);
+  if (auto s = run.facts().first_with(kStructFacts, level)) return s->arg(2);
   return num(0);
 }
 
 Term base_table_of(Run& run, const Term& level) {
-  auto f = run.facts().first(fact("level_i", {level, var()}));
+  auto f = run.facts().first_with(kLevelFacts, level);
   return f && f->arg(2).is_cons() ? f->arg(2).head() : num(0);
 }
 
@@ -128,7 +134,7 @@ bool gen_fetch_assign(Run& run, const Term& table, const std::vector<Term>& atts
 }
 
 bool gen_select_lock(Run& run, const Term& level, const Term& table, const std::vector<Term>& atts) {
-  auto d = run.facts().first(fact("sql_double_select", {table, var(), var()}));
+  auto d = run.facts().first_with(kDoubleSelectFacts, table);
   if (!d) return gen_fetch_assign(run, table, atts);
   emit_comment_block(run, {{"The following code locks the record read by the previous read-only"},
                            {"SELECT statement."}});
@@ -158,7 +164,7 @@ bool gen_level_end(Run& run, const Term& level, const Term& table) {
   if (!outermost(run, level, table)) return true;
   // The locking cursor ends with the row; the read-only one, the level's,
   // goes on to the next row and ends with the level.
-  if (auto d = facts.first(fact("sql_double_select", {table, var(), var()}))) {
+  if (auto d = facts.first_with(kDoubleSelectFacts, table)) {
     end_cursor(run, level, text_of(d->arg(2)));
   }
   facts.retract_all(fact("sql_double_select", {table, var(), var()}));
@@ -170,7 +176,7 @@ bool gen_table_object_new(Run& run, const Term& table, std::string_view mode, st
   auto& facts = run.facts();
   const bool inserts = facts.exists(fact("upd_i", {level, table, atom("i"), var()}));
   bool listed = false;
-  if (auto tw = facts.first(fact("tw_i", {level, var()}))) listed = names_table(tw->arg(2), table);
+  if (auto tw = facts.first_with(kTwFacts, level)) listed = names_table(tw->arg(2), table);
   if (!inserts && !listed) return true;
   if (inserts && !declare_table_object(run, table)) return false;
   if (!facts.exists(fact("in_level_i", {level}))) facts.asserta(fact("in_level_i", {level}));

@@ -16,15 +16,20 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLevelFacts{engine::Atom("level_i"), 2};
+const engine::PredKey kSpecFacts{engine::Atom("spec_i"), 1};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
 
 std::optional<Term> current_kind(Run& run) {
-  auto f = run.facts().first(fact("spec_i", {var()}));
+  auto f = run.facts().first_of(kSpecFacts);
   if (!f || !f->arg(1).is_cons()) return std::nullopt;
   return f->arg(1).head();
 }
 
 std::optional<Term> base_table(Run& run, const Term& level) {
-  auto f = run.facts().first(fact("level_i", {level, var()}));
+  auto f = run.facts().first_with(kLevelFacts, level);
   if (!f || !f->arg(2).is_cons()) return std::nullopt;
   return f->arg(2).head();
 }
@@ -131,7 +136,7 @@ bool level_start_one(Run& run, const Term& level, const Term& table) {
       auto data = f->arg(4).is_list() ? f->arg(4).list_items() : std::vector<Term>{};
       if (data.size() > 1 && data[1] == "one") return true;
     }
-    auto s = run.facts().first(fact("struct_i", {lv, var(), var(), var()}));
+    auto s = run.facts().first_with(kStructFacts, lv);
     if (!s || base_table(run, s->arg(2)) != table) return false;
     lv = s->arg(2);
   }

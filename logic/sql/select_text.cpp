@@ -1,7 +1,10 @@
 #include "logic/sql/select_text.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 #include "logic/core/attributes.h"
 #include "logic/core/dbms_caps.h"
@@ -137,23 +140,62 @@ namespace {
 constexpr int64_t kAssignCommand = 107;
 }  // namespace
 
+namespace {
+
+// The options a command line gives (an assignment of a text to Qndbopts),
+// none for any other line.
+std::optional<DbOpts> line_dbopts(const Term& f) {
+  // An assignment line: the command token, the variable, "=" and the text.
+  if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons() || tok_kind(f.arg(6).head()) != kAssignCommand)
+    return std::nullopt;
+  std::vector<Term> toks = f.arg(6).list_items();
+  if (toks.size() != 4 || tok_kind(toks[0]) != kAssignCommand) return std::nullopt;
+  toks.erase(toks.begin());
+  if (tok_kind(toks[1]) != kTokCompare || tok_text(toks[1]) != "=") return std::nullopt;
+  std::string name = platform::upper_1252(strip_ampersand(tok_text(toks[0])));
+  if (name != "QNDBOPTS" || tok_kind(toks[2]) != kTokConstant) return std::nullopt;
+  std::string value = tok_text(toks[2]);
+  if (value.size() < 2 || (value.front() != '"' && value.front() != '\'')) return std::nullopt;
+  return parse_dbopts(std::string_view(value).substr(1, value.size() - 2));
+}
+
+// The options of every level that gives some, read from all the lines at
+// once: each SELECT asks for its level's, and the lines stand while the
+// object's statements are written. A line whose level is not given in full
+// belongs to any level that unifies with it; then each level reads its
+// lines itself (`ground` is false).
+struct LevelDbOpts {
+  bool ground = true;
+  std::unordered_map<Term, DbOpts> levels;
+};
+
+}  // namespace
+
 DbOpts level_dbopts(Run& run, const Term& level) {
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::Atom kTag("level_dbopts");
+  const auto kept = run.facts().derived<LevelDbOpts>(kLines, kTag, [](const std::vector<Term>& lines) {
+    LevelDbOpts k;
+    for (const Term& l : lines) {
+      if (l.arg(2).has_vars()) {
+        k.ground = false;
+        k.levels.clear();
+        break;
+      }
+      // The last line of a level that gives options wins.
+      if (auto o = line_dbopts(l)) k.levels.insert_or_assign(l.arg(2), std::move(*o));
+    }
+    return k;
+  });
+  if (kept->ground && !level.has_vars()) {
+    auto it = kept->levels.find(level);
+    return it == kept->levels.end() ? DbOpts{} : it->second;
+  }
   DbOpts o;
   // The level's lines through the index of their level, not a scan of
   // every line of the object for each SELECT.
   for (const Term& f : run.facts().clauses_by_arg("b_line_i", 6, 2, level)) {
-    // An assignment line: the command token, the variable, "=" and the text.
-    if (!(f.arg(4) == "cmd") || !f.arg(6).is_cons() || tok_kind(f.arg(6).head()) != kAssignCommand)
-      continue;
-    std::vector<Term> toks = f.arg(6).list_items();
-    if (toks.size() != 4 || tok_kind(toks[0]) != kAssignCommand) continue;
-    toks.erase(toks.begin());
-    if (tok_kind(toks[1]) != kTokCompare || tok_text(toks[1]) != "=") continue;
-    std::string name = platform::upper_1252(strip_ampersand(tok_text(toks[0])));
-    if (name != "QNDBOPTS" || tok_kind(toks[2]) != kTokConstant) continue;
-    std::string value = tok_text(toks[2]);
-    if (value.size() < 2 || (value.front() != '"' && value.front() != '\'')) continue;
-    o = parse_dbopts(std::string_view(value).substr(1, value.size() - 2));
+    if (auto l = line_dbopts(f)) o = std::move(*l);
   }
   return o;
 }
@@ -239,9 +281,18 @@ TableList make_table_list(Run& run, const std::vector<Term>& tables) {
   return tl;
 }
 
-std::string column_ref(Run& run, const TableList& tl, const Term& table, const Term& att) {
+std::string TableList::column_of(Run& run, const Term& table, const Term& att) const {
+  for (const Column& c : columns_seen) {
+    if (c.table == table && c.att == att) return c.sql;
+  }
   // sql_attname, with the table's DBMS asked once a statement.
-  std::string col = sql_ident(tl.dbms_of(run, table), att_column_name(run, table, att));
+  std::string sql = sql_ident(dbms_of(run, table), att_column_name(run, table, att));
+  columns_seen.push_back({table, att, sql});
+  return sql;
+}
+
+std::string column_ref(Run& run, const TableList& tl, const Term& table, const Term& att) {
+  std::string col = tl.column_of(run, table, att);
   if (!tl.aliased()) return col;
   return tl.alias_of(table) + "." + col;
 }
@@ -622,8 +673,7 @@ std::optional<std::string> sql_t_a(Run& run, const TableList& tl, const Term& co
     std::string agg = lower_1252(text_of(items[0]));
     if (agg == "count(") return std::string("COUNT(*)");
     std::string ref = tl.aliased() ? column_ref(run, tl, items[1], items[2])
-                                   : sql_ident(tl.dbms_of(run, items[1]),
-                                               att_column_name(run, items[1], items[2]));
+                                   : tl.column_of(run, items[1], items[2]);
     if (agg == "max(") return "MAX(" + ref + ")";
     if (agg == "min(") return "MIN(" + ref + ")";
     if (agg == "sum(") return "SUM(" + ref + ")";
@@ -658,7 +708,9 @@ std::optional<std::string> sql_t_a(Run& run, const TableList& tl, const Term& co
 
 namespace {
 bool object_kind_is(Run& run, std::string_view kind) {
-  auto f = run.facts().first(fact("spec_i", {var()}));
+  // Asked twice for every SELECT: the predicate is named once.
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  auto f = run.facts().first_of(kSpec);
   if (!f || !f->arg(1).is_cons()) return false;
   return f->arg(1).head() == kind;
 }
@@ -930,8 +982,7 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
       std::vector<std::string> wcols;
       for (const Term& item : req.where_items) {
         if (item.is_compound() && item.functor() == "w" && item.arity() == 4) {
-          wcols.push_back(sql_ident(tl.dbms_of(run, item.arg(1)),
-                                    att_column_name(run, item.arg(1), item.arg(2))));
+          wcols.push_back(tl.column_of(run, item.arg(1), item.arg(2)));
         }
       }
       lock_part = "FOR UPDATE OF " + join_texts(wcols, ", ") + nowait_clause(run, first);
@@ -979,7 +1030,46 @@ const Term* list_item(const Term& list, size_t n) {
 
 }  // namespace
 
+namespace {
+
+std::string read_cursor_base(Run& run);
+
+// The base of the program's cursor names, asked for every statement: kept
+// while the facts it comes from stand (the object, its rules and options,
+// the settings read, the model, the reorganisation flag).
+struct KeptBase {
+  mutable std::array<uint64_t, 5> stamps{};
+  mutable std::optional<std::string> base;
+};
+
+}  // namespace
+
 std::string cursor_base(Run& run) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("cursor_base");
+  static const std::array<engine::PredKey, 5> kSources{
+      engine::PredKey{engine::Atom("rule_i"), 2}, engine::PredKey{engine::Atom("config_i"), 2},
+      engine::PredKey{engine::Atom("config_none_i"), 1},
+      engine::PredKey{engine::Atom("model_num_i"), 1}, cursor_facts().reorg};
+  const auto& facts = run.facts();
+  const auto kept =
+      facts.derived<KeptBase>(kSpec, kTag, [](const std::vector<Term>&) { return KeptBase{}; });
+  std::array<uint64_t, 5> now;
+  for (size_t i = 0; i < kSources.size(); ++i) now[i] = facts.stamp(kSources[i]);
+  if (!kept->base || now != kept->stamps) {
+    std::string base = read_cursor_base(run);
+    // Reading an option for the first time records the setting read.
+    for (size_t i = 0; i < kSources.size(); ++i) now[i] = facts.stamp(kSources[i]);
+    kept->stamps = now;
+    kept->base = base;
+    return base;
+  }
+  return *kept->base;
+}
+
+namespace {
+
+std::string read_cursor_base(Run& run) {
   const CursorFacts& k = cursor_facts();
   std::string prefix = pgm_prop_dft(run, "statement_id_prefix", "").substr(0, 1);
   const auto& facts = run.facts();
@@ -1005,6 +1095,8 @@ std::string cursor_base(Run& run) {
   const int64_t n = number && number->is_int() ? number->as_int() : 0;
   return prefix + letter + padl(std::to_string(n), 4, '0');
 }
+
+}  // namespace
 
 std::optional<std::string> open_cursor_num(Run& run, const Term& level, const Term& tables) {
   const CursorFacts& k = cursor_facts();

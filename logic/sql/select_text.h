@@ -74,6 +74,15 @@ struct TableList {
   // every column of the statement names its table's DBMS.
   const std::string& dbms_of(Run& run, const engine::Term& table) const;
   mutable std::vector<std::pair<engine::Term, std::string>> dbms_seen;
+  // The column of an attribute of a table of the statement, as the SQL
+  // writes it (sql_attname), worked out once a statement: a column is named
+  // again in the where items, the order and the locking clause.
+  std::string column_of(Run& run, const engine::Term& table, const engine::Term& att) const;
+  struct Column {
+    engine::Term table, att;
+    std::string sql;
+  };
+  mutable std::vector<Column> columns_seen;
 };
 TableList make_table_list(Run& run, const std::vector<engine::Term>& tables);
 

@@ -24,9 +24,15 @@ namespace qn::logic {
 using engine::Term;
 
 namespace {
+// The facts asked level after level and statement after statement: their
+// keys are made once.
+const engine::PredKey kLevelFacts{engine::Atom("level_i"), 2};
+const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
 
 bool object_kind_is(Run& run, std::string_view kind) {
-  auto f = run.facts().first(fact("spec_i", {var()}));
+  // Asked twice for every SELECT: the predicate is named once.
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  auto f = run.facts().first_of(kSpec);
   return f && f->arg(1).is_cons() && f->arg(1).head() == kind;
 }
 
@@ -497,8 +503,8 @@ bool level_sql_end(Run& run, const Term& level, const Term& table) {
     if (facts.exists(fact("break_i", {level, atom(k), var(), var(), var()}))) return true;
   }
   // A parent reading the same table keeps the cursors: only the SQL level goes.
-  if (auto s = facts.first(fact("struct_i", {level, var(), var(), var()}))) {
-    if (auto p = facts.first(fact("level_i", {s->arg(2), var()})); p && p->arg(2).is_cons() &&
+  if (auto s = facts.first_with(kStructFacts, level)) {
+    if (auto p = facts.first_with(kLevelFacts, s->arg(2)); p && p->arg(2).is_cons() &&
                                                                     p->arg(2).head() == table) {
       drop_sql_level(run, level);
       return true;

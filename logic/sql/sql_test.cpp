@@ -292,6 +292,39 @@ TEST(SelectText, StrictTranslationFailsWhereLenientDrops) {
   EXPECT_TRUE(conds_to_sql_strict(f.run, tl, {conds[0]}));
 }
 
+// Each table names its own columns: an attribute the object's map renames
+// on one table keeps its own name on the other, wherever the statement
+// names it (select list, join, where items, order, locking clause).
+TEST(SelectText, ColumnsByTable) {
+  struct Case {
+    const char* tables;
+    const char* order;
+    const char* sql;
+  };
+  const Case cases[] = {
+      {"[[1], [2]]", "[[2, 'CustId'], [1, 'CustId']]",
+       "SELECT T1.CustId, T2.CUST_ID, MAX(T1.CustId)  FROM CUSTOMER T1, ORDERS T2 WHERE T2.CUST_ID = "
+       "T1.CustId AND T2.CUST_ID = ? AND T1.CustId = ? ORDER BY T2.CUST_ID, T1.CustId  "},
+      {"[[2]]", "[]", "SELECT CUST_ID, MAX(CUST_ID)  FROM ORDERS WHERE CUST_ID = ?   FOR UPDATE OF CUST_ID"},
+  };
+  for (const Case& c : cases) {
+    Fixture f("5", "map_i(2, a, 'CustId', ['CUST_ID']).");
+    SelectRequest req;
+    req.level = num(1);
+    req.read_kind = "b";
+    req.cardinality = "many";
+    req.tables = t(c.tables).list_items();
+    const bool two = req.tables.size() > 1;
+    req.columns = two ? std::vector<Term>{t("[1, 'CustId']"), t("[2, 'CustId']"), t("['max(', 1, 'CustId']")}
+                      : std::vector<Term>{t("[2, 'CustId']"), t("['max(', 2, 'CustId']")};
+    if (two) req.joins = {t("w(2, 'CustId', '=', col(1, 'CustId'))")};
+    req.where_items = {t("w(2, 'CustId', '=', t('&Id', 23))")};
+    if (two) req.where_items.push_back(t("w(1, 'CustId', '=', t('&Id', 23))"));
+    req.order = t(c.order).list_items();
+    EXPECT_EQ(sql_select_stmt(f.run, req).sql.text, c.sql) << c.tables;
+  }
+}
+
 // A condition on a long text (vchar) column is never left out of a
 // statement in silence, on any database: the statement holds it, or the
 // generation says it cannot (and the navigation tests it in its loop).
@@ -376,6 +409,30 @@ TEST(SelectText, DbOpts) {
   EXPECT_EQ(parse_dbopts("BlockSize=abc").block_size, 0);
 }
 
+// A level's options are those of its last line assigning Qndbopts; they
+// follow the lines as these change, and a line whose level is left open
+// belongs to every level.
+TEST(SelectText, LevelDbOpts) {
+  const auto line = [](int n, const std::string& level, const std::string& var, const std::string& opts) {
+    return "b_line_i(" + std::to_string(n) + ", " + level + ", 0, cmd, 0, [t(a, 107), t('&" + var +
+           "', 23), t('=', 10), t('\"" + opts + "\"', 3)]).\n";
+  };
+  Fixture f("5", line(1, "1", "Qndbopts", "BlockSize=20") + line(2, "1", "Qndbopts", "BlockSize=30") +
+                     line(3, "2", "Qndbopts", "Order=*none") + line(4, "1", "Other", "BlockSize=5"));
+  EXPECT_EQ(level_dbopts(f.run, num(1)).block_size, 30);
+  EXPECT_TRUE(level_dbopts(f.run, num(2)).order_none);
+  EXPECT_EQ(level_dbopts(f.run, num(3)).block_size, 0);
+  f.eng.facts().retract(fact("b_line_i", {num(2), var(), var(), var(), var(), var()}));
+  ASSERT_TRUE(f.eng.consult_text(line(5, "3", "Qndbopts", "BlockSize=40"), false));
+  EXPECT_EQ(level_dbopts(f.run, num(1)).block_size, 20);
+  EXPECT_EQ(level_dbopts(f.run, num(3)).block_size, 40);
+  ASSERT_TRUE(f.eng.consult_text(line(6, "_", "Qndbopts", "BlockSize=50"), false));
+  const DbOpts open = level_dbopts(f.run, num(2));
+  EXPECT_EQ(open.block_size, 50);
+  EXPECT_FALSE(open.order_none);
+  EXPECT_EQ(level_dbopts(f.run, num(9)).block_size, 50);
+}
+
 TEST(SelectText, BlockSizes) {
   struct Case {
     const char* dtasrc;
@@ -405,6 +462,15 @@ TEST(SelectText, CursorNames) {
   // The open cursor of the same level and tables is reused.
   EXPECT_EQ(cursor_name(f.run, num(1), t("[1]"), "S", "W"), "QP00032");
   EXPECT_EQ(cursor_name(f.run, num(2), t("[1]"), "S", "W"), "QP00033");
+  // The base follows the program's option and its object.
+  f.eng.facts().retract(t("rule_i(0, prop('statement_id_prefix', _))"));
+  ASSERT_TRUE(f.eng.consult_text("rule_i(0, prop('statement_id_prefix', 'Zy')).", false));
+  EXPECT_EQ(cursor_name(f.run, num(3), t("[1]"), "S", "W"), "ZP00034");
+  f.eng.facts().abolish("spec_i", 1);
+  ASSERT_TRUE(f.eng.consult_text("spec_i([proc, 12, 'Title', 'Calc', 0, 0]).", false));
+  EXPECT_EQ(cursor_base(f.run), "ZP0012");
+  f.eng.facts().assertz(t("gen_reo_i"));
+  EXPECT_EQ(cursor_base(f.run), "ZCalc");
   Fixture reo("7", "gen_reo_i.", "proc");
   reo.eng.facts().abolish("spec_i", 1);
   reo.eng.consult_text("spec_i([proc, 3, 'T', 'QNRGZABCDEFGH', 0, 0]).", false);
