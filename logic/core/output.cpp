@@ -201,9 +201,7 @@ bool Output::close() {
   return ok;
 }
 
-bool Output::put(std::string_view finished) { return put(finished, 0); }
-
-bool Output::put(std::string_view finished, size_t blanks) {
+[[gnu::always_inline]] inline bool Output::put(std::string_view finished, size_t blanks) {
   ++line_number_;
   // Most lines hold neither the mark nor a stand-in, and are told apart
   // here without a search: the mark's line has 'G' or a blank, comment
@@ -219,7 +217,9 @@ bool Output::put(std::string_view finished, size_t blanks) {
   return false;
 }
 
-bool Output::put_buffer(size_t margin) {
+bool Output::put(std::string_view finished) { return put(finished, 0); }
+
+[[gnu::always_inline]] inline bool Output::put_buffer(size_t margin) {
   trim_trailing_blanks(buffer_);
   // A blank line's margin went with its trailing blanks.
   blank_head_ = std::min(margin, buffer_.size());
