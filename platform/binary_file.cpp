@@ -267,6 +267,65 @@ void defer_folder(std::string folder) {
   g_deferred_folders.push_back(std::move(folder));
 }
 
+// The buffers of contents the committer has written, kept for the next
+// files held in memory: a run's files are written one after the other, so a
+// file's bytes seldom move as they grow, and no block is asked of the
+// system for each file.
+class SpareBuffers {
+ public:
+  // The largest kept: the file taken next may be the largest of the run.
+  std::string take() {
+    std::lock_guard lock(mutex_);
+    if (spare_.empty()) return {};
+    auto largest = spare_.begin();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+      if (it->capacity() > largest->capacity()) largest = it;
+    }
+    std::string bytes = std::move(*largest);
+    spare_.erase(largest);
+    return bytes;
+  }
+
+  // Kept empty, in place of the smallest kept when there is no room; one
+  // too big to hold on to goes.
+  void give(std::string& bytes) {
+    std::string dropped;  // freed outside the lock
+    if (bytes.capacity() > kLargest) {
+      dropped.swap(bytes);
+      return;
+    }
+    bytes.clear();
+    std::lock_guard lock(mutex_);
+    if (spare_.size() < kKept) {
+      spare_.push_back(std::move(bytes));
+      return;
+    }
+    auto smallest = spare_.begin();
+    for (auto it = spare_.begin(); it != spare_.end(); ++it) {
+      if (it->capacity() < smallest->capacity()) smallest = it;
+    }
+    if (smallest->capacity() < bytes.capacity()) {
+      dropped.swap(*smallest);
+      smallest->swap(bytes);
+    } else {
+      dropped.swap(bytes);
+    }
+  }
+
+ private:
+  static constexpr size_t kKept = 4;
+  static constexpr size_t kLargest = size_t{4} << 20;
+  std::mutex mutex_;
+  std::vector<std::string> spare_;
+};
+
+SpareBuffers& spare_buffers() {
+  // Never destroyed: the committer's threads may still give one back while
+  // static objects are destroyed.
+  static SpareBuffers* spare = new SpareBuffers();
+  return *spare;
+}
+
 // The committer: threads that make handed-over files durable and rename
 // them in place, in the order handed over, so that the thread writing them
 // never waits for the disk. Several files are made durable at once (the
@@ -303,7 +362,7 @@ class Committer {
       if (job.existed) ::fchmod(job.fd, job.mode);
       job.error = write_all(job.fd, job.bytes);
     }
-    std::string().swap(job.bytes);
+    spare_buffers().give(job.bytes);
   }
 
   // Writes the job's content when that is not done yet, makes it durable
@@ -661,6 +720,7 @@ bool AtomicFileWriter::create(std::string_view path) {
     }
     in_memory_ = true;
     mode_ = existed_ ? st.st_mode & 07777 : 0;
+    if (bytes_.capacity() <= std::string().capacity()) bytes_ = spare_buffers().take();
     bytes_.clear();
     return true;
   }

@@ -187,6 +187,30 @@ TEST_F(AtomicFile, DeferredFolderSyncPutsTheFileInPlaceAtOnce) {
   EXPECT_EQ(content(), "after\n");
 }
 
+// The committer's buffers serve the files held in memory after them: each
+// file holds its own bytes alone, a short one after a long one as well, and
+// a long one after a short one.
+TEST_F(AtomicFile, EachFileHeldInMemoryHoldsItsOwnBytes) {
+  const std::string text[] = {std::string(200000, 'l') + "\n", "short\n",
+                              std::string(300000, 'm') + "\n", "s\n"};
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < std::size(text); ++i) {
+      AtomicFileWriter w;
+      w.defer_folder_sync();
+      ASSERT_TRUE(w.create((dir_ / (std::to_string(i) + ".java")).string()));
+      // In pieces, as a writer hands them over.
+      for (size_t at = 0; at < text[i].size(); at += 65536) w.write(text[i].substr(at, 65536));
+      ASSERT_TRUE(w.commit());
+      await_commits();  // its buffer is free for the next
+    }
+    for (size_t i = 0; i < std::size(text); ++i) {
+      std::string read;
+      ASSERT_TRUE(read_whole_file((dir_ / (std::to_string(i) + ".java")).string(), read));
+      EXPECT_EQ(read, text[i]) << i;
+    }
+  }
+}
+
 // Deferred commits go to the committer, which puts them in place in the
 // order committed: the last content of a name wins, a read of a name waits
 // for its pending file, and each commit has its number.

@@ -137,6 +137,32 @@ TEST(LogicCoreOut, AnUncheckedFailureFailsTheClose) {
   }
 }
 
+// A line is built behind the blanks the line before left in the output's
+// buffer: after a deeper line, a blank one, a shallower one or one given up,
+// every line stands at its own margin with nothing of the one before.
+TEST(LogicCoreOut, EachLineStandsAtItsOwnMargin) {
+  engine::Engine eng;
+  logic::Run run(eng);
+  EmitCapture& cap = run.capture_output();
+  Output& out = run.output();
+  out.line(0, 6, "{");
+  out.line("a");
+  out.begin_line(-6).append("given up");  // never ended: no line, no margin
+  out.line("b");
+  out.line("");
+  out.line("c");
+  out.begin_line(-4).append("d");
+  out.end_line();
+  out.begin_line().append("e");
+  out.end_line();
+  out.line(5, 0, "f ");
+  out.begin_line().append("abandoned");
+  out.line(-7, 0, "g");
+  out.line(3, 0, "h");
+  EXPECT_EQ(cap.all_lines(), (Lines{"{", "      a", "      b", "", "      c", "  d", "  e",
+                                    "       f", "g", "   h"}));
+}
+
 // A run keeps the output it found; capturing afterwards must still move
 // every later line into the capture.
 TEST(LogicCoreOut, ACaptureTakenLaterGetsTheLines) {

@@ -201,9 +201,7 @@ bool Output::close() {
   return ok;
 }
 
-bool Output::put(std::string_view finished) { return put(finished, 0); }
-
-bool Output::put(std::string_view finished, size_t blanks) {
+[[gnu::always_inline]] inline bool Output::put(std::string_view finished, size_t blanks) {
   ++line_number_;
   // Most lines hold neither the mark nor a stand-in, and are told apart
   // here without a search: the mark's line has 'G' or a blank, comment
@@ -219,16 +217,33 @@ bool Output::put(std::string_view finished, size_t blanks) {
   return false;
 }
 
-bool Output::put_buffer(size_t margin) {
+bool Output::put(std::string_view finished) { return put(finished, 0); }
+
+[[gnu::always_inline]] inline bool Output::put_buffer(size_t margin) {
   trim_trailing_blanks(buffer_);
   // A blank line's margin went with its trailing blanks.
-  return put(buffer_, std::min(margin, buffer_.size()));
+  blank_head_ = std::min(margin, buffer_.size());
+  return put(buffer_, blank_head_);
+}
+
+inline void Output::start_buffer(size_t blanks) {
+  // The blanks the last line started with are still there: most lines
+  // stand at the margin of the line before, so only a deeper margin writes
+  // blanks.
+  if (blanks <= blank_head_) {
+    buffer_.erase(blanks);
+  } else {
+    buffer_.erase(blank_head_);
+    buffer_.append(blanks - blank_head_, ' ');
+  }
+  // What the caller appends goes behind them; a line given up leaves them.
+  blank_head_ = blanks;
 }
 
 bool Output::line(std::string_view text) {
   const int margin = running_margin();
   const size_t blanks = margin > 0 ? static_cast<size_t>(margin) : 0;
-  buffer_.assign(blanks, ' ');
+  start_buffer(blanks);
   buffer_.append(text);
   return put_buffer(blanks);
 }
@@ -238,7 +253,7 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
   margin = add_margin(margin, before);
   if (margin <= 0) margin = 0;
   const size_t blanks = static_cast<size_t>(margin);
-  buffer_.assign(blanks, ' ');
+  start_buffer(blanks);
   margin = add_margin(margin, after);
   buffer_.append(text);
   return put_buffer(blanks);
@@ -247,7 +262,7 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
 std::string& Output::begin_line() {
   const int margin = running_margin();
   begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
-  buffer_.assign(begun_blanks_, ' ');
+  start_buffer(begun_blanks_);
   begun_margin_ = -1;
   return buffer_;
 }
@@ -256,7 +271,7 @@ std::string& Output::begin_line(int64_t before) {
   int margin = add_margin(running_margin(), before);
   if (margin <= 0) margin = 0;
   begun_blanks_ = static_cast<size_t>(margin);
-  buffer_.assign(begun_blanks_, ' ');
+  start_buffer(begun_blanks_);
   begun_margin_ = margin;
   return buffer_;
 }

@@ -100,9 +100,14 @@ class Output {
   bool put(std::string_view finished, size_t blanks);
   // The buffer's line, built behind `margin` blanks, as it goes out.
   bool put_buffer(size_t margin);
+  // Empties the buffer to `blanks` blanks, the margin of a line to build.
+  void start_buffer(size_t blanks);
 
   bool failed_ = false;
   std::string buffer_;
+  // How many of the buffer's first characters are blanks: a line's margin
+  // as it went out, kept for the next line.
+  size_t blank_head_ = 0;
   // The margin a begun margin line sets when it is ended; -1 for none.
   int begun_margin_ = -1;
   // The blanks a begun line's buffer starts with.
