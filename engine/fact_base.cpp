@@ -212,7 +212,7 @@ class Index {
   Bucket* find(const Term& first) {
     if (count_ == 0) return nullptr;
     const size_t h = hash_of(first);
-    for (size_t i = home(h);; i = (i + 1) & mask()) {
+    for (size_t i = home(h);; i = (i + 1) & mask_) {
       Slot& s = slots_[i];
       if (!s.used) return nullptr;
       if (s.hash == h && same_key(s, first)) return &s.bucket;
@@ -349,17 +349,24 @@ class Index {
     if (s.arity != 0 || s.key.kind() != first.kind()) return false;
     if (first.is_atom()) return s.key.as_atom() == first.as_atom();
     if (first.is_int()) return s.key.as_int() == first.as_int();
+    return same_other_key(s, first);
+  }
+  // Strings and reals, kept out of the probe so that it saves no registers.
+  [[gnu::noinline]] static bool same_other_key(const Slot& s, const Term& first) {
     return s.key == first;
   }
-  size_t mask() const { return slots_.size() - 1; }
+  // The slots' count less one; read on every probe, so kept rather than
+  // worked out from the vector's size (a division by the slot's size).
+  size_t mask() const { return mask_; }
   size_t home(size_t h) const {
-    return static_cast<size_t>((h * 0x9e3779b97f4a7c15ull) >> shift_) & mask();
+    return static_cast<size_t>((h * 0x9e3779b97f4a7c15ull) >> shift_) & mask_;
   }
   void grow() {
     const size_t n = slots_.empty() ? 8 : slots_.size() * 2;
     std::vector<Slot> old = std::move(slots_);
     slots_.clear();
     slots_.resize(n);
+    mask_ = n - 1;
     shift_ = 64 - static_cast<int>(std::countr_zero(n));
     for (Slot& s : old) {
       if (!s.used) continue;
@@ -370,6 +377,7 @@ class Index {
   }
 
   std::vector<Slot> slots_;
+  size_t mask_ = 0;
   size_t count_ = 0;
   int shift_ = 64;
 };
@@ -736,15 +744,25 @@ struct FactBase::Impl {
 
   void touch(Pred& p) { p.stamp = ++clock; }
 
-  void access() {
+  // Inlined: while nothing asks for the check, an access costs a load.
+  [[gnu::always_inline]] void access() {
     if (attention && !attention->load(std::memory_order_relaxed)) return;
+    call_hook();
+  }
+  [[gnu::noinline]] void call_hook() {
     if (hook) hook();
   }
 
+  // Inlined where a predicate is named; a predicate not met lately is
+  // looked up apart, so that the common path keeps no stack frame.
   Pred* find(Atom name, uint32_t arity) {
     const uint64_t id = pred_id(name, arity);
     Recent& r = recent[recent_slot(id)];
-    if (r.id == id) return r.pred;
+    if (r.id == id) [[likely]]
+      return r.pred;
+    return find_apart(id, r);
+  }
+  [[gnu::noinline]] Pred* find_apart(uint64_t id, Recent& r) {
     auto it = preds.find(id);
     r = {id, it == preds.end() ? nullptr : it->second.get()};
     return r.pred;
@@ -1052,13 +1070,16 @@ std::optional<Term> FactBase::first_with(PredKey key, const Term& first_arg) con
     if (p->live == 0) return std::nullopt;
     Bucket* bucket = p->index.find(first_arg);
     if (!bucket) return std::nullopt;
+    // A key that is not compound is the whole first argument: every clause
+    // of its bucket has that argument. A compound key is its name and arity.
+    const bool whole_key = !first_arg.is_compound();
     bool general = false;
     for (const Entry* e : *bucket) {
       if (e->has_vars) {
         general = true;
         break;
       }
-      if (e->clause.arg(1) == first_arg) return e->clause;
+      if (whole_key || e->clause.arg(1) == first_arg) return e->clause;
     }
     if (!general) return std::nullopt;
   }
