@@ -457,7 +457,8 @@ TEST_F(EngineFactBase, FirstBindsARepeatedVariableOnce) {
 TEST_F(EngineFactBase, FirstWithGivesWhatFirstOfItsPatternGives) {
   for (const char* c : {"at(a, 1)", "at(b, 2)", "at(a, 3)", "at(f(1), one)", "at(f(2), two)",
                         "at(g(x), [p])", "v(k, 1)", "v(_, any)", "v(a, 2)", "w(a, _, open)",
-                        "w(a, 2, shut)", "n(1, int)", "n(1.0, real)"})
+                        "w(a, 2, shut)", "n(1, int)", "n(1.0, real)", "n(\"s\", text)",
+                        "n(\"t\", other)"})
     fb.assertz(T(c));
   struct Case {
     const char* name;
@@ -481,6 +482,9 @@ TEST_F(EngineFactBase, FirstWithGivesWhatFirstOfItsPatternGives) {
       {"w", 3, "a", "w(a,_,open)"},
       {"n", 2, "1.0", "n(1.0,real)"},
       {"n", 2, "1", "n(1,int)"},
+      {"n", 2, "\"t\"", "n(\"t\",other)"},
+      {"n", 2, "\"u\"", ""},
+      {"n", 2, "s", ""},
   };
   const auto pattern = [](const Case& c) {
     std::string p = std::string(c.name) + "(" + c.first_arg;
