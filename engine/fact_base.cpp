@@ -467,9 +467,8 @@ Term pair_key(const Term& first, const Term& second) {
   return Term::integer(static_cast<int64_t>(h ^ (h >> 31)));
 }
 
-struct Pred {
+struct Pred : detail::PredStamp {  // the stamp: see FactBase::stamp
   PredKey key;
-  uint64_t stamp = 0;        // see FactBase::stamp
   EntryPool pool;            // owns the entries: declared before their users
   std::deque<Entry*> order;  // by seq; may hold removed entries
   size_t live = 0;
@@ -693,7 +692,7 @@ struct Pred {
 // The longest list of dropped clauses whose memory abolish keeps.
 constexpr size_t kKeptDropList = size_t{1} << 16;
 
-uint64_t pred_id(Atom name, uint32_t arity) { return (uint64_t{name.id()} << 32) | arity; }
+using detail::pred_id;
 
 }  // namespace
 
@@ -704,18 +703,10 @@ struct FactBase::Impl {
   // predicate asked for but not there is kept too, with no Pred: a rule
   // asks the stamp or count of a working fact that most objects never
   // assert, again and again. Only get() makes one, and it fills the same
-  // slot as it does.
-  struct Recent {
-    uint64_t id = kNoId;
-    Pred* pred = nullptr;
-  };
-  // No predicate has this id: its name would be the last atom there can be.
-  static constexpr uint64_t kNoId = ~uint64_t{0};
-  static constexpr int kRecentBits = 9;
-  Recent recent[size_t{1} << kRecentBits];
-  static size_t recent_slot(uint64_t id) {
-    return static_cast<size_t>((id * 0x9e3779b97f4a7c15ull) >> (64 - kRecentBits));
-  }
+  // slot as it does. FactBase::stamp reads it where it is inlined.
+  using Recent = detail::RecentPred;
+  Recent recent[size_t{1} << detail::kRecentPredBits];
+  static size_t recent_slot(uint64_t id) { return detail::recent_pred_slot(id); }
   // derived() values by predicate and tag. A slot stays where it is until
   // clear(), so that a build that asks for another value cannot move it.
   std::unordered_map<uint64_t, std::vector<std::pair<Atom, std::unique_ptr<DerivedSlot>>>> derived;
@@ -744,6 +735,13 @@ struct FactBase::Impl {
 
   void touch(Pred& p) { p.stamp = ++clock; }
 
+  // Drops every clause of a predicate that has some.
+  [[gnu::noinline]] void drop(Pred& p) {
+    p.clear(drop_scratch);
+    // A very long predicate does not keep its list's memory for good.
+    if (drop_scratch.capacity() > kKeptDropList) std::vector<Term>().swap(drop_scratch);
+  }
+
   // Inlined: while nothing asks for the check, an access costs a load.
   [[gnu::always_inline]] void access() {
     if (attention && !attention->load(std::memory_order_relaxed)) return;
@@ -759,19 +757,20 @@ struct FactBase::Impl {
     const uint64_t id = pred_id(name, arity);
     Recent& r = recent[recent_slot(id)];
     if (r.id == id) [[likely]]
-      return r.pred;
+      return static_cast<Pred*>(r.pred);
     return find_apart(id, r);
   }
   [[gnu::noinline]] Pred* find_apart(uint64_t id, Recent& r) {
     auto it = preds.find(id);
-    r = {id, it == preds.end() ? nullptr : it->second.get()};
-    return r.pred;
+    Pred* p = it == preds.end() ? nullptr : it->second.get();
+    r = {id, p};
+    return p;
   }
 
   Pred& get(Atom name, uint32_t arity) {
     const uint64_t id = pred_id(name, arity);
     Recent& r = recent[recent_slot(id)];
-    if (r.pred && r.id == id) return *r.pred;
+    if (r.pred && r.id == id) return *static_cast<Pred*>(r.pred);
     auto& p = preds[id];
     if (!p) {
       p = std::make_unique<Pred>();
@@ -888,7 +887,7 @@ struct FactBase::Impl {
   }
 };
 
-FactBase::FactBase() : impl_(new Impl) {}
+FactBase::FactBase() : impl_(new Impl), recent_(impl_->recent) {}
 FactBase::~FactBase() { delete impl_; }
 
 void FactBase::set_access_hook(std::function<void()> hook) {
@@ -991,13 +990,10 @@ void FactBase::abolish(PredKey key) {
   impl_->access();
   if (Pred* p = impl_->find(key.name, key.arity)) {
     impl_->touch(*p);
-    // A predicate without clauses keeps its (empty) index and entry pool.
-    if (!p->order.empty()) {
-      p->clear(impl_->drop_scratch);
-      // A very long predicate does not keep its list's memory for good.
-      if (impl_->drop_scratch.capacity() > kKeptDropList)
-        std::vector<Term>().swap(impl_->drop_scratch);
-    }
+    // A predicate without clauses keeps its (empty) index and entry pool:
+    // most of the working facts dropped before each object have none, and
+    // their drop saves no registers for the clauses' freeing.
+    if (!p->order.empty()) impl_->drop(*p);
   }
 }
 
@@ -1198,7 +1194,7 @@ std::vector<Term> FactBase::clauses_by_arg(std::string_view name, uint32_t arity
   return it == index->by_value.end() ? std::vector<Term>{} : it->second;
 }
 
-uint64_t FactBase::stamp(PredKey key) const {
+uint64_t FactBase::stamp_apart(PredKey key) const {
   const Pred* p = impl_->find(key.name, key.arity);
   return p ? p->stamp : 0;
 }

@@ -30,6 +30,31 @@ struct PredKey {
   friend bool operator==(const PredKey&, const PredKey&) = default;
 };
 
+namespace detail {
+
+// What FactBase::stamp reads of a predicate, where it is asked.
+struct PredStamp {
+  uint64_t stamp = 0;
+};
+
+// A predicate met lately: its name and arity as one word, and its record
+// (none for a predicate asked for that has never had clauses).
+struct RecentPred {
+  // No predicate has this id: its name would be the last atom there can be.
+  static constexpr uint64_t kNoId = ~uint64_t{0};
+  uint64_t id = kNoId;
+  PredStamp* pred = nullptr;
+};
+inline constexpr int kRecentPredBits = 9;
+inline uint64_t pred_id(Atom name, uint32_t arity) {
+  return (uint64_t{name.id()} << 32) | arity;
+}
+inline size_t recent_pred_slot(uint64_t id) {
+  return static_cast<size_t>((id * 0x9e3779b97f4a7c15ull) >> (64 - kRecentPredBits));
+}
+
+}  // namespace detail
+
 class FactBase {
  public:
   FactBase();
@@ -98,7 +123,16 @@ class FactBase {
   uint64_t stamp(std::string_view name, uint32_t arity) const {
     return stamp(PredKey{Atom(name), arity});
   }
-  uint64_t stamp(PredKey key) const;
+  // Inlined: the memos of the rules ask it of the same few predicates again
+  // and again, and a predicate met lately costs a probe of the fact base's
+  // table of them.
+  uint64_t stamp(PredKey key) const {
+    const uint64_t id = detail::pred_id(key.name, key.arity);
+    const detail::RecentPred& r = recent_[detail::recent_pred_slot(id)];
+    if (r.id == id) [[likely]]
+      return r.pred ? r.pred->stamp : 0;
+    return stamp_apart(key);
+  }
 
   // A value worked out from the clauses of name/arity (an index, a sorted
   // view, a yes or no), kept until those clauses change: `build` gets the
@@ -141,8 +175,12 @@ class FactBase {
   // until clear()), with the predicate's stamp in `now`.
   DerivedSlot& derived_slot(PredKey key, Atom tag, uint64_t& now) const;
 
+  // stamp() of a predicate not met lately.
+  uint64_t stamp_apart(PredKey key) const;
+
   struct Impl;
   Impl* impl_;
+  const detail::RecentPred* recent_;  // the table of impl_'s predicates met lately
 };
 
 }  // namespace qn::engine
