@@ -271,12 +271,13 @@ class Index {
     }
     count_ = 0;
   }
-  // Moves every key out to `out` and empties the index.
+  // Moves every key that holds a node (a text: a compound's key is its
+  // name) out to `out` and empties the index.
   void take_keys(std::vector<Term>& out) {
     if (count_ == 0) return;
     for (Slot& s : slots_) {
       if (!s.used) continue;
-      out.push_back(std::move(s.key));
+      if (s.key.is_string()) out.push_back(std::move(s.key));
       s = Slot();
     }
     count_ = 0;
@@ -508,7 +509,11 @@ struct Pred : detail::PredStamp {  // the stamp: see FactBase::stamp
     scratch.clear();
     index.take_keys(scratch);
     var_first = 0;
-    for (Entry* e : order) scratch.push_back(std::move(e->clause));
+    // Made as '[]' and swapped in place: no growth check per clause.
+    const size_t taken = scratch.size();
+    scratch.resize(taken + order.size());
+    Term* out = scratch.data() + taken;
+    for (Entry* e : order) (out++)->swap(e->clause);
     Term::release_all(scratch);
     scratch.clear();
   }
