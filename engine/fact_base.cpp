@@ -208,8 +208,9 @@ class Bucket {
 // hash, so a probe seldom reads a key's term.
 class Index {
  public:
-  // The bucket of a first argument; nullptr when there is none.
-  Bucket* find(const Term& first) {
+  // The bucket of a first argument; nullptr when there is none. Inlined:
+  // the look-ups of a fact by its first argument go through it.
+  [[gnu::always_inline]] Bucket* find(const Term& first) {
     if (count_ == 0) return nullptr;
     const size_t h = hash_of(first);
     for (size_t i = home(h);; i = (i + 1) & mask_) {
@@ -1061,6 +1062,21 @@ std::optional<Term> FactBase::first(const Term& pattern) const {
   return found;
 }
 
+namespace {
+
+// first_with() the general way: through a pattern. Kept apart, so that the
+// look-up through the index saves no registers for it.
+[[gnu::noinline]] std::optional<Term> first_with_pattern(const FactBase& facts, PredKey key,
+                                                         const Term& first_arg) {
+  std::vector<Term> args(key.arity);
+  if (key.arity > 0) args[0] = first_arg;
+  for (size_t i = 1; i < args.size(); ++i) args[i] = Term::fresh_var();
+  return facts.first(key.arity > 0 ? Term::compound(key.name, std::move(args))
+                                   : Term::atom(key.name));
+}
+
+}  // namespace
+
 std::optional<Term> FactBase::first_with(PredKey key, const Term& first_arg) const {
   Impl& im = *impl_;
   Pred* p = key.arity > 0 && !first_arg.has_vars() ? im.find(key.name, key.arity) : nullptr;
@@ -1084,10 +1100,7 @@ std::optional<Term> FactBase::first_with(PredKey key, const Term& first_arg) con
     }
     if (!general) return std::nullopt;
   }
-  std::vector<Term> args(key.arity);
-  if (key.arity > 0) args[0] = first_arg;
-  for (size_t i = 1; i < args.size(); ++i) args[i] = Term::fresh_var();
-  return first(key.arity > 0 ? Term::compound(key.name, std::move(args)) : Term::atom(key.name));
+  return first_with_pattern(*this, key, first_arg);
 }
 
 std::optional<Term> FactBase::first_of(PredKey key) const {
