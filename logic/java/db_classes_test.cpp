@@ -112,6 +112,10 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
   ASSERT_TRUE(test::java::available())
       << "no JDK when the build was configured: install openjdk-17-jdk-headless";
   const std::vector<CursorParam> two{{Term::atom("int"), 6, 0, ""}, {Term::atom("char"), 10, 0, ""}};
+  // Parameters past the names made in advance (P1 to P63), the first a
+  // column of the table.
+  std::vector<CursorParam> seventy(70, CursorParam{Term::atom("int"), 6, 0, ""});
+  seventy.front().setter = "setA";
   struct Case {
     const char* name;
     CursorClassInput in;
@@ -143,6 +147,16 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
         {{Term::atom("int"), 6, 0, "setA"}}, false, false},
        {"   public void fetchFirst(dbcT dbot)", "         setParameters();",
         "      readOnly = false ;"}},
+      {"read with seventy parameters",
+       {"SEL10", "SP00031", "SELECT A FROM T WHERE A = ?", "sel", seventy, "dbcT", false, "dbot",
+        {{Term::atom("int"), 6, 0, "setA"}}, true, false},
+       {"         dbot.setA(P1);", "         stmt.setInt(9, P9);", "         stmt.setInt(10, P10);",
+        "         stmt.setInt(63, P63);", "         stmt.setInt(64, P64);",
+        "         stmt.setInt(70, P70);",
+        "      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "
+        "\"fSEL10\" + \".fetchFirst\", e); }",
+        "      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "
+        "supplierName + \".setParameters\", e); }"}},
       // With remote calls each class is a source of its own with the
       // remote branches.
       {"remote read with two parameters, the first a column",
