@@ -168,7 +168,7 @@ void status(Run& run, const TableClassInput& in, const std::string& cls, int ste
   set_progress_len(run, num(steps));
 }
 
-bool method_header(Out& out, const std::string& header) {
+bool method_header(Out& out, std::string_view header) {
   out.pieces({header});
   out.open("{");
   return out.ok();
@@ -1053,7 +1053,15 @@ std::vector<std::string> select_list(std::string_view sql) {
   if (upper.compare(pos, 9, "DISTINCT ") == 0) pos += 9;
   int depth = 0;
   bool quoted = false;
-  std::string item;
+  // Each item is a slice of the text, from `start` up to its comma.
+  const auto item = [&out](std::string_view s) {
+    const size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    s = b == std::string_view::npos ? std::string_view() : s.substr(b, e - b + 1);
+    if (const size_t dot = s.rfind('.'); dot != std::string_view::npos && s.find('(') == std::string_view::npos)
+      s = s.substr(dot + 1);
+    out.emplace_back(sql_ident_bare(s));
+  };
+  size_t start = pos;
   for (; pos < sql.size(); ++pos) {
     const char c = sql[pos];
     if (c == '"' || c == '\'') quoted = !quoted;
@@ -1061,20 +1069,11 @@ std::vector<std::string> select_list(std::string_view sql) {
     if (!quoted && c == '(') ++depth;
     if (!quoted && c == ')') --depth;
     if (!quoted && depth == 0 && c == ',') {
-      out.push_back(item);
-      item.clear();
-      continue;
+      item(sql.substr(start, pos - start));
+      start = pos + 1;
     }
-    item += c;
   }
-  out.push_back(item);
-  for (std::string& s : out) {
-    const size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-    s = b == std::string::npos ? "" : s.substr(b, e - b + 1);
-    if (const size_t dot = s.rfind('.'); dot != std::string::npos && s.find('(') == std::string::npos)
-      s = s.substr(dot + 1);
-    s = std::string(sql_ident_bare(s));
-  }
+  item(sql.substr(start, pos - start));
   return out;
 }
 
