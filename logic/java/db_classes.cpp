@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -167,7 +168,7 @@ void status(Run& run, const TableClassInput& in, const std::string& cls, int ste
   set_progress_len(run, num(steps));
 }
 
-bool method_header(Out& out, const std::string& header) {
+bool method_header(Out& out, std::string_view header) {
   out.pieces({header});
   out.open("{");
   return out.ok();
@@ -630,6 +631,39 @@ bool gen_reorg_classes(Run& run, int64_t source_model, int64_t target_model) {
 
 namespace {
 
+// A text or a number appended to a line in the making.
+void append_text(std::string& to, std::string_view text) { to.append(text); }
+void append_text(std::string& to, size_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  to.append(digits, end);
+}
+
+// A line of the cursor classes joined from several texts without blanks
+// between them, made in one buffer the writer keeps: a class writes dozens
+// of them, each one a chain of temporaries otherwise. The text stands until
+// the next call; a part must never be another call's text.
+template <typename... Parts>
+const std::string& joined(const Parts&... parts) {
+  thread_local std::string text;
+  text.clear();
+  (append_text(text, parts), ...);
+  return text;
+}
+
+// The parameters' names P1, P2 ... by number, made once.
+std::string_view param_name(size_t n) {
+  static const std::array<std::string, 64> kNames = [] {
+    std::array<std::string, 64> names;
+    for (size_t i = 0; i < names.size(); ++i) names[i] = "P" + std::to_string(i);
+    return names;
+  }();
+  if (n < kNames.size()) return kNames[n];
+  thread_local std::string name;
+  name = "P" + std::to_string(n);
+  return name;
+}
+
 std::string param_java_type(const CursorParam& p) {
   return get_c_type(p.type, p.length, p.decimals);
 }
@@ -638,22 +672,36 @@ std::string param_list(const std::vector<CursorParam>& params) {
   std::string out;
   for (size_t i = 0; i < params.size(); ++i) {
     if (i) out += ", ";
-    out += param_java_type(params[i]) + " P" + std::to_string(i + 1);
+    out += param_java_type(params[i]);
+    out += ' ';
+    out += param_name(i + 1);
   }
   return out;
 }
 
 std::string param_names(const std::vector<CursorParam>& params) {
   std::string out;
-  for (size_t i = 0; i < params.size(); ++i) out += (i ? ", P" : "P") + std::to_string(i + 1);
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (i) out += ", ";
+    out += param_name(i + 1);
+  }
   return out;
 }
 
-// The catch line of the cursor classes' try blocks.
-void catch_line(Out& out, const std::string& where) {
+// The catch line of the cursor classes' try blocks: the supplier's name
+// (a Java literal) and the method's.
+void catch_line(Out& out, std::string_view supplier, std::string_view method) {
   out.shift(-kMarginStep);
-  out.pieces({"} catch (SQLException e) { Application.QNLocalException(" + context_args() + ", " +
-              where + ", e); }"});
+  out.pieces({joined("} catch (SQLException e) { Application.QNLocalException(", context_args(), ", ",
+                     supplier, " + \"", method, "\", e); }")});
+}
+
+// The catch line of the setParameters methods, the same in every class.
+void set_parameters_catch_line(Out& out) {
+  static const std::string kLine = "} catch (SQLException e) { Application.QNLocalException(" +
+                                   context_args() + ", supplierName + \".setParameters\", e); }";
+  out.shift(-kMarginStep);
+  out.pieces({kLine});
 }
 
 std::string ser_of(const CursorParam& p) {
@@ -669,8 +717,8 @@ void unpacked_setters(Run& run, Out& out, const CursorClassInput& in, std::strin
       out.pieces({"/* -> undefined parameter type */"});
       continue;
     }
-    stmt_setter_call(run, "call", p.type, p.length, p.decimals, stmt, std::to_string(i + 1),
-                     "qnu.read" + ser + "()");
+    stmt_setter_call(run, "call", p.type, p.length, p.decimals, stmt,
+                     param_name(i + 1).substr(1), joined("qnu.read", ser, "()"));
   }
 }
 
@@ -683,7 +731,7 @@ void unpacked_set_parameters(Run& run, Out& out, const CursorClassInput& in) {
   if (!in.params.empty()) {
     out.open("try {");
     unpacked_setters(run, out, in, "stmt");
-    catch_line(out, "supplierName + \".setParameters\"");
+    set_parameters_catch_line(out);
   }
   method_end(out);
 }
@@ -699,7 +747,7 @@ void remote_branch_start(Out& out, const CursorClassInput& in) {
       out.pieces({"/* -> undefined parameter type */"});
       continue;
     }
-    out.pieces({"qnp.write" + ser + "(P" + std::to_string(i + 1) + ");"});
+    out.pieces({joined("qnp.write", ser, "(", param_name(i + 1), ");")});
   }
 }
 
@@ -721,14 +769,14 @@ void set_parameters_call(Out& out, const std::vector<CursorParam>& params) {
 // The typed setParameters(P1, ...) of a cursor with parameters.
 void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& params) {
   if (params.empty()) return;
-  method_header(out, "public void setParameters(" + param_list(params) + ")");
+  method_header(out, joined("public void setParameters(", param_list(params), ")"));
   out.open("try {");
   for (size_t i = 0; i < params.size(); ++i) {
     const CursorParam& p = params[i];
-    stmt_setter_call(run, "s", p.type, p.length, p.decimals, "stmt", std::to_string(i + 1),
-                     "P" + std::to_string(i + 1));
+    const std::string_view name = param_name(i + 1);
+    stmt_setter_call(run, "s", p.type, p.length, p.decimals, "stmt", name.substr(1), name);
   }
-  catch_line(out, "supplierName + \".setParameters\"");
+  set_parameters_catch_line(out);
   method_end(out);
 }
 
@@ -751,19 +799,19 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
       const CursorParam& c = in.columns[i];
       const std::string ser = ser_of(c);
       if (!ser.empty() && c.formula) {
-        out.pieces({d + ".setFormula(" + std::to_string(i + 1) + ", qnu.read" + ser + "());"});
+        out.pieces({joined(d, ".setFormula(", i + 1, ", qnu.read", ser, "());")});
         continue;
       }
       if (c.setter.empty() || ser.empty()) {
         out.pieces({"// Warning 002: cannot get attribute", static_cast<int64_t>(i + 1)});
         continue;
       }
-      out.pieces({d + "." + c.setter + "(qnu.read" + ser + "());"});
+      out.pieces({joined(d, ".", c.setter, "(qnu.read", ser, "());")});
     }
     out.close("}");
     method_end(out);
   }
-  method_header(out, "public " + cls + "(ModelContext context, int remoteHandle)");
+  method_header(out, joined("public ", cls, "(ModelContext context, int remoteHandle)"));
   out.pieces({"super(", context_args(), ");"});
   out.pieces({"readOnly =", in.read_only ? "true" : "false", ";"});
   out.pieces({"cursorId =", java_quoted(in.id), ";"});
@@ -780,17 +828,17 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   method_header(out, "public void getFields(QNResultSet rslt) throws SQLException");
   for (size_t i = 0; i < in.columns.size(); ++i) {
     const CursorParam& c = in.columns[i];
-    auto get = rslt_getter_call(run, "s", c.type, c.length, c.decimals, std::to_string(i + 1),
-                                "rslt");
+    auto get = rslt_getter_call(run, "s", c.type, c.length, c.decimals,
+                                param_name(i + 1).substr(1), "rslt");
     if (get && c.formula) {
-      out.pieces({d + ".setFormula(" + std::to_string(i + 1) + ", " + *get + ");"});
+      out.pieces({joined(d, ".setFormula(", i + 1, ", ", *get, ");")});
       continue;
     }
     if (!get || c.setter.empty()) {
       out.pieces({"// Warning 002: cannot get attribute", static_cast<int64_t>(i + 1)});
       continue;
     }
-    out.pieces({d + "." + c.setter + "(" + *get + ");"});
+    out.pieces({joined(d, ".", c.setter, "(", *get, ");")});
   }
   method_end(out);
   // Filled only with remote calls: the row packed for the client.
@@ -798,26 +846,27 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   if (remote) {
     for (size_t i = 0; i < in.columns.size(); ++i) {
       const CursorParam& c = in.columns[i];
-      auto get = rslt_getter_call(run, "s", c.type, c.length, c.decimals, std::to_string(i + 1),
-                                  "rslt");
+      auto get = rslt_getter_call(run, "s", c.type, c.length, c.decimals,
+                                  param_name(i + 1).substr(1), "rslt");
       const std::string ser = ser_of(c);
       if (!get || ser.empty()) {
         out.pieces({"// Warning 002: cannot get attribute", static_cast<int64_t>(i + 1)});
         continue;
       }
-      out.pieces({"qnp.write" + ser + "(" + *get + ");"});
+      out.pieces({joined("qnp.write", ser, "(", *get, ");")});
     }
   }
   method_end(out);
-  std::string header = "public void fetchFirst(" + in.data_class + " " + d;
-  if (!in.params.empty()) header += ", " + param_list(in.params);
-  method_header(out, header + ")");
-  out.pieces({"this." + d, "=", d, ";"});
-  out.pieces({d + ".unloadAll();"});
+  method_header(out, in.params.empty()
+                         ? joined("public void fetchFirst(", in.data_class, " ", d, ")")
+                         : joined("public void fetchFirst(", in.data_class, " ", d, ", ",
+                                  param_list(in.params), ")"));
+  out.pieces({joined("this.", d), "=", d, ";"});
+  out.pieces({joined(d, ".unloadAll();")});
   const auto key_setters = [&] {
     for (size_t i = 0; i < in.params.size(); ++i) {
       if (!in.params[i].setter.empty())
-        out.pieces({d + "." + in.params[i].setter + "(P" + std::to_string(i + 1) + ");"});
+        out.pieces({joined(d, ".", in.params[i].setter, "(", param_name(i + 1), ");")});
     }
   };
   if (remote) {
@@ -835,7 +884,7 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   set_parameters_call(out, in.params);
   out.pieces({"execute();"});
   out.pieces({"readNext();"});
-  catch_line(out, supplier + " + \".fetchFirst\"");
+  catch_line(out, supplier, ".fetchFirst");
   if (remote) out.close("}");
   method_end(out);
   typed_set_parameters(run, out, in.params);
@@ -860,13 +909,13 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
   // One Java literal each, escaped once.
   const std::string id = java_quoted(in.id), sql = java_quoted(in.sql);
   if (call) {
-    method_header(out, "public " + cls + "(int remoteHandle)");
+    method_header(out, joined("public ", cls, "(int remoteHandle)"));
     out.emit(R"(
       super(remoteHandle);
       isCall = true;
       readOnly = false;
     )");
-    out.pieces({"dataSourceName = " + java_quoted(table_data_store(run, 0)) + ";"});
+    out.pieces({joined("dataSourceName = ", java_quoted(table_data_store(run, 0)), ";")});
     out.pieces({"cursorId = ", id, ";"});
     out.pieces({"sqlSentence =", sql, ";"});
     method_end(out);
@@ -889,25 +938,25 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
       const CursorParam& p = in.params[i];
       const std::string ser = ser_of(p);
       auto get = rslt_getter_call(run, "call", p.type, p.length, p.decimals,
-                                  std::to_string(i + 1), "cstmt");
+                                  param_name(i + 1).substr(1), "cstmt");
       if (ser.empty() || !get) {
         out.pieces({"/* -> undefined parameter type */"});
         continue;
       }
-      out.pieces({"qnp.write" + ser + "(" + *get + ");"});
+      out.pieces({joined("qnp.write", ser, "(", *get, ");")});
     }
     method_end(out);
   } else {
     const std::string supplier = java_quoted(java_package_prefix(run) + cls);
-    method_header(out, "public " + cls + "(ModelContext context, int remoteHandle)");
+    method_header(out, joined("public ", cls, "(ModelContext context, int remoteHandle)"));
     out.pieces({"super(", context_args(), ");"});
-    out.pieces({"dataSourceName =", in.data_class + ".getDataSourceName();"});
+    out.pieces({"dataSourceName =", joined(in.data_class, ".getDataSourceName();")});
     out.pieces({"supplierName =", supplier, ";"});
     out.pieces({"cursorId =", id, ";"});
     out.pieces({"SQL =", sql, ";"});
     if (in.duplicate_is_error) out.pieces({"duplicateIsError = true ;"});
     method_end(out);
-    method_header(out, "public void executeUpd(" + param_list(in.params) + ")");
+    method_header(out, joined("public void executeUpd(", param_list(in.params), ")"));
     if (in.new_source) {
       remote_branch_start(out, in);
       out.pieces({"getRemoteSupplier().executeUpd(qnp.toByteArray());"});
@@ -917,7 +966,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     out.pieces({"prepare();"});
     set_parameters_call(out, in.params);
     out.pieces({"execute();"});
-    catch_line(out, supplier + " + \".executeUpd\"");
+    catch_line(out, supplier, ".executeUpd");
     if (in.new_source) out.close("}");
     method_end(out);
     typed_set_parameters(run, out, in.params);
@@ -1004,7 +1053,15 @@ std::vector<std::string> select_list(std::string_view sql) {
   if (upper.compare(pos, 9, "DISTINCT ") == 0) pos += 9;
   int depth = 0;
   bool quoted = false;
-  std::string item;
+  // Each item is a slice of the text, from `start` up to its comma.
+  const auto item = [&out](std::string_view s) {
+    const size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
+    s = b == std::string_view::npos ? std::string_view() : s.substr(b, e - b + 1);
+    if (const size_t dot = s.rfind('.'); dot != std::string_view::npos && s.find('(') == std::string_view::npos)
+      s = s.substr(dot + 1);
+    out.emplace_back(sql_ident_bare(s));
+  };
+  size_t start = pos;
   for (; pos < sql.size(); ++pos) {
     const char c = sql[pos];
     if (c == '"' || c == '\'') quoted = !quoted;
@@ -1012,20 +1069,11 @@ std::vector<std::string> select_list(std::string_view sql) {
     if (!quoted && c == '(') ++depth;
     if (!quoted && c == ')') --depth;
     if (!quoted && depth == 0 && c == ',') {
-      out.push_back(item);
-      item.clear();
-      continue;
+      item(sql.substr(start, pos - start));
+      start = pos + 1;
     }
-    item += c;
   }
-  out.push_back(item);
-  for (std::string& s : out) {
-    const size_t b = s.find_first_not_of(' '), e = s.find_last_not_of(' ');
-    s = b == std::string::npos ? "" : s.substr(b, e - b + 1);
-    if (const size_t dot = s.rfind('.'); dot != std::string::npos && s.find('(') == std::string::npos)
-      s = s.substr(dot + 1);
-    s = std::string(sql_ident_bare(s));
-  }
+  item(sql.substr(start, pos - start));
   return out;
 }
 

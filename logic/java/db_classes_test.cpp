@@ -112,6 +112,10 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
   ASSERT_TRUE(test::java::available())
       << "no JDK when the build was configured: install openjdk-17-jdk-headless";
   const std::vector<CursorParam> two{{Term::atom("int"), 6, 0, ""}, {Term::atom("char"), 10, 0, ""}};
+  // Parameters past the names made in advance (P1 to P63), the first a
+  // column of the table.
+  std::vector<CursorParam> seventy(70, CursorParam{Term::atom("int"), 6, 0, ""});
+  seventy.front().setter = "setA";
   struct Case {
     const char* name;
     CursorClassInput in;
@@ -143,6 +147,16 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
         {{Term::atom("int"), 6, 0, "setA"}}, false, false},
        {"   public void fetchFirst(dbcT dbot)", "         setParameters();",
         "      readOnly = false ;"}},
+      {"read with seventy parameters",
+       {"SEL10", "SP00031", "SELECT A FROM T WHERE A = ?", "sel", seventy, "dbcT", false, "dbot",
+        {{Term::atom("int"), 6, 0, "setA"}}, true, false},
+       {"         dbot.setA(P1);", "         stmt.setInt(9, P9);", "         stmt.setInt(10, P10);",
+        "         stmt.setInt(63, P63);", "         stmt.setInt(64, P64);",
+        "         stmt.setInt(70, P70);",
+        "      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "
+        "\"fSEL10\" + \".fetchFirst\", e); }",
+        "      } catch (SQLException e) { Application.QNLocalException(context, remoteHandle, "
+        "supplierName + \".setParameters\", e); }"}},
       // With remote calls each class is a source of its own with the
       // remote branches.
       {"remote read with two parameters, the first a column",
@@ -215,7 +229,7 @@ TEST(CursorClasses, CallsUpdateAndReadCursorsCompile) {
 
 // The statements a program recorded become its cursor classes: the SQL
 // literal of an entry is written once quoted, a read cursor's select list
-// fills the data object, and a parameter on a column of the table is set
+// (its items matched to the table's columns by name) fills the data object, and a parameter on a column of the table is set
 // on it; the program compiles with its classes.
 TEST(CursorClasses, RecordedStatementsBecomeClasses) {
   ASSERT_TRUE(test::java::available())
@@ -239,6 +253,7 @@ TEST(CursorClasses, RecordedStatementsBecomeClasses) {
     attri_i(1, ['A', int, 6, 0]).
     attri_i(2, ['B', char, 10, 0]).
     embsql_cursor_i('SEL1', ['"SELECT A, B FROM T WHERE A = ?"', [7], s, [7], [t(1, 2)], s, 1]).
+    embsql_cursor_i('SEL2', ['"SELECT DISTINCT T1.B , A FROM T WHERE A = ?"', [7], s, [7], [t(1, 2)], s, 1]).
     embsql_cursor_i('UPD1', ['"UPDATE T SET B = ? WHERE A = ?"', [7], n, [7], [t(2, 2), t(1, 2)], upd, 1]).
   )", false));
   ASSERT_TRUE(open_output(run, "Prog.java"));
@@ -251,6 +266,10 @@ TEST(CursorClasses, RecordedStatementsBecomeClasses) {
                         "      SQL = \"SELECT A, B FROM T WHERE A = ?\" ;",
                         "      dbot.setA(rslt.getInt(1));", "      dbot.setB(rslt.getString(2, 10));",
                         "   public void fetchFirst(dbcT dbot, int P1)", "         dbot.setA(P1);",
+                        // A select list with DISTINCT, a qualified column and blanks
+                        // around its comma.
+                        "final class fSEL2 extends QNDBForwardSupplier",
+                        "      dbot.setB(rslt.getString(1, 10));", "      dbot.setA(rslt.getInt(2));",
                         "final class dUPD1 extends QNDBUpdateSupplier",
                         "   public void executeUpd(String P1, int P2)"}) {
     EXPECT_TRUE(std::find(lines.begin(), lines.end(), l) != lines.end()) << l;

@@ -124,11 +124,13 @@ bool gen_fetch_assign(Run& run, const Term& table, const std::vector<Term>& atts
   auto obj = base_table_obj(run, model, table);
   if (!obj) return true;
   Out out(run);
+  std::string value;  // one buffer for every attribute's getter call
   for (const Term& att : atts) {
     auto getter = attribute_getter_name(run, model, att);
     auto target = get_att_var(run, att);
     if (!getter || !target) continue;
-    out.pieces({*target, "=", *obj + "." + *getter + "();"});
+    value.assign(*obj).append(".").append(*getter).append("();");
+    out.pieces({*target, "=", value});
   }
   return out.ok();
 }

@@ -892,7 +892,8 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
       auto items = c.list_items();
       if (auto a = run.facts().first(fact("a_alias_i", {items.back(), var()}))) alias = a->arg(2);
     }
-    cols.push_back(*ref + (alias ? " AS " + text_of(*alias) : ""));
+    if (alias) ref->append(" AS ").append(text_of(*alias));
+    cols.push_back(std::move(*ref));
   }
   std::string hint = (dbms == "oracle7" && st.fast_first_rows) ? "/*+ FIRST_ROWS */ " : "";
   std::string select_part = "SELECT " + hint + join_texts(cols, ", ");
@@ -997,8 +998,12 @@ SelectText sql_select_stmt(Run& run, const SelectRequest& req) {
     opt_part = " OPTIMIZE FOR " + std::to_string(st.block_size) + " ROWS";
   }
 
-  st.sql.text = select_part + " " + "" + " " + from_part + " " + where.text + " " + order_part + " " + "" +
-                " " + lock_part + opt_part;
+  // The parts in one go, blank-separated (an empty part keeps its blank).
+  std::string& text = st.sql.text;
+  text.reserve(select_part.size() + from_part.size() + where.text.size() + order_part.size() +
+               lock_part.size() + opt_part.size() + 6);
+  text.append(select_part).append("  ").append(from_part).append(" ").append(where.text);
+  text.append(" ").append(order_part).append("  ").append(lock_part).append(opt_part);
   st.sql.params = on_params.params;
   st.sql.params.insert(st.sql.params.end(), where.params.begin(), where.params.end());
   return st;
