@@ -228,14 +228,14 @@ bool Output::put(std::string_view finished) { return put(finished, 0); }
   return put(std::string_view(buffer_.data(), size), blank_head_);
 }
 
-inline void Output::start_buffer(size_t blanks) {
+[[gnu::always_inline]] inline void Output::start_buffer(size_t blanks) {
   // The blanks the last line started with are still there: most lines
   // stand at the margin of the line before, so only a deeper margin writes
   // blanks.
   if (blanks <= blank_head_) {
-    buffer_.erase(blanks);
+    buffer_.resize(blanks);
   } else {
-    buffer_.erase(blank_head_);
+    buffer_.resize(blank_head_);
     buffer_.append(blanks - blank_head_, ' ');
   }
   // What the caller appends goes behind them; a line given up leaves them.
