@@ -432,7 +432,7 @@ bool SourceWriter::flush_buffer() {
   return true;
 }
 
-bool SourceWriter::write_line(std::string_view text) {
+bool SourceWriter::write_buffered(std::string_view text) {
   if (error_ != 0 || !file_) return false;
   ++line_count_;
   if (host_.set_line_count) host_.set_line_count(line_count_);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,7 +114,20 @@ class SourceWriter final : public LineSink {
   // has it found there, and told as settle() tells it; one written here has
   // it found when the buffer goes out or at close, and it fails the rest of
   // the file and its close.
-  bool write_line(std::string_view text) override;
+  // The most of the lines fit the buffer and are copied in here, where the
+  // caller inlines them; the rest (a buffer to write out, an error, no
+  // file) take write_buffered.
+  bool write_line(std::string_view text) override {
+    if (error_ != 0 || !file_ || buffered_ + text.size() + 1 >= kBufferSize) {
+      return write_buffered(text);
+    }
+    ++line_count_;
+    if (host_.set_line_count) host_.set_line_count(line_count_);
+    std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+    buffered_ += text.size();
+    buffer_[buffered_++] = '\n';
+    return true;
+  }
 
   // Files closed without an error since the count was last reset (a run's
   // summary); a file written again counts once.
@@ -159,6 +173,9 @@ class SourceWriter final : public LineSink {
   std::unordered_map<uint64_t, std::string> handed_over_;
   bool lost_since_settled_ = false;
 
+  // write_line for a line that fills the buffer, or with an error or no
+  // file.
+  bool write_buffered(std::string_view text);
   bool flush_buffer();
   // Message 62018 for the file at path, with the cause.
   void show_write_error(const std::string& path, int error);

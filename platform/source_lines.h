@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qn::platform {
 
@@ -17,10 +18,14 @@ inline int add_margin(int margin, int64_t delta) {
   return static_cast<int>(sum);
 }
 
-inline void trim_trailing_blanks(std::string& line) {
+// The length of a line without its trailing blanks and tabs: a writer that
+// hands the line on as a view leaves its buffer as it is.
+inline size_t trimmed_size(std::string_view line) {
   size_t n = line.size();
   while (n > 0 && (line[n - 1] == ' ' || line[n - 1] == '\t')) --n;
-  line.resize(n);
+  return n;
 }
+
+inline void trim_trailing_blanks(std::string& line) { line.resize(trimmed_size(line)); }
 
 }  // namespace qn::platform

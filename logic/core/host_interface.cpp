@@ -920,28 +920,50 @@ bool call_entry(Run& run, HostPredicate fn, std::array<Term, N>& args) {
   return fn(run, a);
 }
 
+// The hash of a name and arity for the look-up below: the name's first and
+// last eight characters (overlapping in a shorter name), its length and the
+// arity, mixed. The names of the table differ within those characters.
+uint64_t name_hash(std::string_view name, uint32_t arity) {
+  uint64_t head = 0;
+  uint64_t tail = 0;
+  const size_t n = name.size();
+  if (n >= 8) {
+    std::memcpy(&head, name.data(), 8);
+    std::memcpy(&tail, name.data() + n - 8, 8);
+  } else if (n > 0) {
+    std::memcpy(&head, name.data(), n);
+  }
+  const uint64_t h =
+      head * 0x9E3779B97F4A7C15ull ^ (tail + n * 0x100000001ull + arity) * 0xC2B2AE3D27D4EB4Full;
+  return h ^ (h >> 32);
+}
+
 // The index of name/arity in the table, or npos.
 size_t host_index(std::string_view name, uint32_t arity) {
   // The rules call the host by name many times per object: the table is
-  // searched by hash, the first entry of a name and arity answering.
-  struct Key {
-    std::string_view name;
-    uint32_t arity;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return std::hash<std::string_view>()(k.name) ^ (k.arity * 0x9E3779B97F4A7C15ull);
+  // searched by a hash made of a few loads, in slots probed in turn, the
+  // first entry of a name and arity answering.
+  constexpr size_t kSlots = 256;
+  static_assert(std::size(kHostPredicates) * 2 <= kSlots);
+  // Each slot holds an entry's index plus one; 0 is an empty slot.
+  static const auto slots = [] {
+    std::array<uint16_t, kSlots> t{};
+    for (size_t i = 0; i < std::size(kHostPredicates); ++i) {
+      const HostPredicateEntry& e = kHostPredicates[i];
+      size_t at = name_hash(e.name, e.arity) % kSlots;
+      for (; t[at] != 0; at = (at + 1) % kSlots) {
+        const HostPredicateEntry& o = kHostPredicates[t[at] - 1];
+        if (o.arity == e.arity && o.name == e.name) break;  // the first stays
+      }
+      if (t[at] == 0) t[at] = static_cast<uint16_t>(i + 1);
     }
-  };
-  static const auto index = [] {
-    std::unordered_map<Key, size_t, KeyHash> m;
-    for (size_t i = 0; i < std::size(kHostPredicates); ++i)
-      m.emplace(Key{kHostPredicates[i].name, kHostPredicates[i].arity}, i);  // the first stays
-    return m;
+    return t;
   }();
-  const auto it = index.find(Key{name, arity});
-  return it == index.end() ? static_cast<size_t>(-1) : it->second;
+  for (size_t at = name_hash(name, arity) % kSlots; slots[at] != 0; at = (at + 1) % kSlots) {
+    const HostPredicateEntry& e = kHostPredicates[slots[at] - 1];
+    if (e.arity == arity && e.name == name) return slots[at] - 1u;
+  }
+  return static_cast<size_t>(-1);
 }
 
 }  // namespace

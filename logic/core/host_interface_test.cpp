@@ -207,9 +207,16 @@ TEST_F(HostInterfaceTest, TableLooksUpNameAndArity) {
   std::set<std::pair<std::string_view, uint32_t>> seen;
   for (const HostPredicateEntry& e : host_predicates()) {
     EXPECT_TRUE(seen.insert({e.name, e.arity}).second) << e.name << "/" << e.arity;
+    // Every entry is found by its name and arity, from a copy of the name
+    // as well; a name one character longer or shorter is none.
+    const std::string copy(e.name);
+    EXPECT_EQ(find_host_predicate(copy, e.arity), &e) << e.name << "/" << e.arity;
+    EXPECT_EQ(find_host_predicate(copy + "x", e.arity), nullptr) << e.name;
+    EXPECT_EQ(find_host_predicate(copy.substr(0, copy.size() - 1), e.arity), nullptr) << e.name;
   }
   EXPECT_NE(find_host_predicate("i_upper", 2), nullptr);
   EXPECT_EQ(find_host_predicate("i_upper", 3), nullptr);
+  EXPECT_EQ(find_host_predicate("", 0), nullptr);
   Term args[] = {T("x")};
   EXPECT_FALSE(call_host(run_, "no_such_predicate", args));
 }

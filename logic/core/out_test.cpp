@@ -138,8 +138,9 @@ TEST(LogicCoreOut, AnUncheckedFailureFailsTheClose) {
 }
 
 // A line is built behind the blanks the line before left in the output's
-// buffer: after a deeper line, a blank one, a shallower one or one given up,
-// every line stands at its own margin with nothing of the one before.
+// buffer, its trailing blanks and tabs still there: after a deeper line, a
+// blank one, a shallower one or one given up, every line stands at its own
+// margin with nothing of the one before.
 TEST(LogicCoreOut, EachLineStandsAtItsOwnMargin) {
   engine::Engine eng;
   logic::Run run(eng);
@@ -158,9 +159,12 @@ TEST(LogicCoreOut, EachLineStandsAtItsOwnMargin) {
   out.line(5, 0, "f ");
   out.begin_line().append("abandoned");
   out.line(-7, 0, "g");
-  out.line(3, 0, "h");
+  out.line(3, 0, "h \t ");
+  out.begin_line().append("\t \t");  // blanks and tabs only: an empty line
+  out.end_line();
+  out.line("i");
   EXPECT_EQ(cap.all_lines(), (Lines{"{", "      a", "      b", "", "      c", "  d", "  e",
-                                    "       f", "g", "   h"}));
+                                    "       f", "g", "   h", "", "   i"}));
 }
 
 // A run keeps the output it found; capturing afterwards must still move

@@ -16,7 +16,7 @@
 namespace qn::logic {
 
 using platform::add_margin;
-using platform::trim_trailing_blanks;
+using platform::trimmed_size;
 
 namespace {
 
@@ -220,20 +220,22 @@ bool Output::close() {
 bool Output::put(std::string_view finished) { return put(finished, 0); }
 
 [[gnu::always_inline]] inline bool Output::put_buffer(size_t margin) {
-  trim_trailing_blanks(buffer_);
+  // The trailing blanks stay in the buffer, behind the line that goes out:
+  // the next line is built over them.
+  const size_t size = trimmed_size(buffer_);
   // A blank line's margin went with its trailing blanks.
-  blank_head_ = std::min(margin, buffer_.size());
-  return put(buffer_, blank_head_);
+  blank_head_ = std::min(margin, size);
+  return put(std::string_view(buffer_.data(), size), blank_head_);
 }
 
-inline void Output::start_buffer(size_t blanks) {
+[[gnu::always_inline]] inline void Output::start_buffer(size_t blanks) {
   // The blanks the last line started with are still there: most lines
   // stand at the margin of the line before, so only a deeper margin writes
   // blanks.
   if (blanks <= blank_head_) {
-    buffer_.erase(blanks);
+    buffer_.resize(blanks);
   } else {
-    buffer_.erase(blank_head_);
+    buffer_.resize(blank_head_);
     buffer_.append(blanks - blank_head_, ' ');
   }
   // What the caller appends goes behind them; a line given up leaves them.
