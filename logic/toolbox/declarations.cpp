@@ -1,6 +1,7 @@
 #include "logic/toolbox/declarations.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <unordered_map>
 
@@ -25,17 +26,25 @@ namespace {
 // Model text inside a comment must not end it (java_comment_text/1).
 std::string comment_safe(const std::string& text) { return java_comment_text(text); }
 
+// The bytes comment_safe/1 may change: a backslash, a control character but
+// the tab, a byte the code page leaves undefined, and the slash (changed
+// after a star only).
+constexpr std::array<bool, 256> kCommentChanges = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<size_t>(c)] = c != '\t';
+  for (int c : {int{'\\'}, int{'/'}, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    t[static_cast<size_t>(c)] = true;
+  return t;
+}();
+
 // Whether comment_safe/1 would change Text: a backslash, a "*/", a control
-// character or a byte the code page leaves undefined.
+// character or a byte the code page leaves undefined. One look-up a byte:
+// the texts are mostly plain.
 bool needs_comment_change(std::string_view text) {
-  char prev = 0;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '\\' || (ch == '/' && prev == '*') || (c < 0x20 && ch != '\t') || c == 0x7F ||
-        c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-      return true;
-    }
-    prev = ch;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!kCommentChanges[c]) continue;
+    if (c != '/' || (i > 0 && text[i - 1] == '*')) return true;
   }
   return false;
 }
