@@ -84,12 +84,20 @@ bool set_std_var(Run& run, std::string_view java_name, const Term& value) {
 
 bool emit_comment(Run& run, const std::vector<Piece>& pieces) {
   static const Piece kOpen("/*");
-  std::vector<Piece> line;
+  static const Piece kClose("*/");
+  // The line is made in the thread's buffer, taken for the call and given
+  // back empty: a call made while it is out makes a buffer of its own.
+  thread_local std::vector<Piece> buffer;
+  std::vector<Piece> line = std::move(buffer);
+  line.clear();
   line.reserve(pieces.size() + 2);
   line.push_back(kOpen);
   for (const Piece& p : pieces) line.push_back(safe_piece(p));
-  line.emplace_back("*/");
-  return Out(run).pieces(line).ok();
+  line.push_back(kClose);
+  const bool ok = Out(run).pieces(line).ok();
+  line.clear();
+  buffer = std::move(line);
+  return ok;
 }
 
 namespace {
