@@ -1,6 +1,7 @@
 #include "logic/toolbox/declarations.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <unordered_map>
 
@@ -25,17 +26,25 @@ namespace {
 // Model text inside a comment must not end it (java_comment_text/1).
 std::string comment_safe(const std::string& text) { return java_comment_text(text); }
 
+// The bytes comment_safe/1 may change: a backslash, a control character but
+// the tab, a byte the code page leaves undefined, and the slash (changed
+// after a star only).
+constexpr std::array<bool, 256> kCommentChanges = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x20; ++c) t[static_cast<size_t>(c)] = c != '\t';
+  for (int c : {int{'\\'}, int{'/'}, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    t[static_cast<size_t>(c)] = true;
+  return t;
+}();
+
 // Whether comment_safe/1 would change Text: a backslash, a "*/", a control
-// character or a byte the code page leaves undefined.
+// character or a byte the code page leaves undefined. One look-up a byte:
+// the texts are mostly plain.
 bool needs_comment_change(std::string_view text) {
-  char prev = 0;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (ch == '\\' || (ch == '/' && prev == '*') || (c < 0x20 && ch != '\t') || c == 0x7F ||
-        c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) {
-      return true;
-    }
-    prev = ch;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!kCommentChanges[c]) continue;
+    if (c != '/' || (i > 0 && text[i - 1] == '*')) return true;
   }
   return false;
 }
@@ -75,12 +84,20 @@ bool set_std_var(Run& run, std::string_view java_name, const Term& value) {
 
 bool emit_comment(Run& run, const std::vector<Piece>& pieces) {
   static const Piece kOpen("/*");
-  std::vector<Piece> line;
+  static const Piece kClose("*/");
+  // The line is made in the thread's buffer, taken for the call and given
+  // back empty: a call made while it is out makes a buffer of its own.
+  thread_local std::vector<Piece> buffer;
+  std::vector<Piece> line = std::move(buffer);
+  line.clear();
   line.reserve(pieces.size() + 2);
   line.push_back(kOpen);
   for (const Piece& p : pieces) line.push_back(safe_piece(p));
-  line.emplace_back("*/");
-  return Out(run).pieces(line).ok();
+  line.push_back(kClose);
+  const bool ok = Out(run).pieces(line).ok();
+  line.clear();
+  buffer = std::move(line);
+  return ok;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "logic/toolbox/declarations.h"
 
+#include "logic/core/java_naming.h"
+#include "logic/core/out.h"
 #include "logic/driver/gen_targets.h"
 #include "logic/toolbox/test_fixture.h"
 
@@ -47,6 +49,20 @@ TEST(Declarations, CommentsAndRoutineEnds) {
     Fixture f;
     c.write(f.run);
     EXPECT_EQ(f.lines(), c.expected) << c.what;
+  }
+}
+
+// A text kept as it is must be one the comment writer would not change:
+// every byte, between letters and after a star, comes out as
+// java_comment_text makes it.
+TEST(Declarations, CommentTextsKeptOnlyWhenSafe) {
+  for (int c = 1; c < 256; ++c) {
+    for (const char* before : {"a", "*"}) {
+      const std::string text = before + std::string(1, static_cast<char>(c)) + "b";
+      Fixture f;
+      emit_comment(f.run, {Piece(text)});
+      EXPECT_EQ(f.lines(), (Lines{"/* " + java_comment_text(text) + " */"})) << "byte " << c;
+    }
   }
 }
 

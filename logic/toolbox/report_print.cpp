@@ -631,26 +631,113 @@ bool gen_rpt_vars_print(Run& run) {
   return gen_rpt_page_setup(run, line_parm) && ok && out.ok();
 }
 
-std::vector<Term> rpt_group_items(Run& run, const Term& level, const Term& group) {
-  std::vector<std::pair<int64_t, Term>> lines;
-  for (const Term& l : clauses_by_arg(run, "b_line_i", 6, 2, level)) {
-    if (!(l.arg(3) == group) || !l.arg(1).is_int()) continue;
-    lines.push_back({l.arg(1).as_int(), l});
+namespace {
+
+const engine::PredKey kLinesKey{engine::Atom("b_line_i"), 6};
+
+const engine::Atom kCmdAtom("cmd");
+const engine::Atom kLineAtom("line");
+const engine::Atom kPbAtom("pb");
+
+// An item of a group, [Kind, Line, What | _], read apart. An item made
+// here has no list until one is asked for (term_of).
+struct GroupItem {
+  Term term;  // the item as given; [] for one made here
+  bool shaped = false;  // three elements at least
+  Term kind, number, what;
+  // The item's command line, when read with the items.
+  std::optional<Term> line;
+};
+
+Term term_of(const GroupItem& i) {
+  return i.term.is_nil() ? Term::list({i.kind, i.number, i.what}) : i.term;
+}
+
+// A group's items, and the command line that item_cmd_line would find for
+// each [cmd, N, N] item, read in the one walk over the level's lines. The
+// lines are taken as the items' own only where no line can stand in for
+// another: the level and all its lines without variables, their numbers
+// rising in the order of the clauses (so the first line with a number is
+// its only one). Kept while b_line_i/6 stands as it was read.
+struct GroupItems {
+  std::vector<GroupItem> items;
+  bool resolved = false;
+  uint64_t stamp = 0;
+};
+
+// Items given as lists: their command lines are looked up one by one.
+GroupItems given_items(const std::vector<Term>& items) {
+  GroupItems g;
+  g.items.reserve(items.size());
+  for (const Term& item : items) {
+    GroupItem& i = g.items.emplace_back();
+    i.term = item;
+    if (!item.is_cons() || !item.tail().is_cons() || !item.tail().tail().is_cons()) continue;
+    i.shaped = true;
+    i.kind = item.head();
+    i.number = item.tail().head();
+    i.what = item.tail().tail().head();
   }
-  std::stable_sort(lines.begin(), lines.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<Term> out;
+  return g;
+}
+
+GroupItems group_items(Run& run, const Term& level, const Term& group) {
+  static const Term kCmd = Term::atom(kCmdAtom);
+  static const Term kLine = Term::atom(kLineAtom);
+  static const Term kPb = Term::atom(kPbAtom);
+  GroupItems g;
+  g.stamp = run.facts().stamp(kLinesKey);
+  const std::vector<Term> all = clauses_by_arg(run, "b_line_i", 6, 2, level);
+  std::vector<std::pair<int64_t, const Term*>> lines;
+  lines.reserve(all.size());
+  bool rising = !level.has_vars();
+  bool first = true;
+  int64_t last = 0;
+  for (const Term& l : all) {
+    if (l.has_vars()) rising = false;
+    if (!l.arg(1).is_int()) continue;
+    const int64_t n = l.arg(1).as_int();
+    if (!first && n <= last) rising = false;
+    first = false;
+    last = n;
+    if (l.arg(3) == group) lines.push_back({n, &l});
+  }
+  // Lines whose numbers rise are in line order already.
+  if (!rising) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  g.resolved = rising;
+  g.items.reserve(lines.size());
   for (const auto& [n, l] : lines) {
-    if (l.arg(4) == "cmd") {
-      out.push_back(Term::list({atom("cmd"), num(n), num(n)}));
-    } else if (l.arg(4) == "line") {
+    const Term& kind = l->arg(4);
+    if (kind == kCmdAtom) {
+      GroupItem& i = g.items.emplace_back();
+      i.shaped = true;
+      i.kind = kCmd;
+      i.number = num(n);
+      i.what = i.number;
+      if (rising) i.line = *l;
+    } else if (kind == kLineAtom) {
       Term block = Term::nil();
-      for (const Term& t : l.arg(6).list_items()) {
-        if (t.is_compound() && t.functor().name() == "pb" && t.arity() == 1) block = t.arg(1);
+      for (const Term& t : l->arg(6).items()) {
+        if (t.is_compound() && t.functor() == kPbAtom && t.arity() == 1) block = t.arg(1);
       }
-      out.push_back(Term::list({block.is_nil() ? atom("line") : atom("pb"), num(n), block}));
+      GroupItem& i = g.items.emplace_back();
+      i.shaped = true;
+      i.kind = block.is_nil() ? kLine : kPb;
+      i.number = num(n);
+      i.what = block;
     }
   }
+  return g;
+}
+
+}  // namespace
+
+std::vector<Term> rpt_group_items(Run& run, const Term& level, const Term& group) {
+  std::vector<Term> out;
+  for (const GroupItem& i : group_items(run, level, group).items) out.push_back(term_of(i));
   return out;
 }
 
@@ -679,11 +766,6 @@ int64_t line_code(const std::optional<Term>& line) {
   return line ? first_token_type(line->arg(6)) : -1;
 }
 
-int64_t item_code(Run& run, const std::vector<Term>& v, const Term& level) {
-  if (v[0] != "cmd") return -1;
-  return line_code(item_cmd_line(run, v[2], level));
-}
-
 // A level whose lines run inside a loop or a block of the main routine:
 // itself or a level above it (break_i/5) navigates (any kind but rpt and
 // page). A parent cycle ends.
@@ -699,10 +781,16 @@ bool inside_navigation(Run& run, const Term& level) {
   return false;
 }
 
-}  // namespace
-
-bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, const Term& level,
-                     const Term& c2, const Term& c3, const Term& c4) {
+// The items in order, with the command lines read with them used while
+// the lines stand as they were read.
+bool print_items(Run& run, const GroupItems& group, bool section, const Term& level,
+                 const Term& c2, const Term& c3, const Term& c4) {
+  const std::vector<GroupItem>& items = group.items;
+  // The command line of the item at `at`.
+  auto cmd_line = [&](size_t at) -> std::optional<Term> {
+    if (group.resolved && group.stamp == run.facts().stamp(kLinesKey)) return items[at].line;
+    return item_cmd_line(run, items[at].what, level);
+  };
   // A subroutine or an event among the lines of a navigating level would
   // be a method inside the loop: it is kept, with its lines up to its end,
   // for the program's generator to write after the main routine
@@ -714,33 +802,31 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
   const bool no_printer = has_no_printer(run);
   bool ok = true;
   for (size_t at = 0; at < items.size(); ++at) {
-    // [Kind, Line, What | _]: read in place, without a list of its own.
-    const Term& item = items[at];
-    if (!item.is_cons() || !item.tail().is_cons() || !item.tail().tail().is_cons()) continue;
-    const Term& kind = item.head();
-    const Term& what = item.tail().tail().head();
-    if (kind == "pb") {
+    const GroupItem& item = items[at];
+    if (!item.shaped) continue;
+    const Term& kind = item.kind;
+    const Term& what = item.what;
+    if (kind == kPbAtom) {
       // A panel's page or a menu bar has no printer to draw the block on:
       // its statements would stand outside any method of the class.
       if (no_printer) {
-        show_error_box(run, "Print block " + text_of(what) + " (line " +
-                                text_of(item.tail().head()) +
+        show_error_box(run, "Print block " + text_of(what) + " (line " + text_of(item.number) +
                                 "): only a procedure or report prints; left out");
         continue;
       }
       ok = print_block(run, what, section) && ok;
       continue;
     }
-    if (kind != "cmd") continue;
-    const std::optional<Term> line = item_cmd_line(run, what, level);
+    if (!(kind == kCmdAtom)) continue;
+    const std::optional<Term> line = cmd_line(at);
     const int64_t code = line_code(line);
     if (defer && (code == kCmdSubStart || code == kCmdEventStart) && inside_navigation(run, level)) {
       const int64_t end_code = code == kCmdSubStart ? kCmdSubEnd : kCmdEventEnd;
-      std::vector<Term> routine{items[at]};
+      std::vector<Term> routine{term_of(item)};
       while (at + 1 < items.size()) {
-        routine.push_back(items[++at]);
-        const auto w = items[at].list_items();
-        if (w.size() >= 3 && item_code(run, w, level) == end_code) break;
+        const GroupItem& next = items[++at];
+        routine.push_back(term_of(next));
+        if (next.shaped && next.kind == kCmdAtom && line_code(cmd_line(at)) == end_code) break;
       }
       run.facts().assertz(fact("rpt_deferred_i", {level, Term::list(routine)}));
       continue;
@@ -748,6 +834,13 @@ bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, con
     if (line) ok = print_command(run, *line, section, no_printer, line->arg(2), c2, c3, c4) && ok;
   }
   return ok;
+}
+
+}  // namespace
+
+bool rpt_print_items(Run& run, const std::vector<Term>& items, bool section, const Term& level,
+                     const Term& c2, const Term& c3, const Term& c4) {
+  return print_items(run, given_items(items), section, level, c2, c3, c4);
 }
 
 bool rpt_deferred_routines(Run& run, const Term& c2, const Term& c3, const Term& c4) {
@@ -784,7 +877,8 @@ bool gen_print_group(Run& run, const Term& level, const Term& group, const Term&
                           Term::nil());
     return Out(run).pieces({flag + " = true;"}).ok() && ok;
   }
-  return rpt_print_items(run, rpt_group_items(run, level, group), true, level, c2, c3, c4);
+  const GroupItems g = group_items(run, level, group);
+  return print_items(run, g, true, level, c2, c3, c4);
 }
 
 bool rpt_break_groups_print(Run& run, std::string_view which) {
@@ -794,8 +888,8 @@ bool rpt_break_groups_print(Run& run, std::string_view which) {
     run.facts().abolish("qnfont_i", 11);
     Out out(run);
     out.open("if (" + header_flag(run, g.arg(1), g.arg(2)) + ") {");
-    ok = rpt_print_items(run, rpt_group_items(run, g.arg(1), g.arg(2)), false, g.arg(1), atom("true"),
-                         Term::nil(), Term::list({})) && ok;
+    const GroupItems items = group_items(run, g.arg(1), g.arg(2));
+    ok = print_items(run, items, false, g.arg(1), atom("true"), Term::nil(), Term::list({})) && ok;
     out.close("}");
     ok = out.ok() && ok;
   }

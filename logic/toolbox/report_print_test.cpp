@@ -206,6 +206,50 @@ TEST(ReportPrint, Commands) {
   for (const auto& c : cases) EXPECT_EQ(print_group(c.facts), c.expected) << c.what;
 }
 
+// A group's command lines are read with its items; an item names its line
+// by number, and the first command line of that number at the level is the
+// one written, wherever the clauses stand. Each group writes what the items
+// given one by one write.
+TEST(ReportPrint, GroupLinesByNumber) {
+  auto line_at = [](int n, int group, const std::string& tokens, const char* level = "1") {
+    return "b_line_i(" + std::to_string(n) + ", " + level + ", " + std::to_string(group) +
+           ", cmd, 0, [" + tokens + "]). ";
+  };
+  const std::string eject = "t(eject, 100)", noskip = "t(noskip, 101)";
+  const Lines ejected = {"/* Eject command */", "Qn_OldLine = Line;", "Line = P_lines + 1;"};
+  const Lines skipped = {"/* Noskip command */", "Line = Qn_OldLine;"};
+  auto join = [](std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const Lines& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  struct Case {
+    const char* what;
+    std::string facts;
+    Lines expected;
+  } cases[] = {
+      {"in line order", line_at(1, 0, eject) + line_at(2, 0, noskip), join({ejected, skipped})},
+      {"clauses out of line order", line_at(2, 0, noskip) + line_at(1, 0, eject),
+       join({ejected, skipped})},
+      {"a number another group has first: its line is written",
+       line_at(2, 1, eject) + line_at(1, 0, noskip) + line_at(2, 0, noskip),
+       join({skipped, ejected})},
+      {"the same number at another level is not this level's",
+       line_at(1, 0, eject, "2") + line_at(1, 0, noskip), skipped},
+      {"a line of the level with a variable", line_at(1, 0, eject) + line_at(2, 0, noskip + ", _"),
+       join({ejected, skipped})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Lines grouped = print_group(c.facts);
+    EXPECT_EQ(grouped, c.expected);
+    Fixture f(kReport + c.facts);
+    EXPECT_TRUE(rpt_print_items(f.run, rpt_group_items(f.run, t("1"), t("0")), true, t("1"),
+                                t("true"), t("''"), t("[]")));
+    EXPECT_EQ(f.lines(), grouped);
+  }
+}
+
 TEST(ReportPrint, PageAndFootGroups) {
   const std::string facts = kWindow + "lit_i(2, 7, t('''H''', 3), [rect(0, 0, 8, 8)]). " +
                             "b_group_i(1, 2, page, 0, 0, 0). " + line(5, "line", "pb(7)", 2) +
