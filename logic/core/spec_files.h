@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "engine/fact_base.h"
-#include "engine/engine.h"
 #include "engine/term.h"
 #include "logic/core/run.h"
+
+namespace qn::engine {
+struct ReadText;
+}  // namespace qn::engine
 
 namespace qn::logic {
 
