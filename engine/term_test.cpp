@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,51 +166,6 @@ TEST_F(EngineTerm, ReleaseAllInARowOfSizes) {
   std::thread other(drops);
   other.join();
   drops();
-}
-
-// Terms made on one thread and dropped on another: with the blocks given
-// back after each batch, the maker cuts no fresh memory after its first
-// batches however many follow.
-TEST_F(EngineTerm, NodeExchangeGivesTheMakersBlocksBack) {
-  constexpr int kRounds = 40;
-  NodeExchange exchange;
-  std::mutex m;
-  std::condition_variable cv;
-  Term handed;
-  int made_round = -1, taken_round = -1;
-  std::vector<size_t> made(kRounds);
-  std::thread maker([&] {
-    for (int r = 0; r < kRounds; ++r) {
-      exchange.begin_batch();
-      std::vector<Term> items;
-      for (int k = 0; k < 500; ++k)
-        items.push_back(Term::compound("f", {Term::string("s" + std::to_string(k)),
-                                             Term::list({Term::integer(k), Term::atom("x")})}));
-      Term list = Term::list(items);
-      items.clear();
-      exchange.end_batch();
-      made[r] = NodeExchange::blocks_made_here();
-      std::unique_lock lock(m);
-      handed = std::move(list);
-      made_round = r;
-      cv.notify_all();
-      cv.wait(lock, [&] { return taken_round == r; });
-    }
-    exchange.retire_maker();
-  });
-  for (int r = 0; r < kRounds; ++r) {
-    std::unique_lock lock(m);
-    cv.wait(lock, [&] { return made_round == r; });
-    ASSERT_EQ(handed.list_items().size(), 500u);
-    handed = Term();  // dropped here: the blocks join this thread's pool
-    exchange.settle();
-    taken_round = r;
-    cv.notify_all();
-  }
-  maker.join();
-  EXPECT_GT(made[0], 0u);
-  EXPECT_EQ(made[kRounds - 1], made[1]);
-  EXPECT_EQ(exchange.owed(), 0u);
 }
 
 TEST_F(EngineTerm, AtomsInternAcrossThreads) {

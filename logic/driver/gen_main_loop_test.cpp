@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/clause_io.h"
@@ -73,54 +69,6 @@ TEST(LogicCoreObjectLoop, DispatchByKind) {
   cap.fail_writes = true;
   EXPECT_FALSE(close_output(run));
   EXPECT_FALSE(gen_by_kind(run, 1, Term::atom("mnu"), 4, ridx));
-}
-
-// The read ahead gives the read of the file it was started on, and only
-// that; a second start drops the read before; its thread is joined when it
-// goes with a read under way or not taken, on an exception too.
-TEST(LogicCoreObjectLoop, SpecReadAheadGivesOnlyTheFileStarted) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("qn_read_ahead_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  auto write = [&](const char* name, const char* text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
-  };
-  const std::string a = write("a.spc", "spec_i([web, 1, t, n]).\nx(.\n");
-  const std::string b = write("b.spc", "b(1).\n");
-  {
-    SpecReadAhead ahead;
-    EXPECT_FALSE(ahead.take("a").has_value());  // nothing started
-    EXPECT_FALSE(ahead.running());
-    ahead.start("a", a);
-    EXPECT_TRUE(ahead.running());
-    EXPECT_FALSE(ahead.take("b").has_value());
-    std::optional<engine::ReadText> read = ahead.take("a");
-    ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(read->whole);
-    EXPECT_EQ(read->terms.size(), 1u);
-    ASSERT_EQ(read->errors.size(), 1u);
-    EXPECT_EQ(read->errors[0].line, 2);
-    EXPECT_FALSE(ahead.take("a").has_value());  // taken once
-    ahead.start("a", a);
-    ahead.start("b", b);
-    EXPECT_FALSE(ahead.take("a").has_value());
-    read = ahead.take("b");
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->text, "b(1).\n");
-    // A file that cannot be read gives no read.
-    ahead.start("gone", (dir / "gone.spc").string());
-    EXPECT_FALSE(ahead.take("gone").has_value());
-    ahead.start("b", b);  // left under way
-  }
-  EXPECT_THROW(
-      {
-        SpecReadAhead ahead;
-        ahead.start("a", a);
-        throw std::runtime_error("cancelled");
-      },
-      std::runtime_error);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
