@@ -205,57 +205,10 @@ void Engine::set_errcode(int code) { impl_->errcode = code; }
 
 int Engine::first_syntax_error_line() const { return impl_->first_syntax_error_line; }
 
-// What a load does with each term and syntax error it meets, in text order.
-struct Engine::Loader {
-  Loader(Engine& engine, bool replace_all)
-      : eng(engine), impl(*engine.impl_), replace(replace_all) {
-    impl.first_syntax_error_line = 0;
-  }
+bool Engine::consult(std::string_view path) { return load_file(path, false); }
+bool Engine::reconsult(std::string_view path) { return load_file(path, true); }
 
-  void syntax_error(int line) {
-    impl.errcode = kErrSyntax;
-    if (impl.first_syntax_error_line == 0) impl.first_syntax_error_line = line;
-    if (!impl.syntax_errors) return;
-    if (impl.hook) {
-      impl.hook(1, kErrSyntax, line);
-    } else {
-      eng.default_error(1, kErrSyntax, line);
-    }
-  }
-
-  void take(const Term& t) {
-    static const Atom neck(":-");
-    // Directives are not run.
-    if (t.is_compound() && t.arity() == 1 && t.functor() == neck) return;
-    if (!t.is_atom() && !t.is_compound()) {
-      impl.errcode = kErrSyntax;
-      return;
-    }
-    if (replace) {
-      // A file lists most predicates' clauses together: the set is asked
-      // only when the predicate changes.
-      const uint64_t key = (uint64_t{t.functor().id()} << 32) | t.arity();
-      if (key != last_key && seen.insert(key).second)
-        impl.facts.abolish(PredKey{t.functor(), static_cast<uint32_t>(t.arity())});
-      last_key = key;
-    }
-    impl.facts.assertz(t);
-  }
-
-  Engine& eng;
-  Impl& impl;
-  const bool replace;
-  std::unordered_set<uint64_t> seen;  // name/arity met in this text
-  uint64_t last_key = ~uint64_t{0};   // that of the clause before
-};
-
-bool Engine::consult(std::string_view path) { return load_file(path, false, nullptr); }
-bool Engine::reconsult(std::string_view path) { return load_file(path, true, nullptr); }
-bool Engine::reconsult(std::string_view path, ReadText* ahead) {
-  return load_file(path, true, ahead);
-}
-
-bool Engine::load_file(std::string_view path, bool replace, ReadText* ahead) {
+bool Engine::load_file(std::string_view path, bool replace) {
   check_interrupt();
   impl_->first_syntax_error_line = 0;
   std::string text;
@@ -267,50 +220,48 @@ bool Engine::load_file(std::string_view path, bool replace, ReadText* ahead) {
     if (impl_->file_errors) raise(2, kErrFile);
     return false;
   }
-  if (ahead && ahead->whole && ahead->text == text) {
-    Loader load(*this, replace);
-    size_t error = 0;
-    for (size_t i = 0;; ++i) {
-      for (; error < ahead->errors.size() && ahead->errors[error].terms_before <= i; ++error)
-        load.syntax_error(ahead->errors[error].line);
-      if (i == ahead->terms.size()) break;
-      load.take(ahead->terms[i]);
-    }
-    ahead->terms.clear();
-    return true;
-  }
   return consult_text(text, replace);
 }
 
 bool Engine::consult_text(std::string_view text, bool replace) {
   ClauseReader reader(text);
-  Loader load(*this, replace);
+  std::unordered_set<uint64_t> seen;  // name/arity met in this text
+  uint64_t last_key = ~uint64_t{0};   // that of the clause before
+  static const Atom neck(":-");
   size_t reported = 0;
+  impl_->first_syntax_error_line = 0;
   for (;;) {
     std::optional<Term> t = reader.next();
     // Each syntax error met on the way to this clause.
-    for (; reported < reader.errors().size(); ++reported)
-      load.syntax_error(static_cast<int>(reader.errors()[reported].line));
+    for (; reported < reader.errors().size(); ++reported) {
+      impl_->errcode = kErrSyntax;
+      const int line = static_cast<int>(reader.errors()[reported].line);
+      if (impl_->first_syntax_error_line == 0) impl_->first_syntax_error_line = line;
+      if (!impl_->syntax_errors) continue;
+      if (impl_->hook) {
+        impl_->hook(1, kErrSyntax, line);
+      } else {
+        default_error(1, kErrSyntax, line);
+      }
+    }
     if (!t) break;
-    load.take(*t);
+    // Directives are not run.
+    if (t->is_compound() && t->arity() == 1 && t->functor() == neck) continue;
+    if (!t->is_atom() && !t->is_compound()) {
+      impl_->errcode = kErrSyntax;
+      continue;
+    }
+    if (replace) {
+      // A file lists most predicates' clauses together: the set is asked
+      // only when the predicate changes.
+      const uint64_t key = (uint64_t{t->functor().id()} << 32) | t->arity();
+      if (key != last_key && seen.insert(key).second)
+        impl_->facts.abolish(PredKey{t->functor(), static_cast<uint32_t>(t->arity())});
+      last_key = key;
+    }
+    impl_->facts.assertz(*t);
   }
   return true;
-}
-
-ReadText read_text(std::string text, const std::atomic<bool>* stop) {
-  ReadText out;
-  out.text = std::move(text);
-  ClauseReader reader(out.text);
-  for (;;) {
-    if (stop && stop->load(std::memory_order_relaxed)) return out;
-    std::optional<Term> t = reader.next();
-    for (size_t k = out.errors.size(); k < reader.errors().size(); ++k)
-      out.errors.push_back({out.terms.size(), static_cast<int>(reader.errors()[k].line)});
-    if (!t) break;
-    out.terms.push_back(std::move(*t));
-  }
-  out.whole = true;
-  return out;
 }
 
 }  // namespace qn::engine

@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/fact_base.h"
 #include "engine/term.h"
@@ -43,25 +42,6 @@ class EngineAbort : public std::runtime_error {
   int code_;
   int number_;
 };
-
-// The clauses of a clause file's text read ahead of its load, possibly on
-// another thread: the text, every term the reader gave in order, and each
-// syntax error with the number of terms read before it was met.
-struct ReadText {
-  std::string text;
-  std::vector<Term> terms;
-  struct Error {
-    size_t terms_before;
-    int line;
-  };
-  std::vector<Error> errors;
-  // Read to its end (not stopped).
-  bool whole = false;
-};
-// Reads the clauses of `text`; uses no engine, so any thread may call it.
-// When `stop` becomes true the reading ends early, and the result is not
-// to be loaded.
-ReadText read_text(std::string text, const std::atomic<bool>* stop = nullptr);
 
 // Hook reached on engine errors (codes 1-4 with an error number) and with
 // code 5 after an interrupt request. It may throw to end the running
@@ -158,10 +138,6 @@ class Engine {
   // errors are off). The path goes through the platform path mapping.
   bool consult(std::string_view path);
   bool reconsult(std::string_view path);
-  // reconsult/1 of a file whose text was read ahead: when the file still
-  // holds the same bytes, the clauses read ahead are loaded; otherwise it
-  // is read again. Facts, error code and reports are those of reconsult.
-  bool reconsult(std::string_view path, ReadText* ahead);
   // The line of the first syntax error of the last file or text loaded; 0
   // when it had none.
   int first_syntax_error_line() const;
@@ -169,8 +145,7 @@ class Engine {
   bool consult_text(std::string_view text, bool replace);
 
  private:
-  bool load_file(std::string_view path, bool replace, ReadText* ahead);
-  struct Loader;
+  bool load_file(std::string_view path, bool replace);
   void check_interrupt_slow();
 
   struct Impl;

@@ -133,7 +133,6 @@ struct Pool {
   FreeStack free[kClasses];
   char* chunk = nullptr;
   size_t left = 0;
-  size_t made[kClasses] = {};  // blocks cut from chunks, by class
 };
 
 thread_local Pool t_pool;  // trivially destructible: usable until the thread ends
@@ -160,44 +159,12 @@ void keep(void* block, void* replaced) {
   v.push_back(block);
 }
 
-// What is left of the chunks of threads that ended, for the next thread
-// that needs a chunk.
-struct Spare {
-  char* chunk;
-  size_t left;
-};
-std::vector<Spare>& spare_chunks() {
-  static auto* spares = new std::vector<Spare>();
-  return *spares;
-}
-std::atomic<bool> g_have_spares{false};
-
-// A chunk's rest, kept by a thread that ends (the chunk stays listed).
-void leave_chunk(char* chunk, size_t left) {
-  if (left < 64 * kGrain) return;
-  std::lock_guard<std::mutex> lock(g_pool_mutex);
-  spare_chunks().push_back({chunk, left});
-  g_have_spares.store(true, std::memory_order_relaxed);
-}
-
-bool take_spare(char*& chunk, size_t& left) {
-  if (!g_have_spares.load(std::memory_order_relaxed)) return false;
-  std::lock_guard<std::mutex> lock(g_pool_mutex);
-  auto& v = spare_chunks();
-  if (v.empty()) return false;
-  chunk = v.back().chunk;
-  left = v.back().left;
-  v.pop_back();
-  g_have_spares.store(!v.empty(), std::memory_order_relaxed);
-  return true;
-}
-
 // A block cut from the thread's chunk, when its class has none free. Kept
 // apart, so that the common paths save and restore no registers for it.
 [[gnu::noinline]] void* pool_carve(size_t c) {
   Pool& p = t_pool;
   size_t size = c * kGrain;
-  if (p.left < size && !(take_spare(p.chunk, p.left) && p.left >= size)) {
+  if (p.left < size) {
     p.chunk = static_cast<char*>(::operator new(kChunkBytes));
     p.left = kChunkBytes;
     keep(p.chunk, nullptr);
@@ -205,7 +172,6 @@ bool take_spare(char*& chunk, size_t& left) {
   void* r = p.chunk;
   p.chunk += size;
   p.left -= size;
-  ++p.made[c];
   return r;
 }
 
@@ -244,104 +210,6 @@ inline void pool_free(void* mem, size_t bytes) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// Blocks handed back between a thread that makes terms and one that drops
-// them.
-
-struct NodeExchange::State {
-  mutable std::mutex mutex;
-  // Blocks the maker's batches took, less those given back, by class.
-  int64_t owed[kClasses] = {};
-  // Given back by the receiver, for the maker's next batch.
-  std::vector<void*> back[kClasses];
-  // Left by a maker that ended, for the receiver.
-  std::vector<void*> left[kClasses];
-  // The maker's pool when its batch began.
-  size_t top_at_begin[kClasses] = {};
-  size_t made_at_begin[kClasses] = {};
-};
-
-namespace {
-
-// Puts blocks of class c into the thread's free stack.
-void push_free(size_t c, std::vector<void*>& blocks) {
-  FreeStack& f = t_pool.free[c];
-  for (void* b : blocks) {
-    if (f.top == f.cap) grow_free_stack(f);
-    f.items[f.top++] = b;
-  }
-  blocks.clear();
-}
-
-}  // namespace
-
-NodeExchange::NodeExchange() : s_(std::make_unique<State>()) {}
-
-NodeExchange::~NodeExchange() {
-  for (size_t c = 0; c < kClasses; ++c) {
-    push_free(c, s_->back[c]);
-    push_free(c, s_->left[c]);
-  }
-}
-
-void NodeExchange::begin_batch() {
-  std::lock_guard<std::mutex> lock(s_->mutex);
-  for (size_t c = 0; c < kClasses; ++c) {
-    push_free(c, s_->back[c]);
-    s_->top_at_begin[c] = t_pool.free[c].top;
-    s_->made_at_begin[c] = t_pool.made[c];
-  }
-}
-
-void NodeExchange::end_batch() {
-  std::lock_guard<std::mutex> lock(s_->mutex);
-  for (size_t c = 0; c < kClasses; ++c) {
-    // Blocks popped from the free stack and cut from chunks, less blocks
-    // the batch freed itself.
-    const int64_t taken = static_cast<int64_t>(s_->top_at_begin[c]) -
-                          static_cast<int64_t>(t_pool.free[c].top) +
-                          static_cast<int64_t>(t_pool.made[c] - s_->made_at_begin[c]);
-    s_->owed[c] = std::max<int64_t>(0, s_->owed[c] + taken);
-  }
-}
-
-void NodeExchange::retire_maker() {
-  std::lock_guard<std::mutex> lock(s_->mutex);
-  for (size_t c = 0; c < kClasses; ++c) {
-    FreeStack& f = t_pool.free[c];
-    s_->left[c].insert(s_->left[c].end(), f.items, f.items + f.top);
-    f.top = 0;
-  }
-  leave_chunk(t_pool.chunk, t_pool.left);
-  t_pool.chunk = nullptr;
-  t_pool.left = 0;
-}
-
-void NodeExchange::settle() {
-  std::lock_guard<std::mutex> lock(s_->mutex);
-  for (size_t c = 0; c < kClasses; ++c) {
-    push_free(c, s_->left[c]);
-    FreeStack& f = t_pool.free[c];
-    const size_t n = std::min(static_cast<size_t>(s_->owed[c]), f.top);
-    s_->back[c].insert(s_->back[c].end(), f.items + (f.top - n), f.items + f.top);
-    f.top -= n;
-    s_->owed[c] -= static_cast<int64_t>(n);
-  }
-}
-
-size_t NodeExchange::owed() const {
-  std::lock_guard<std::mutex> lock(s_->mutex);
-  int64_t n = 0;
-  for (int64_t o : s_->owed) n += o;
-  return static_cast<size_t>(n);
-}
-
-size_t NodeExchange::blocks_made_here() {
-  size_t n = 0;
-  for (size_t m : t_pool.made) n += m;
-  return n;
-}
 
 namespace {
 

@@ -400,41 +400,6 @@ inline std::span<const Term> Term::args() const {
   return {u_.node->args(), u_.node->arity};
 }
 
-// Node memory handed back between two threads. A node freed on another
-// thread than the one that made it joins the freeing thread's pool, so a
-// thread that keeps making terms for another one (a reader working ahead)
-// would take fresh memory for every batch while the other's free blocks
-// pile up. The maker counts the blocks each batch took from its pool; the
-// receiver, once it has dropped terms of earlier batches, gives as many of
-// its free blocks back, and the maker takes them into its pool at its next
-// batch. Each call names the thread it runs on; calls may overlap.
-class NodeExchange {
- public:
-  NodeExchange();
-  // Blocks not taken yet join the destroying thread's pool.
-  ~NodeExchange();
-  NodeExchange(const NodeExchange&) = delete;
-  NodeExchange& operator=(const NodeExchange&) = delete;
-
-  // On the making thread, around a batch.
-  void begin_batch();
-  void end_batch();
-  // On the making thread before it ends: its free blocks wait here for the
-  // receiver.
-  void retire_maker();
-  // On the receiving thread: gives back what the batches took, as far as
-  // its free blocks go, and takes what a retired maker left.
-  void settle();
-  // Blocks the batches took that were not given back yet.
-  size_t owed() const;
-  // Blocks the calling thread has cut from fresh memory so far.
-  static size_t blocks_made_here();
-
- private:
-  struct State;
-  std::unique_ptr<State> s_;
-};
-
 // The standard order of terms: Var < Number < Atom < String < Compound;
 // numbers by value (an integer before an equal real), atoms and strings by
 // their bytes, compounds by arity, then name, then arguments left to right.

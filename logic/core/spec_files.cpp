@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
 #include "logic/core/host_calls.h"
 #include "logic/core/messages.h"
 #include "logic/core/rule_terms.h"
@@ -21,15 +20,14 @@ PredKey key(const char* name, uint32_t arity) { return PredKey{Atom(name), arity
 // Loads a clause file with syntax errors off (and file errors too when
 // asked), keeping what it read even when a clause was bad; the switches are
 // restored afterwards. False when the file cannot be read.
-bool load_clause_file(Run& run, std::string_view file, bool replace, bool quiet_file_errors,
-                      engine::ReadText* ahead = nullptr) {
+bool load_clause_file(Run& run, std::string_view file, bool replace, bool quiet_file_errors) {
   auto& eng = run.engine();
   const bool syntax = eng.syntax_errors();
   const bool files = eng.file_errors();
   eng.set_syntax_errors(false);
   if (quiet_file_errors) eng.set_file_errors(false);
   eng.set_errcode(0);
-  const bool ok = replace ? eng.reconsult(file, ahead) : eng.consult(file);
+  const bool ok = replace ? eng.reconsult(file) : eng.consult(file);
   // A syntax error only leaves its code behind; its trace text is silent.
   eng.set_file_errors(files);
   eng.set_syntax_errors(syntax);
@@ -189,12 +187,11 @@ void clear_spec_facts(Run& run) {
   run.engine().ctr_set(kCtrObject1, 1);
 }
 
-bool load_spec_file(Run& run, std::string_view file, engine::ReadText* ahead) {
+bool load_spec_file(Run& run, std::string_view file) {
   clear_spec_facts(run);
   // A file that vanished or cannot be read fails here, and the object loop
   // skips it; with file errors on, the engine's error would end the run.
-  if (!load_clause_file(run, file, /*replace=*/true, /*quiet_file_errors=*/true, ahead))
-    return false;
+  if (!load_clause_file(run, file, /*replace=*/true, /*quiet_file_errors=*/true)) return false;
   number_form_literals(run);
   return true;
 }

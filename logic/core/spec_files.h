@@ -14,10 +14,6 @@
 #include "engine/term.h"
 #include "logic/core/run.h"
 
-namespace qn::engine {
-struct ReadText;
-}  // namespace qn::engine
-
 namespace qn::logic {
 
 // The predicates removed before any clause file is loaded, in order.
@@ -28,9 +24,7 @@ void clear_spec_facts(Run& run);
 // load_spec_file/1: clears the previous object's facts, loads File as a
 // clause file (replacing the predicates it defines) with syntax errors off,
 // then converts the older literal form. Fails when the file cannot be read.
-// Clauses read ahead of the load (see Engine::reconsult) are taken when the
-// file still holds their text.
-bool load_spec_file(Run& run, std::string_view file, engine::ReadText* ahead = nullptr);
+bool load_spec_file(Run& run, std::string_view file);
 // number_form_literals/0: lit_i/3 facts become numbered lit_i/4 facts
 // (unless the file already has lit_i/4 ones); lit_i/3 is then removed.
 void number_form_literals(Run& run);

@@ -3,17 +3,11 @@
 // its kind.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
 #include "engine/term.h"
 #include "logic/core/run.h"
 
@@ -27,42 +21,6 @@ const std::vector<std::string>& supported_kinds();
 // gen_main/2: the whole generation; false when a step before the loop
 // failed (nothing was generated then).
 bool gen_main(Run& run, int64_t first, int64_t model);
-
-// Reads the loop's next specification file on a thread of its own while the
-// current object generates, one file ahead. The thread starts with the
-// first file asked for; it is stopped and joined when the reader goes,
-// however the loop ends. Its reads only spare the parse: the load compares
-// them with the file as it is at its turn.
-class SpecReadAhead {
- public:
-  SpecReadAhead() = default;
-  ~SpecReadAhead();
-  SpecReadAhead(const SpecReadAhead&) = delete;
-  SpecReadAhead& operator=(const SpecReadAhead&) = delete;
-  // Starts reading `file` (named as the loop names it) from `path`; a read
-  // not taken before is dropped.
-  void start(const std::string& file, std::string path);
-  // The read of `file` when it is the one started, once it has ended.
-  std::optional<engine::ReadText> take(const std::string& file);
-  // Whether the thread runs (for tests).
-  bool running() const { return thread_.joinable(); }
-
- private:
-  void work();
-  void drop_read(std::unique_lock<std::mutex>& lock);
-
-  std::mutex mutex_;
-  std::condition_variable cv_;
-  std::string file_;  // the file started, as named, and its path
-  std::string path_;
-  bool asked_ = false;  // started, not taken by the thread yet
-  bool busy_ = false;   // being read
-  bool quit_ = false;
-  std::atomic<bool> stop_{false};
-  std::optional<engine::ReadText> read_;
-  engine::NodeExchange exchange_;
-  std::thread thread_;
-};
 
 bool setup_model(Run& run, int64_t model, std::string& user_dir);
 void load_menu_spec(Run& run, std::string_view dir);

@@ -2,8 +2,6 @@
 // *_main.cpp rule for program entry files).
 #include "logic/driver/gen_main.h"
 
-#include <system_error>
-
 #include "engine/clause_io.h"
 #include "logic/core/dbms_caps.h"
 #include "logic/driver/gen_targets.h"
@@ -328,98 +326,12 @@ int64_t count_spec_files(Run& run, std::string_view dir) {
   return count;
 }
 
-SpecReadAhead::~SpecReadAhead() {
-  {
-    std::lock_guard lock(mutex_);
-    quit_ = true;
-    stop_.store(true, std::memory_order_relaxed);
-  }
-  cv_.notify_all();
-  if (thread_.joinable()) thread_.join();
-}
-
-// Waits for a read under way and drops what was read; the terms go on this
-// thread, whose pool gives their blocks back.
-void SpecReadAhead::drop_read(std::unique_lock<std::mutex>& lock) {
-  cv_.wait(lock, [this] { return !asked_ && !busy_; });
-  std::optional<engine::ReadText> dropped = std::move(read_);
-  read_.reset();
-  file_.clear();
-  lock.unlock();
-  dropped.reset();
-  lock.lock();
-}
-
-void SpecReadAhead::start(const std::string& file, std::string path) {
-  std::unique_lock lock(mutex_);
-  drop_read(lock);
-  if (!thread_.joinable()) {
-    try {
-      thread_ = std::thread([this] { work(); });
-    } catch (const std::system_error&) {
-      return;  // no thread: every file is read at its turn
-    }
-  }
-  // The blocks of the terms dropped since go back to the reader.
-  exchange_.settle();
-  file_ = file;
-  path_ = std::move(path);
-  asked_ = true;
-  lock.unlock();
-  cv_.notify_all();
-}
-
-std::optional<engine::ReadText> SpecReadAhead::take(const std::string& file) {
-  std::unique_lock lock(mutex_);
-  if (file_.empty() || file_ != file) return std::nullopt;
-  cv_.wait(lock, [this] { return !asked_ && !busy_; });
-  file_.clear();
-  std::optional<engine::ReadText> read = std::move(read_);
-  read_.reset();
-  return read;
-}
-
-void SpecReadAhead::work() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    cv_.wait(lock, [this] { return asked_ || quit_; });
-    if (quit_) break;
-    const std::string path = path_;
-    asked_ = false;
-    busy_ = true;
-    lock.unlock();
-    std::optional<engine::ReadText> read;
-    exchange_.begin_batch();
-    try {
-      std::string text;
-      if (platform::read_whole_file(path, text)) read = engine::read_text(std::move(text), &stop_);
-    } catch (...) {
-      read.reset();  // read at its turn instead
-    }
-    exchange_.end_batch();
-    lock.lock();
-    read_ = std::move(read);
-    busy_ = false;
-    cv_.notify_all();
-  }
-  lock.unlock();
-  exchange_.retire_maker();
-}
-
 void spec_file_loop(Run& run, int64_t model, std::string_view dir) {
   count_spec_files(run, dir);
-  SpecReadAhead ahead;
   for (const std::string& pattern : spec_file_patterns()) {
-    const std::vector<std::string> names = spec_names(dir, pattern);
-    // Where the next file is read ahead: the folder as listed. A read from
-    // elsewhere is only not used.
-    std::string fs_dir = dir.empty() ? std::string(".") : platform::map_path(dir);
-    if (!fs_dir.empty() && fs_dir.back() != '/') fs_dir += '/';
-    for (size_t i = 0; i < names.size(); ++i) {
-      const std::string file = std::string(dir) + names[i];
-      std::optional<engine::ReadText> read = ahead.take(file);
-      if (i + 1 < names.size()) ahead.start(std::string(dir) + names[i + 1], fs_dir + names[i + 1]);
-      if (!load_spec_file(run, file, read ? &*read : nullptr)) {
+    for (const std::string& name : spec_names(dir, pattern)) {
+      const std::string file = std::string(dir) + name;
+      if (!load_spec_file(run, file)) {
         report_unreadable(run, file);
         continue;
       }
