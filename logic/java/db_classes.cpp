@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -631,37 +633,51 @@ bool gen_reorg_classes(Run& run, int64_t source_model, int64_t target_model) {
 
 namespace {
 
-// A text or a number appended to a line in the making.
-void append_text(std::string& to, std::string_view text) { to.append(text); }
-void append_text(std::string& to, size_t n) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  to.append(digits, end);
-}
+// A line of the cursor classes joined from several texts and numbers
+// without blanks between them: a class writes dozens of them, each one a
+// chain of temporaries otherwise. The text is held by the value itself (on
+// the stack unless long), so each line joined stands on its own until the
+// end of the statement that made it, whatever else is joined beside it; it
+// is a view of that text wherever a view is taken.
+class Joined : public std::string_view {
+ public:
+  template <typename... Parts>
+  explicit Joined(const Parts&... parts) {
+    const size_t room = (room_of(parts) + ...);
+    char* const start = room <= sizeof short_ ? short_ : (long_.resize(room), long_.data());
+    char* at = start;
+    ((at = put(at, parts)), ...);
+    static_cast<std::string_view&>(*this) = std::string_view(start, static_cast<size_t>(at - start));
+  }
+  // The view points into the value: it is never copied or moved.
+  Joined(const Joined&) = delete;
+  Joined& operator=(const Joined&) = delete;
 
-// A line of the cursor classes joined from several texts without blanks
-// between them, made in one buffer the writer keeps: a class writes dozens
-// of them, each one a chain of temporaries otherwise. The text stands until
-// the next call; a part must never be another call's text.
+ private:
+  static size_t room_of(std::string_view text) { return text.size(); }
+  static size_t room_of(size_t) { return 20; }
+  static char* put(char* at, std::string_view text) {
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+  }
+  static char* put(char* at, size_t n) { return std::to_chars(at, at + 20, n).ptr; }
+
+  char short_[256];
+  std::string long_;
+};
+
 template <typename... Parts>
-const std::string& joined(const Parts&... parts) {
-  thread_local std::string text;
-  text.clear();
-  (append_text(text, parts), ...);
-  return text;
+Joined joined(const Parts&... parts) {
+  return Joined(parts...);
 }
 
-// The parameters' names P1, P2 ... by number, made once.
+// The parameters' names P1, P2 ... by number, each made once and kept for
+// the thread (a deque does not move what it holds as it grows), so any
+// number of them can stand side by side in one line.
 std::string_view param_name(size_t n) {
-  static const std::array<std::string, 64> kNames = [] {
-    std::array<std::string, 64> names;
-    for (size_t i = 0; i < names.size(); ++i) names[i] = "P" + std::to_string(i);
-    return names;
-  }();
-  if (n < kNames.size()) return kNames[n];
-  thread_local std::string name;
-  name = "P" + std::to_string(n);
-  return name;
+  thread_local std::deque<std::string> names;
+  while (names.size() <= n) names.push_back("P" + std::to_string(names.size()));
+  return names[n];
 }
 
 std::string param_java_type(const CursorParam& p) {
