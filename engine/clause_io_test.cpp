@@ -160,7 +160,17 @@ TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
       "f().",
       "f(1, 2",
       "f('open).",
+      "f([a, g(b, [c, 'd'(e)]), [[]], [ ]], h(\"s\")).",
+      "f([a)).",
+      "f(a]).",
+      "f([a, g(b])).",
+      "f(g(a), [b]]).",
+      "/* a\ncomment */ % and a line\n f(a).",
+      "f(a). /* open at the end",
+      "f(a). % last\n\n",
       deep,
+      "f(" + std::string(199, '[') + std::string(199, ']') + ").",
+      "f(" + std::string(200, '[') + std::string(200, ']') + ").",
   };
   for (const std::string& text : cases) {
     std::vector<SyntaxError> errors;
@@ -176,19 +186,21 @@ TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
 
   const char* lines =
       "a(1).\n"
+      "/* a\n comment */ % and a line\n"
       "b('x',\n  [2,\n3]).\n"
       "c(\"two\nlines\").\n"
       "d(4) e.\n"
       "f(5).\n"
-      "g(6\n\n7).\n";
+      "g(6\n\n7).\n"
+      "% the end\n\n";
   std::vector<SyntaxError> errors;
   auto terms = read_clauses(lines, &errors);
   ASSERT_EQ(terms.size(), 4u);
   EXPECT_EQ(terms[1], C("b", {A("x"), Term::list({I(2), I(3)})}));
   EXPECT_EQ(terms[3], C("f", {I(5)}));
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0].line, 7u);
-  EXPECT_EQ(errors[1].line, 9u);
+  EXPECT_EQ(errors[0].line, 9u);
+  EXPECT_EQ(errors[1].line, 11u);
 }
 
 TEST_F(EngineReader, ParseTermTakesOneTerm) {
