@@ -894,6 +894,40 @@ namespace {
 // variable, a comment inside the clause, a real, an unusual escape, an
 // error) makes it give up, and the clause is read again the general way,
 // which gives the same term for what this reads.
+
+// The names the fact reader met on this thread, by their bytes: a name of
+// up to 16 bytes is found by two words and its length, with no hashing byte
+// by byte and no comparison through a call. An atom is never dropped, so a
+// slot stays right for good.
+struct NameSlot {
+  uint64_t lo = 0;
+  uint64_t hi = 0;
+  uint64_t id_len = 0;  // id << 8 | length; 0 while the slot is empty
+};
+constexpr int kNameSlotBits = 11;
+thread_local constinit NameSlot t_fact_names[size_t{1} << kNameSlotBits] = {};
+
+// The atom of the name [b, b + n); `e` ends the text it lies in.
+inline Atom fact_name(const char* b, size_t n, const char* e) {
+  if (n - 1 >= 16 || e - b < 16) return Atom(std::string_view(b, n));
+  uint64_t lo, hi;
+  std::memcpy(&lo, b, 8);
+  std::memcpy(&hi, b + 8, 8);
+  // The bytes past the name are masked off.
+  const auto keep = [](size_t bytes) {
+    return bytes >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
+  };
+  lo &= keep(n);
+  hi &= n > 8 ? keep(n - 8) : 0;
+  const uint64_t h = (lo * 0x9e3779b97f4a7c15ull) ^ (hi * 0xff51afd7ed558ccdull) ^ n;
+  NameSlot& slot = t_fact_names[(h * 0xc4ceb9fe1a85ec53ull) >> (64 - kNameSlotBits)];
+  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n)
+    return Atom::from_id(static_cast<uint32_t>(slot.id_len >> 8));
+  const Atom a(std::string_view(b, n));
+  slot = {lo, hi, uint64_t{a.id()} << 8 | n};
+  return a;
+}
+
 class FactReader {
  public:
   enum class Result : uint8_t { Clause, End, GiveUp };
@@ -925,7 +959,8 @@ class FactReader {
   static constexpr size_t kMaxFactDepth = 200;
 
   // An open compound or list: its functor (a compound's), where its items
-  // start on the item stack, and the bracket that closes it.
+  // start on the item stack, and the bracket that closes it. There are at
+  // most kMaxFactDepth + 1 open.
   struct Frame {
     Atom functor;
     uint32_t base;
@@ -960,7 +995,7 @@ class FactReader {
     const char* b = p;
     ++p;  // on a lower-case letter
     while (p != e && is_name_char(*p)) ++p;
-    return Atom(std::string_view(b, static_cast<size_t>(p - b)));
+    return fact_name(b, static_cast<size_t>(p - b), e);
   }
 
   // Layout and comments between clauses, as the lexer skips them.
@@ -1011,12 +1046,12 @@ class FactReader {
   // in frames_ and their items on the item stack: no call per item, and a
   // term is made when its closing bracket is met.
   bool arguments(const char*& p, const char* e, size_t& lines, Atom functor, Term& out) {
-    frames_.clear();
-    frames_.push_back({functor, 0, ')'});
+    depth_ = 0;
+    open(functor, ')');
     for (;;) {
       // An item, as deep as the frames open.
       skip_blanks(p, e, lines);
-      if (frames_.size() > kMaxFactDepth || p == e) return false;
+      if (depth_ > kMaxFactDepth || p == e) return false;
       const char c = *p;
       if (is_lower(c)) {
         const Atom a = name(p, e);
@@ -1037,8 +1072,9 @@ class FactReader {
         if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return false;
         push(Term::integer(negative ? -v : v));
       } else if (c == '\'') {
-        if (!quoted(p, e, '\'')) return false;
-        const Atom a(buf_);
+        std::string_view text;
+        if (!quoted(p, e, '\'', text)) return false;
+        const Atom a = text.data() == buf_.data() ? Atom(text) : fact_name(text.data(), text.size(), e);
         if (p != e && *p == '(') {
           ++p;
           open(a, ')');
@@ -1046,8 +1082,9 @@ class FactReader {
         }
         push(Term::atom(a));
       } else if (c == '"') {
-        if (!quoted(p, e, '"')) return false;
-        push(Term::string(buf_));
+        std::string_view text;
+        if (!quoted(p, e, '"', text)) return false;
+        push(Term::string(text));
       } else if (c == '[') {
         ++p;
         skip_blanks(p, e, lines);
@@ -1069,10 +1106,10 @@ class FactReader {
           ++p;
           break;
         }
-        const Frame f = frames_.back();
+        const Frame f = frames_[depth_ - 1];
         if (*p != f.close) return false;
         ++p;
-        frames_.pop_back();
+        --depth_;
         Term made;
         if (f.close == ')') {
           made = Term::compound_from(f.functor, &stack_[f.base], size_ - f.base);
@@ -1081,7 +1118,7 @@ class FactReader {
             made = Term::cons(std::move(stack_[i]), std::move(made));
         }
         size_ = f.base;
-        if (frames_.empty()) {
+        if (depth_ == 0) {
           out = std::move(made);
           return true;
         }
@@ -1091,7 +1128,7 @@ class FactReader {
   }
 
   void open(Atom functor, char close) {
-    frames_.push_back({functor, static_cast<uint32_t>(size_), close});
+    frames_[depth_++] = {functor, static_cast<uint32_t>(size_), close};
   }
 
   // Slots from size_ on hold '[]', with nothing to release: a term is put
@@ -1110,10 +1147,29 @@ class FactReader {
     size_ = 0;
   }
 
-  // Quoted text at p (on its opening quote) into buf_; false for text the
-  // general reader must unfold (a line end, an escape other than a
-  // character's own).
-  bool quoted(const char*& p, const char* e, char q) {
+  // Quoted text at p (on its opening quote): the slice of the text it
+  // stands in when it holds no escape or doubled quote, the most of it, or
+  // else its characters unfolded into buf_. False for text the general
+  // reader must unfold (a line end, an escape other than a character's own)
+  // and for text not closed.
+  bool quoted(const char*& p, const char* e, char q, std::string_view& out) {
+    const char* const b = p + 1;
+    for (const char* r = b; r != e; ++r) {
+      const char c = *r;
+      if (c == q) {
+        if (r + 1 != e && r[1] == q) break;
+        out = std::string_view(b, static_cast<size_t>(r - b));
+        p = r + 1;
+        return true;
+      }
+      if (c == '\\' || c == '\n') break;
+    }
+    if (!unfold(p, e, q)) return false;
+    out = buf_;
+    return true;
+  }
+
+  bool unfold(const char*& p, const char* e, char q) {
     buf_.clear();
     ++p;
     const char* run = p;
@@ -1160,7 +1216,8 @@ class FactReader {
   }
 
   std::string buf_;
-  std::vector<Frame> frames_;
+  std::array<Frame, kMaxFactDepth + 1> frames_;
+  size_t depth_ = 0;  // frames open
   std::vector<Term> stack_;  // the items of the open frames, size_ of them
   size_t size_ = 0;
 };

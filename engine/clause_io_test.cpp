@@ -203,6 +203,37 @@ TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
   EXPECT_EQ(errors[1].line, 11u);
 }
 
+// The quick path keeps the names it met by their bytes: names that share
+// their first bytes or their length, read once and again, must each stay
+// the atom of their own text, near the end of the text too. There are more
+// of them than the path keeps, so that some share its places.
+TEST_F(EngineReader, FactNamesStayApart) {
+  std::vector<std::string> names = {
+      "a",         "b",         "ab",        "ba",         "abcdefg",
+      "abcdefgh",  "abcdefgi",  "abcdefgh1", "abcdefgh2",  "abcdefghijklmnop",
+      "abcdefghijklmnoq", "abcdefghijklmnopq", "abcdefghijklmnopr", "x y", "x z"};
+  for (int i = 0; i < 5000; ++i) names.push_back("abcdefgh" + std::to_string(i));
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "'" : ", '") + n + "'";
+  std::string text;
+  for (const char* functor : {"f", "g"}) text += std::string(functor) + "([" + list + "]).\n";
+  std::vector<Term> bare;
+  for (size_t k = 0; k < 13; ++k) {
+    text += names[k] + ".\n";
+    bare.push_back(A(names[k]));
+  }
+  std::vector<SyntaxError> errors;
+  auto terms = read_clauses(text, &errors);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(terms.size(), 2 + bare.size());
+  for (size_t i = 0; i < 2; ++i) {
+    const auto items = terms[i].arg(1).list_items();
+    ASSERT_EQ(items.size(), names.size());
+    for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(items[k], A(names[k])) << names[k];
+  }
+  EXPECT_EQ(std::vector<Term>(terms.begin() + 2, terms.end()), bare);
+}
+
 TEST_F(EngineReader, ParseTermTakesOneTerm) {
   EXPECT_EQ(parse_term("foo(X, bar)"), C("foo", {Term::var(1), A("bar")}));
   EXPECT_EQ(parse_term("  1 + 2 . "), C("+", {I(1), I(2)}));
