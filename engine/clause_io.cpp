@@ -962,7 +962,7 @@ class FactReader {
   // start on the item stack, and the bracket that closes it. There are at
   // most kMaxFactDepth + 1 open.
   struct Frame {
-    Atom functor;
+    uint32_t functor;  // an atom's id
     uint32_t base;
     char close;
   };
@@ -1064,11 +1064,11 @@ class FactReader {
       } else if (is_digit(c) || (c == '-' && p + 1 != e && is_digit(p[1]))) {
         const bool negative = c == '-';
         if (negative) ++p;
-        const char* b = p;
         int64_t v = 0;
         // Up to 18 digits are read here; a longer number (a digit still
         // follows), a real and other notations go the general way.
-        while (p != e && is_digit(*p) && p - b < 18) v = v * 10 + (*p++ - '0');
+        const char* const last = e - p > 18 ? p + 18 : e;
+        while (p != last && is_digit(*p)) v = v * 10 + (*p++ - '0');
         if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return false;
         push(Term::integer(negative ? -v : v));
       } else if (c == '\'') {
@@ -1112,7 +1112,7 @@ class FactReader {
         --depth_;
         Term made;
         if (f.close == ')') {
-          made = Term::compound_from(f.functor, &stack_[f.base], size_ - f.base);
+          made = Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
         } else {
           for (size_t i = size_; i-- > f.base;)
             made = Term::cons(std::move(stack_[i]), std::move(made));
@@ -1128,7 +1128,7 @@ class FactReader {
   }
 
   void open(Atom functor, char close) {
-    frames_[depth_++] = {functor, static_cast<uint32_t>(size_), close};
+    frames_[depth_++] = {functor.id(), static_cast<uint32_t>(size_), close};
   }
 
   // Slots from size_ on hold '[]', with nothing to release: a term is put
@@ -1216,7 +1216,7 @@ class FactReader {
   }
 
   std::string buf_;
-  std::array<Frame, kMaxFactDepth + 1> frames_;
+  std::array<Frame, kMaxFactDepth + 1> frames_;  // not set until opened
   size_t depth_ = 0;  // frames open
   std::vector<Term> stack_;  // the items of the open frames, size_ of them
   size_t size_ = 0;
@@ -1225,8 +1225,15 @@ class FactReader {
 }  // namespace
 
 struct ClauseReader::State {
-  explicit State(std::string_view text) : parser(text, 0, 1) {}
-  Parser parser;
+  explicit State(std::string_view t) : text(t) {}
+  // The general parser, made for the first clause the fact reader gives up
+  // on: most files have none.
+  Parser& parser() {
+    if (!general) general.emplace(text, 0, 1);
+    return *general;
+  }
+  std::string_view text;
+  std::optional<Parser> general;
   FactReader facts;
 };
 
@@ -1250,7 +1257,7 @@ std::optional<Term> ClauseReader::next(SyntaxError* error) {
     }
   }
   for (;;) {
-    Parser& p = state_->parser;
+    Parser& p = state_->parser();
     p.reset(pos_, line_);
     size_t start_line = line_;
     SyntaxError err;
