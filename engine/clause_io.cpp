@@ -894,35 +894,78 @@ namespace {
 // variable, a comment inside the clause, a real, an unusual escape, an
 // error) makes it give up, and the clause is read again the general way,
 // which gives the same term for what this reads.
+
+// The names the fact reader met on this thread, by their bytes: a name of
+// up to 16 bytes is found by two words and its length, with no hashing byte
+// by byte and no comparison through a call. An atom is never dropped, so a
+// slot stays right for good.
+struct NameSlot {
+  uint64_t lo = 0;
+  uint64_t hi = 0;
+  uint64_t id_len = 0;  // id << 8 | length; 0 while the slot is empty
+};
+constexpr int kNameSlotBits = 11;
+thread_local constinit NameSlot t_fact_names[size_t{1} << kNameSlotBits] = {};
+
+// The atom of the name [b, b + n); `e` ends the text it lies in.
+inline Atom fact_name(const char* b, size_t n, const char* e) {
+  if (n - 1 >= 16 || e - b < 16) return Atom(std::string_view(b, n));
+  uint64_t lo, hi;
+  std::memcpy(&lo, b, 8);
+  std::memcpy(&hi, b + 8, 8);
+  // The bytes past the name are masked off.
+  const auto keep = [](size_t bytes) {
+    return bytes >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * bytes)) - 1;
+  };
+  lo &= keep(n);
+  hi &= n > 8 ? keep(n - 8) : 0;
+  const uint64_t h = (lo * 0x9e3779b97f4a7c15ull) ^ (hi * 0xff51afd7ed558ccdull) ^ n;
+  NameSlot& slot = t_fact_names[(h * 0xc4ceb9fe1a85ec53ull) >> (64 - kNameSlotBits)];
+  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n)
+    return Atom::from_id(static_cast<uint32_t>(slot.id_len >> 8));
+  const Atom a(std::string_view(b, n));
+  slot = {lo, hi, uint64_t{a.id()} << 8 | n};
+  return a;
+}
+
 class FactReader {
  public:
-  // Reads the clause at pos (after any layout); on success moves pos and
-  // line past its final '.'.
-  bool read(std::string_view text, size_t& pos, size_t& line, std::optional<Term>& out) {
-    p_ = text.data() + pos;
-    e_ = text.data() + text.size();
-    lines_ = 0;
-    stack_.clear();
-    skip_blanks();
-    if (p_ == e_ || !is_lower(*p_)) return false;
-    Term t;
-    if (!name_or_compound(t, 0)) return false;
-    skip_blanks();
-    if (p_ == e_ || *p_ != '.') return false;
-    ++p_;
-    // The '.' ends the clause only before layout, a comment or the end.
-    if (p_ != e_) {
-      const unsigned char c = static_cast<unsigned char>(*p_);
-      if (!(c <= ' ' || c == 0x7F || c == '%')) return false;
+  enum class Result : uint8_t { Clause, End, GiveUp };
+
+  // Reads the clause at pos, after any layout and comments; on success moves
+  // pos and line past its final '.' (or, at the end of the text, to the end).
+  Result read(std::string_view text, size_t& pos, size_t& line, std::optional<Term>& out) {
+    const char* p = text.data() + pos;
+    const char* const e = text.data() + text.size();
+    size_t lines = 0;
+    skip_layout(p, e, lines);
+    if (p == e) {
+      pos = text.size();
+      line += lines;
+      return Result::End;
     }
-    pos = static_cast<size_t>(p_ - text.data());
-    line += lines_;
+    Term t;
+    if (!clause(p, e, lines, t)) {
+      drop_items();
+      return Result::GiveUp;
+    }
+    pos = static_cast<size_t>(p - text.data());
+    line += lines;
     out = std::move(t);
-    return true;
+    return Result::Clause;
   }
 
  private:
-  static constexpr int kMaxFactDepth = 200;
+  static constexpr size_t kMaxFactDepth = 200;
+
+  // An open compound or list: its functor (a compound's), where its items
+  // start on the item stack, and the bracket that closes it. There are at
+  // most kMaxFactDepth + 1 open.
+  struct Frame {
+    uint32_t functor;  // an atom's id
+    uint32_t base;
+    char close;
+  };
 
   static bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -932,87 +975,222 @@ class FactReader {
            static_cast<unsigned char>(c) < 0x80;
   }
 
-  void skip_blanks() {
+  static void skip_blanks(const char*& p, const char* e, size_t& lines) {
     // Most items follow a comma or a bracket directly, or after a blank.
-    if (p_ != e_ && static_cast<unsigned char>(*p_) > ' ') return;
-    while (p_ != e_) {
-      const char c = *p_;
+    if (p != e && static_cast<unsigned char>(*p) > ' ') return;
+    while (p != e) {
+      const char c = *p;
       if (c == ' ' || c == '\t' || c == '\r') {
-        ++p_;
+        ++p;
       } else if (c == '\n') {
-        ++p_;
-        ++lines_;
+        ++p;
+        ++lines;
       } else {
         return;
       }
     }
   }
 
-  // A name at p_, then its arguments when '(' follows it directly.
-  bool name_or_compound(Term& out, int depth) {
-    const char* b = p_;
-    while (p_ != e_ && is_name_char(*p_)) ++p_;
-    return after_name(Atom(std::string_view(b, static_cast<size_t>(p_ - b))), out, depth);
+  static Atom name(const char*& p, const char* e) {
+    const char* b = p;
+    ++p;  // on a lower-case letter
+    while (p != e && is_name_char(*p)) ++p;
+    return fact_name(b, static_cast<size_t>(p - b), e);
   }
 
-  bool after_name(Atom name, Term& out, int depth) {
-    if (p_ == e_ || *p_ != '(') {
-      out = Term::atom(name);
-      return true;
+  // Layout and comments between clauses, as the lexer skips them.
+  static void skip_layout(const char*& p, const char* e, size_t& lines) {
+    while (p != e) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (is_layout(c)) {
+        if (c == '\n') ++lines;
+        ++p;
+      } else if (c == '%') {
+        while (p != e && *p != '\n') ++p;
+      } else if (c == '/' && p + 1 != e && p[1] == '*') {
+        p += 2;
+        while (p != e && !(*p == '*' && p + 1 != e && p[1] == '/')) {
+          if (*p == '\n') ++lines;
+          ++p;
+        }
+        // An open comment runs to the end of the text.
+        if (p != e) p += 2;
+      } else {
+        return;
+      }
     }
-    ++p_;
-    const size_t base = stack_.size();
-    if (!items(')', depth)) return false;
-    out = Term::compound_from(name, stack_.data() + base, stack_.size() - base);
-    stack_.resize(base);
+  }
+
+  bool clause(const char*& p, const char* e, size_t& lines, Term& out) {
+    if (!is_lower(*p)) return false;
+    const Atom functor = name(p, e);
+    if (p != e && *p == '(') {
+      ++p;
+      if (!arguments(p, e, lines, functor, out)) return false;
+    } else {
+      out = Term::atom(functor);
+    }
+    skip_blanks(p, e, lines);
+    if (p == e || *p != '.') return false;
+    ++p;
+    // The '.' ends the clause only before layout, a comment or the end.
+    if (p != e) {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (!(c <= ' ' || c == 0x7F || c == '%')) return false;
+    }
     return true;
   }
 
-  // Items parted by commas up to `close`, each pushed on stack_; p_ is on
-  // the first item and ends past `close`.
-  bool items(char close, int depth) {
+  // The arguments of `functor` with p just past its '(', up to and past the
+  // matching ')'. Items parted by commas, the open compounds and lists kept
+  // in frames_ and their items on the item stack: no call per item, and a
+  // term is made when its closing bracket is met.
+  bool arguments(const char*& p, const char* e, size_t& lines, Atom functor, Term& out) {
+    depth_ = 0;
+    open(functor, ')');
     for (;;) {
-      skip_blanks();
-      Term item;
-      if (!arg(item, depth + 1)) return false;
-      stack_.push_back(std::move(item));
-      skip_blanks();
-      if (p_ == e_) return false;
-      if (*p_ == ',') {
-        ++p_;
-        continue;
+      // An item, as deep as the frames open.
+      skip_blanks(p, e, lines);
+      if (depth_ > kMaxFactDepth || p == e) return false;
+      const char c = *p;
+      if (is_lower(c)) {
+        const Atom a = name(p, e);
+        if (p != e && *p == '(') {
+          ++p;
+          open(a, ')');
+          continue;
+        }
+        push(Term::atom(a));
+      } else if (is_digit(c) || (c == '-' && p + 1 != e && is_digit(p[1]))) {
+        const bool negative = c == '-';
+        if (negative) ++p;
+        int64_t v = 0;
+        // Up to 18 digits are read here; a longer number (a digit still
+        // follows), a real and other notations go the general way.
+        const char* const last = e - p > 18 ? p + 18 : e;
+        while (p != last && is_digit(*p)) v = v * 10 + (*p++ - '0');
+        if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return false;
+        push(Term::integer(negative ? -v : v));
+      } else if (c == '\'') {
+        std::string_view text;
+        if (!quoted(p, e, '\'', text)) return false;
+        const Atom a = text.data() == buf_.data() ? Atom(text) : fact_name(text.data(), text.size(), e);
+        if (p != e && *p == '(') {
+          ++p;
+          open(a, ')');
+          continue;
+        }
+        push(Term::atom(a));
+      } else if (c == '"') {
+        std::string_view text;
+        if (!quoted(p, e, '"', text)) return false;
+        push(Term::string(text));
+      } else if (c == '[') {
+        ++p;
+        skip_blanks(p, e, lines);
+        if (p == e || *p != ']') {
+          open(Atom(), ']');
+          continue;
+        }
+        ++p;
+        push(Term());
+      } else {
+        return false;
       }
-      if (*p_ != close) return false;
-      ++p_;
-      return true;
+      // After an item: a comma, or the bracket that closes its frame, whose
+      // term is then an item of the frame around it.
+      for (;;) {
+        skip_blanks(p, e, lines);
+        if (p == e) return false;
+        if (*p == ',') {
+          ++p;
+          break;
+        }
+        const Frame f = frames_[depth_ - 1];
+        if (*p != f.close) return false;
+        ++p;
+        --depth_;
+        Term made;
+        if (f.close == ')') {
+          made = Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
+        } else {
+          for (size_t i = size_; i-- > f.base;)
+            made = Term::cons(std::move(stack_[i]), std::move(made));
+        }
+        size_ = f.base;
+        if (depth_ == 0) {
+          out = std::move(made);
+          return true;
+        }
+        push(std::move(made));
+      }
     }
   }
 
-  // Quoted text at p_ (on its opening quote) into buf_; false for text the
-  // general reader must unfold (a line end, an escape other than a
-  // character's own).
-  bool quoted(char q) {
-    buf_.clear();
-    ++p_;
-    const char* run = p_;
-    for (;;) {
-      if (p_ == e_) return false;
-      const char c = *p_;
+  void open(Atom functor, char close) {
+    frames_[depth_++] = {functor.id(), static_cast<uint32_t>(size_), close};
+  }
+
+  // Slots from size_ on hold '[]', with nothing to release: a term is put
+  // there without an assignment.
+  void push(Term&& t) {
+    if (size_ == stack_.size()) [[unlikely]]
+      grow();
+    new (&stack_[size_++]) Term(std::move(t));
+  }
+
+  [[gnu::noinline]] void grow() { stack_.resize(stack_.size() * 2 + 64); }
+
+  // Empties the item stack after a clause given up half-way.
+  void drop_items() {
+    for (size_t i = 0; i < size_; ++i) stack_[i] = Term();
+    size_ = 0;
+  }
+
+  // Quoted text at p (on its opening quote): the slice of the text it
+  // stands in when it holds no escape or doubled quote, the most of it, or
+  // else its characters unfolded into buf_. False for text the general
+  // reader must unfold (a line end, an escape other than a character's own)
+  // and for text not closed.
+  bool quoted(const char*& p, const char* e, char q, std::string_view& out) {
+    const char* const b = p + 1;
+    for (const char* r = b; r != e; ++r) {
+      const char c = *r;
       if (c == q) {
-        buf_.append(run, static_cast<size_t>(p_ - run));
-        if (p_ + 1 != e_ && p_[1] == q) {
-          p_ += 2;
-          run = p_ - 1;
+        if (r + 1 != e && r[1] == q) break;
+        out = std::string_view(b, static_cast<size_t>(r - b));
+        p = r + 1;
+        return true;
+      }
+      if (c == '\\' || c == '\n') break;
+    }
+    if (!unfold(p, e, q)) return false;
+    out = buf_;
+    return true;
+  }
+
+  bool unfold(const char*& p, const char* e, char q) {
+    buf_.clear();
+    ++p;
+    const char* run = p;
+    for (;;) {
+      if (p == e) return false;
+      const char c = *p;
+      if (c == q) {
+        buf_.append(run, static_cast<size_t>(p - run));
+        if (p + 1 != e && p[1] == q) {
+          p += 2;
+          run = p - 1;
           continue;
         }
-        ++p_;
+        ++p;
         return true;
       }
       if (c == '\n') return false;
       if (c == '\\') {
-        buf_.append(run, static_cast<size_t>(p_ - run));
-        if (p_ + 1 == e_) return false;
-        const char x = p_[1];
+        buf_.append(run, static_cast<size_t>(p - run));
+        if (p + 1 == e) return false;
+        const char x = p[1];
         switch (x) {
           case '\\':
           case '\'':
@@ -1029,73 +1207,33 @@ class FactReader {
           default:
             return false;
         }
-        p_ += 2;
-        run = p_;
+        p += 2;
+        run = p;
         continue;
       }
-      ++p_;
+      ++p;
     }
   }
 
-  bool arg(Term& out, int depth) {
-    if (depth > kMaxFactDepth || p_ == e_) return false;
-    const char c = *p_;
-    if (is_lower(c)) return name_or_compound(out, depth);
-    if (is_digit(c) || (c == '-' && p_ + 1 != e_ && is_digit(p_[1]))) {
-      const bool negative = c == '-';
-      if (negative) ++p_;
-      const char* b = p_;
-      int64_t v = 0;
-      // Up to 18 digits are read here; a longer number (a digit still
-      // follows), a real and other notations go the general way.
-      while (p_ != e_ && is_digit(*p_) && p_ - b < 18) v = v * 10 + (*p_++ - '0');
-      if (p_ != e_ && (is_name_char(*p_) || *p_ == '.' || *p_ == '\''))
-        return false;
-      out = Term::integer(negative ? -v : v);
-      return true;
-    }
-    switch (c) {
-      case '\'':
-        if (!quoted('\'')) return false;
-        return after_name(Atom(buf_), out, depth);
-      case '"':
-        if (!quoted('"')) return false;
-        out = Term::string(buf_);
-        return true;
-      case '[': {
-        ++p_;
-        skip_blanks();
-        if (p_ != e_ && *p_ == ']') {
-          ++p_;
-          out = Term();
-          return true;
-        }
-        const size_t base = stack_.size();
-        if (!items(']', depth)) return false;
-        Term list;
-        for (size_t i = stack_.size(); i-- > base;)
-          list = Term::cons(std::move(stack_[i]), std::move(list));
-        stack_.resize(base);
-        out = std::move(list);
-        return true;
-      }
-      default:
-        return false;
-    }
-  }
-
-  const char* p_ = nullptr;
-  const char* e_ = nullptr;
-  size_t lines_ = 0;
   std::string buf_;
-  std::vector<Term> stack_;
+  std::array<Frame, kMaxFactDepth + 1> frames_;  // not set until opened
+  size_t depth_ = 0;  // frames open
+  std::vector<Term> stack_;  // the items of the open frames, size_ of them
+  size_t size_ = 0;
 };
 
 }  // namespace
 
 struct ClauseReader::State {
-  explicit State(std::string_view text) : parser(text, 0, 1) {}
-  Parser parser;
+  explicit State(std::string_view t) : text(t) {}
+  // The general parser, made for the first clause the fact reader gives up
+  // on: most files have none.
+  Parser& parser() {
+    if (!general) general.emplace(text, 0, 1);
+    return *general;
+  }
+  std::string_view text;
+  std::optional<Parser> general;
   FactReader facts;
 };
 
@@ -1109,10 +1247,17 @@ std::optional<Term> ClauseReader::next(SyntaxError* error) {
   had_error_ = false;
   {
     std::optional<Term> t;
-    if (state_->facts.read(text_, pos_, line_, t)) return t;
+    switch (state_->facts.read(text_, pos_, line_, t)) {
+      case FactReader::Result::Clause:
+        return t;
+      case FactReader::Result::End:
+        return std::nullopt;
+      case FactReader::Result::GiveUp:
+        break;
+    }
   }
   for (;;) {
-    Parser& p = state_->parser;
+    Parser& p = state_->parser();
     p.reset(pos_, line_);
     size_t start_line = line_;
     SyntaxError err;

@@ -160,7 +160,17 @@ TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
       "f().",
       "f(1, 2",
       "f('open).",
+      "f([a, g(b, [c, 'd'(e)]), [[]], [ ]], h(\"s\")).",
+      "f([a)).",
+      "f(a]).",
+      "f([a, g(b])).",
+      "f(g(a), [b]]).",
+      "/* a\ncomment */ % and a line\n f(a).",
+      "f(a). /* open at the end",
+      "f(a). % last\n\n",
       deep,
+      "f(" + std::string(199, '[') + std::string(199, ']') + ").",
+      "f(" + std::string(200, '[') + std::string(200, ']') + ").",
   };
   for (const std::string& text : cases) {
     std::vector<SyntaxError> errors;
@@ -176,19 +186,52 @@ TEST_F(EngineReader, FactLinesReadAsTheGeneralParserReadsThem) {
 
   const char* lines =
       "a(1).\n"
+      "/* a\n comment */ % and a line\n"
       "b('x',\n  [2,\n3]).\n"
       "c(\"two\nlines\").\n"
       "d(4) e.\n"
       "f(5).\n"
-      "g(6\n\n7).\n";
+      "g(6\n\n7).\n"
+      "% the end\n\n";
   std::vector<SyntaxError> errors;
   auto terms = read_clauses(lines, &errors);
   ASSERT_EQ(terms.size(), 4u);
   EXPECT_EQ(terms[1], C("b", {A("x"), Term::list({I(2), I(3)})}));
   EXPECT_EQ(terms[3], C("f", {I(5)}));
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0].line, 7u);
-  EXPECT_EQ(errors[1].line, 9u);
+  EXPECT_EQ(errors[0].line, 9u);
+  EXPECT_EQ(errors[1].line, 11u);
+}
+
+// The quick path keeps the names it met by their bytes: names that share
+// their first bytes or their length, read once and again, must each stay
+// the atom of their own text, near the end of the text too. There are more
+// of them than the path keeps, so that some share its places.
+TEST_F(EngineReader, FactNamesStayApart) {
+  std::vector<std::string> names = {
+      "a",         "b",         "ab",        "ba",         "abcdefg",
+      "abcdefgh",  "abcdefgi",  "abcdefgh1", "abcdefgh2",  "abcdefghijklmnop",
+      "abcdefghijklmnoq", "abcdefghijklmnopq", "abcdefghijklmnopr", "x y", "x z"};
+  for (int i = 0; i < 5000; ++i) names.push_back("abcdefgh" + std::to_string(i));
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "'" : ", '") + n + "'";
+  std::string text;
+  for (const char* functor : {"f", "g"}) text += std::string(functor) + "([" + list + "]).\n";
+  std::vector<Term> bare;
+  for (size_t k = 0; k < 13; ++k) {
+    text += names[k] + ".\n";
+    bare.push_back(A(names[k]));
+  }
+  std::vector<SyntaxError> errors;
+  auto terms = read_clauses(text, &errors);
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(terms.size(), 2 + bare.size());
+  for (size_t i = 0; i < 2; ++i) {
+    const auto items = terms[i].arg(1).list_items();
+    ASSERT_EQ(items.size(), names.size());
+    for (size_t k = 0; k < names.size(); ++k) EXPECT_EQ(items[k], A(names[k])) << names[k];
+  }
+  EXPECT_EQ(std::vector<Term>(terms.begin() + 2, terms.end()), bare);
 }
 
 TEST_F(EngineReader, ParseTermTakesOneTerm) {
