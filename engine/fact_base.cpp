@@ -473,7 +473,6 @@ struct Pred : detail::PredStamp {  // the stamp: see FactBase::stamp
   PredKey key;
   EntryPool pool;            // owns the entries: declared before their users
   std::deque<Entry*> order;  // by seq; may hold removed entries
-  size_t live = 0;
   size_t dead = 0;
   size_t var_first = 0;  // live clauses whose first argument is a variable
   Index index;
@@ -734,7 +733,10 @@ struct FactBase::Impl {
   std::vector<PredKey> seen;
   std::function<void()> hook;
   const std::atomic<bool>* attention = nullptr;  // when set, hook is called only while it holds
-  uint64_t clock = 0;  // never goes back, so a stamp is never reused
+  // Never goes back, so a stamp is never reused; each fact base starts its
+  // own far from every other's, so that no two share a stamp either.
+  uint64_t clock = next_clock_start.fetch_add(uint64_t{1} << 40, std::memory_order_relaxed);
+  static inline std::atomic<uint64_t> next_clock_start{uint64_t{1} << 40};
   // The clauses of a predicate being dropped: kept from one abolish to the
   // next, as the working facts are dropped by the dozen before each object.
   std::vector<Term> drop_scratch;
@@ -893,7 +895,8 @@ struct FactBase::Impl {
   }
 };
 
-FactBase::FactBase() : impl_(new Impl), recent_(impl_->recent) {}
+FactBase::FactBase()
+    : impl_(new Impl), recent_(impl_->recent), attention_(&impl_->attention), clock_(&impl_->clock) {}
 FactBase::~FactBase() { delete impl_; }
 
 void FactBase::set_access_hook(std::function<void()> hook) {
@@ -1003,7 +1006,10 @@ void FactBase::abolish(PredKey key) {
   }
 }
 
-void FactBase::clear() { impl_->clear(); }
+void FactBase::clear() {
+  impl_->clear();
+  ++impl_->clock;  // every stamp went back to 0
+}
 
 std::vector<Term> FactBase::clauses(PredKey key) const {
   impl_->access();
@@ -1017,7 +1023,7 @@ std::vector<Term> FactBase::clauses(PredKey key) const {
   return out;
 }
 
-size_t FactBase::count(PredKey key) const {
+size_t FactBase::count_apart(PredKey key) const {
   impl_->access();
   Pred* p = impl_->find(key.name, key.arity);
   return p ? p->live : 0;

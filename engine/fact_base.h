@@ -32,9 +32,11 @@ struct PredKey {
 
 namespace detail {
 
-// What FactBase::stamp reads of a predicate, where it is asked.
+// What FactBase::stamp and FactBase::count read of a predicate, where they
+// are asked.
 struct PredStamp {
   uint64_t stamp = 0;
+  size_t live = 0;  // clauses
 };
 
 // A predicate met lately: its name and arity as one word, and its record
@@ -95,7 +97,18 @@ class FactBase {
   size_t count(std::string_view name, uint32_t arity) const {
     return count(PredKey{Atom(name), arity});
   }
-  size_t count(PredKey key) const;
+  // Inlined: rules count the same few predicates again and again, and a
+  // predicate met lately costs a probe of the fact base's table of them.
+  size_t count(PredKey key) const {
+    const std::atomic<bool>* attention = *attention_;
+    if (attention && !attention->load(std::memory_order_relaxed)) [[likely]] {
+      const uint64_t id = detail::pred_id(key.name, key.arity);
+      const detail::RecentPred& r = recent_[detail::recent_pred_slot(id)];
+      if (r.id == id) [[likely]]
+        return r.pred ? r.pred->live : 0;
+    }
+    return count_apart(key);
+  }
   // How many clauses of name/arity satisfy fn.
   size_t count_if(std::string_view name, uint32_t arity,
                   const std::function<bool(const Term&)>& fn) const;
@@ -133,6 +146,11 @@ class FactBase {
       return r.pred ? r.pred->stamp : 0;
     return stamp_apart(key);
   }
+
+  // A number that moves whenever the stamp of any predicate does, and on
+  // clear(): while it stands, every predicate stands as it was. No two fact
+  // bases give the same number, nor one base the same number twice.
+  uint64_t changes() const { return *clock_; }
 
   // A value worked out from the clauses of name/arity (an index, a sorted
   // view, a yes or no), kept until those clauses change: `build` gets the
@@ -177,10 +195,14 @@ class FactBase {
 
   // stamp() of a predicate not met lately.
   uint64_t stamp_apart(PredKey key) const;
+  // count() with the access hook due, or of a predicate not met lately.
+  size_t count_apart(PredKey key) const;
 
   struct Impl;
   Impl* impl_;
   const detail::RecentPred* recent_;  // the table of impl_'s predicates met lately
+  const std::atomic<bool>* const* attention_;  // impl_'s (see set_access_hook)
+  const uint64_t* clock_;                      // impl_'s (see changes())
 };
 
 }  // namespace qn::engine

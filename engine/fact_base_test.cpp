@@ -439,6 +439,38 @@ TEST_F(EngineFactBase, AccessHookWithAFlagRunsOnlyWhileItIsSet) {
   EXPECT_EQ(calls, 3);
 }
 
+// With the hook's flag down, count() of a predicate met lately is read in
+// place: after every kind of change it is the number of clauses, and
+// changes() has moved, while reads leave it. No two fact bases start from
+// the same number.
+TEST_F(EngineFactBase, CountAndChangesFollowEveryChange) {
+  std::atomic<bool> attention{false};
+  fb.set_access_hook([] {}, &attention);
+  const PredKey key{Atom("p"), 1};
+  const std::function<void()> changes[] = {
+      [&] { fb.assertz(T("p(a)")); },      [&] { fb.asserta(T("p(b)")); },
+      [&] { fb.assert_at(T("p(c)"), 1); }, [&] { fb.retract(T("p(b)")); },
+      [&] { fb.retract_all(T("p(_)")); },  [&] { fb.assertz(T("p(d)")); },
+      [&] { fb.abolish("p", 1); },         [&] { fb.assertz(T("p(e)")); },
+      [&] { fb.clear(); },
+  };
+  int step = 0;
+  for (const auto& change : changes) {
+    SCOPED_TRACE(step++);
+    (void)fb.count(key);
+    const uint64_t before = fb.changes();
+    change();
+    const uint64_t after = fb.changes();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(fb.count(key), fb.clauses(key).size());
+    fb.retract(T("p(nothing)"));
+    (void)fb.first(T("p(_)"));
+    EXPECT_EQ(fb.changes(), after);
+  }
+  const FactBase a, b;
+  EXPECT_NE(a.changes(), b.changes());
+}
+
 // A variable met twice in a pattern must take equal parts of the clause,
 // whether the clause is found through the index or by a walk.
 TEST_F(EngineFactBase, FirstBindsARepeatedVariableOnce) {

@@ -8,6 +8,8 @@
 #include <new>
 #include <unordered_map>
 
+#include <link.h>
+
 namespace qn::engine {
 
 // ---------------------------------------------------------------------------
@@ -68,9 +70,44 @@ AtomTable& atom_table() {
 
 }  // namespace
 
-thread_local constinit detail::AtomCacheSlot detail::t_atom_cache[detail::kAtomCacheSlots] = {};
-
 namespace {
+
+// Rules name the same few predicates over and over: each thread keeps the
+// atoms it met last in a small table of its own, read without the lock. A
+// stored name never moves or changes, so a slot stays valid for good.
+struct AtomCacheSlot {
+  const std::string* name;
+  uint32_t id;
+};
+constexpr size_t kAtomCacheSlots = 1024;
+thread_local constinit AtomCacheSlot t_atom_cache[kAtomCacheSlots] = {};
+
+// The slot of a name: its bytes read eight at a time (a name of 4 to 8
+// bytes as two overlapping words of four), mixed by multiplying.
+size_t atom_cache_slot(std::string_view name) {
+  const char* p = name.data();
+  size_t n = name.size();
+  uint64_t h = n * 0x9e3779b97f4a7c15ull;
+  auto mix = [&h](uint64_t w) {
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  };
+  for (; n > 8; n -= 8, p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    mix(w);
+  }
+  if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    mix((uint64_t{a} << 32) | b);
+  } else if (n > 0) {
+    const auto c = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
+    mix((c(0) << 16) | (c(n / 2) << 8) | c(n - 1));
+  }
+  return static_cast<size_t>(h ^ (h >> 29)) & (kAtomCacheSlots - 1);
+}
 
 // Behind the thread's small table of atoms, a larger one of its own: a name
 // that lost its slot to another name sharing it is found again here, without
@@ -78,7 +115,7 @@ namespace {
 // bits of the hash than the small table's, so that names sharing a slot
 // there seldom share one here.
 constexpr size_t kSecondSlots = 4096;
-thread_local constinit detail::AtomCacheSlot t_second_cache[kSecondSlots] = {};
+thread_local constinit AtomCacheSlot t_second_cache[kSecondSlots] = {};
 
 size_t second_slot(std::string_view name) {
   uint64_t h = 0xcbf29ce484222325ull;
@@ -86,9 +123,9 @@ size_t second_slot(std::string_view name) {
   return static_cast<size_t>(h ^ (h >> 32)) & (kSecondSlots - 1);
 }
 
-}  // namespace
-
-uint32_t detail::intern_slow(std::string_view name, AtomCacheSlot& slot) {
+// Interns a name the thread's small table did not hold, and keeps it in
+// `slot`.
+[[gnu::noinline]] uint32_t intern_slow(std::string_view name, AtomCacheSlot& slot) {
   AtomCacheSlot& second = t_second_cache[second_slot(name)];
   if (second.name && *second.name == name) {
     slot = second;
@@ -100,6 +137,68 @@ uint32_t detail::intern_slow(std::string_view name, AtomCacheSlot& slot) {
   second = slot;
   return id;
 }
+
+}  // namespace
+
+uint32_t detail::intern_text(std::string_view name) {
+  AtomCacheSlot& slot = t_atom_cache[atom_cache_slot(name)];
+  if (slot.name && slot.name->size() == name.size() &&
+      std::memcmp(slot.name->data(), name.data(), name.size()) == 0) {
+    return slot.id;
+  }
+  return intern_slow(name, slot);
+}
+
+thread_local constinit detail::FixedNameSlot detail::t_fixed_names[detail::kFixedNameSlots] = {};
+
+uint32_t detail::intern_fixed(std::string_view name, FixedNameSlot& slot) {
+  const uint32_t id = intern_text(name);
+  slot = {name.data(), static_cast<uint32_t>(name.size()), id};
+  return id;
+}
+
+namespace {
+
+// The bounds of the read-only memory of the program (or library) this
+// engine is part of: the segments it loads without write access. They lie
+// next to each other, and are taken as one span only when no writable
+// segment lies between them; otherwise the span stays empty.
+struct FixedTextBounds {
+  FixedTextBounds() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* self) -> int {
+          const auto here = reinterpret_cast<uintptr_t>(&fixed_text_marker);
+          uintptr_t lo = UINTPTR_MAX, hi = 0, w_lo = UINTPTR_MAX, w_hi = 0;
+          bool ours = false;
+          for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+            if (ph.p_type != PT_LOAD) continue;
+            const uintptr_t b = info->dlpi_addr + ph.p_vaddr;
+            const uintptr_t e = b + ph.p_memsz;
+            if (here - b < e - b) ours = true;
+            uintptr_t& l = (ph.p_flags & PF_W) ? w_lo : lo;
+            uintptr_t& h = (ph.p_flags & PF_W) ? w_hi : hi;
+            l = std::min(l, b);
+            h = std::max(h, e);
+          }
+          if (!ours) return 0;
+          if (lo < hi && (w_hi <= lo || w_lo >= hi)) {
+            static_cast<FixedTextBounds*>(self)->begin = lo;
+            static_cast<FixedTextBounds*>(self)->size = hi - lo;
+          }
+          return 1;
+        },
+        this);
+    detail::fixed_text_begin = begin;
+    detail::fixed_text_size = size;
+  }
+  static constexpr char fixed_text_marker[] = "fixed text";
+  uintptr_t begin = 0;
+  uintptr_t size = 0;
+};
+const FixedTextBounds g_fixed_text_bounds;
+
+}  // namespace
 
 const std::string& detail::atom_name_slow(uint32_t id) {
   atom_table();  // makes the table, and so its first chunk

@@ -41,58 +41,48 @@ class Atom {
 
 namespace detail {
 
-// Rules name the same few predicates over and over: each thread keeps the
-// atoms it met last in a small table of its own, read without the lock. A
-// stored name never moves or changes, so a slot stays valid for good. The
-// look-up is inlined, so that for a name written in the program the
-// compiler works out its slot and the comparison of its bytes: interning
-// it costs a load and a compare or two.
-struct AtomCacheSlot {
-  const std::string* name;
+// Interns a name by its bytes: a name that is not in read-only memory.
+uint32_t intern_text(std::string_view name);
+
+// The names written in the program lie in its read-only memory, where the
+// bytes at an address never change: such a name is known by its address
+// and length alone. Each thread keeps the ones it met last by address, so
+// that a name written in the rules costs a probe, with no byte of it read
+// and no hashing of its text. The bounds are those
+// of the read-only part of the program this engine is linked into; they
+// are set once at start-up, and stay empty (every name goes by its bytes)
+// until then.
+struct FixedNameSlot {
+  const char* text;
+  uint32_t size;  // the read-only part is far shorter than 4 GB
   uint32_t id;
 };
-inline constexpr size_t kAtomCacheSlots = 1024;
-extern thread_local constinit AtomCacheSlot t_atom_cache[kAtomCacheSlots];
+inline constexpr int kFixedNameBits = 10;
+inline constexpr size_t kFixedNameSlots = size_t{1} << kFixedNameBits;
+extern thread_local constinit FixedNameSlot t_fixed_names[kFixedNameSlots];
+inline constinit uintptr_t fixed_text_begin = 0;
+inline constinit uintptr_t fixed_text_size = 0;
 
-// The slot of a name: its bytes read eight at a time (a name of 4 to 8
-// bytes as two overlapping words of four), mixed by multiplying.
-inline size_t atom_cache_slot(std::string_view name) {
-  const char* p = name.data();
-  size_t n = name.size();
-  uint64_t h = n * 0x9e3779b97f4a7c15ull;
-  auto mix = [&h](uint64_t w) {
-    h = (h ^ w) * 0xff51afd7ed558ccdull;
-    h ^= h >> 32;
-  };
-  for (; n > 8; n -= 8, p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    mix(w);
-  }
-  if (n >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + n - 4, 4);
-    mix((uint64_t{a} << 32) | b);
-  } else if (n > 0) {
-    const auto c = [p](size_t i) { return uint64_t{static_cast<unsigned char>(p[i])}; };
-    mix((c(0) << 16) | (c(n / 2) << 8) | c(n - 1));
-  }
-  return static_cast<size_t>(h ^ (h >> 29)) & (kAtomCacheSlots - 1);
+inline bool is_fixed_text(const char* p) {
+  return reinterpret_cast<uintptr_t>(p) - fixed_text_begin < fixed_text_size;
 }
-
-// Interns a name the thread's table did not hold, and keeps it in `slot`.
-uint32_t intern_slow(std::string_view name, AtomCacheSlot& slot);
+inline size_t fixed_name_slot(const char* p) {
+  return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9e3779b97f4a7c15ull) >>
+                             (64 - kFixedNameBits));
+}
+// Interns a name in read-only memory the thread's table did not hold, and
+// keeps it in `slot`.
+uint32_t intern_fixed(std::string_view name, FixedNameSlot& slot);
 
 }  // namespace detail
 
 inline Atom::Atom(std::string_view name) {
-  detail::AtomCacheSlot& slot = detail::t_atom_cache[detail::atom_cache_slot(name)];
-  if (slot.name && slot.name->size() == name.size() &&
-      std::memcmp(slot.name->data(), name.data(), name.size()) == 0) {
-    id_ = slot.id;
+  if (detail::is_fixed_text(name.data())) [[likely]] {
+    detail::FixedNameSlot& slot = detail::t_fixed_names[detail::fixed_name_slot(name.data())];
+    id_ = slot.text == name.data() && slot.size == name.size() ? slot.id
+                                                               : detail::intern_fixed(name, slot);
   } else {
-    id_ = detail::intern_slow(name, slot);
+    id_ = detail::intern_text(name);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,6 +181,43 @@ TEST_F(EngineTerm, AtomsInternAcrossThreads) {
   for (auto& t : threads) t.join();
   for (uint32_t id : ids) EXPECT_EQ(id, ids[0]);
   EXPECT_EQ(Atom::from_id(ids[0]).name(), "thread_atom_shared");
+}
+
+// A name in the program's read-only memory is known by its address and
+// length; any other text by its bytes. A view of part of a literal is a
+// name of its own, and a buffer written over in place names what it holds
+// now, not what it held when last asked.
+TEST_F(EngineTerm, AtomsOfFixedAndWrittenTextAgree) {
+  static constexpr char kLiteral[] = "fixed_name_of_rules";
+  char buffer[] = "written_name_one";
+  const std::string heap = "fixed_name_of_rules";
+  EXPECT_TRUE(detail::is_fixed_text(kLiteral));
+  EXPECT_TRUE(detail::is_fixed_text("another literal"));
+  EXPECT_FALSE(detail::is_fixed_text(buffer));
+  EXPECT_FALSE(detail::is_fixed_text(heap.data()));
+  const struct {
+    std::string_view text;
+    std::string name;
+  } cases[] = {
+      {kLiteral, "fixed_name_of_rules"},
+      {std::string_view(kLiteral, 10), "fixed_name"},
+      {std::string_view(kLiteral, 0), ""},
+      {std::string_view(kLiteral + 6, 4), "name"},
+      {heap, "fixed_name_of_rules"},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      const Atom a(c.text);
+      EXPECT_EQ(a.name(), c.name) << c.name;
+      EXPECT_EQ(a, Atom(std::string(c.name))) << c.name;
+    }
+  }
+  const uint32_t one = Atom(std::string_view(buffer)).id();
+  std::memcpy(buffer, "written_name_two", sizeof buffer);
+  const Atom two{std::string_view(buffer)};
+  EXPECT_NE(two.id(), one);
+  EXPECT_EQ(two.name(), "written_name_two");
+  EXPECT_EQ(Atom::from_id(one).name(), "written_name_one");
 }
 
 // Far more names than the thread's tables of atoms met last have slots, so

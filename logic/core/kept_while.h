@@ -29,10 +29,12 @@ class KeptWhile {
     for (size_t i = 0; i < kSize; ++i) s[i] = facts.stamp(Keys[i]);
     return s;
   }
-  // The predicates stand as they were when last taken.
+  // The predicates stand as they were when last taken. While nothing at
+  // all moved in the fact base since then, that is one comparison.
   bool fresh(const Run& run) const {
     if (!taken_) return false;
     const engine::FactBase& facts = run.facts();
+    if (facts.changes() == changes_) return true;
     for (size_t i = 0; i < kSize; ++i) {
       if (facts.stamp(Keys[i]) != stamps_[i]) return false;
     }
@@ -46,6 +48,9 @@ class KeptWhile {
   // setting read once): taking the stamps after it keeps that answer.
   bool take(const Run& run) {
     const engine::FactBase& facts = run.facts();
+    const uint64_t changes = facts.changes();
+    if (taken_ && changes == changes_) return false;
+    changes_ = changes;
     bool moved = !taken_;
     for (size_t i = 0; i < kSize; ++i) {
       const uint64_t s = facts.stamp(Keys[i]);
@@ -60,6 +65,7 @@ class KeptWhile {
 
  private:
   Stamps stamps_{};
+  uint64_t changes_ = 0;  // FactBase::changes() when last taken
   bool taken_ = false;
 };
 
