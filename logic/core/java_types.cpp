@@ -1,5 +1,6 @@
 #include "logic/core/java_types.h"
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -54,8 +55,40 @@ bool java_var_type_row_matches(const JavaVarTypeRow& row, const Term& type) {
 }
 
 std::string get_c_type(const Term& type, int64_t length, int64_t decimals) {
-  for (const JavaVarTypeRow& row : kJavaVarTypes) {
-    if (!java_var_type_row_matches(row, type)) continue;
+  // Asked for every variable, column and cast: the rows' kinds are told
+  // apart once per program and the type is classified once per call, as
+  // java_var_type_row_matches would for each row.
+  enum class Kind { kObj, kNumeric, kNamed };
+  struct Row {
+    Kind kind;
+    std::string_view type;
+  };
+  static const auto rows = [] {
+    std::array<Row, std::size(kJavaVarTypes)> r{};
+    for (size_t i = 0; i < r.size(); ++i) {
+      const char* t = kJavaVarTypes[i].type;
+      r[i] = t == nullptr                           ? Row{Kind::kObj, {}}
+             : std::string_view(t) == "numeric"     ? Row{Kind::kNumeric, {}}
+                                                    : Row{Kind::kNamed, t};
+    }
+    return r;
+  }();
+  const bool numeric = numeric_type(type);
+  const bool obj = is_obj(type);
+  const std::string_view name = type.is_atom() ? std::string_view(type.text()) : std::string_view();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const JavaVarTypeRow& row = kJavaVarTypes[i];
+    switch (rows[i].kind) {
+      case Kind::kObj:
+        if (!obj) continue;
+        break;
+      case Kind::kNumeric:
+        if (!numeric) continue;
+        break;
+      case Kind::kNamed:
+        if (!type.is_atom() || name != rows[i].type) continue;
+        break;
+    }
     if (length > row.max_length || decimals > row.max_decimals) continue;
     return row.java_type ? row.java_type : text_of(type.arg(1));
   }
