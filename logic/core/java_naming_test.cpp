@@ -6,6 +6,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "platform/cp1252.h"
 #include "tests/golden/golden.h"
 
 namespace qn::logic {
@@ -98,6 +99,54 @@ TEST(JavaNaming, TableNameFromItsFourSourcesInOrder) {
   EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomermysub");
   EXPECT_EQ(table_src_class_name(t("7")), "007");
   EXPECT_EQ(table_src_class_name(t("1234")), "1234");
+}
+
+// The names asked again are kept; a change of a fact they are read from
+// gives the new name at once.
+TEST(JavaNaming, TableNamesFollowTheFactsTheyAreReadFrom) {
+  SampleKb kb;
+  struct Case {
+    std::string facts;  // before the change
+    const char* table;
+    int64_t model;
+    std::optional<std::string> before;
+    const char* added;  // the fact added
+    std::optional<std::string> after;
+  } cases[] = {
+      {"ttable_i(1, ['TMPCUST', [], 'TMPCUST']).", "1", 1, "CUSTOMER", "i_is_temp_table",
+       "TMPCUST"},
+      {"", "1", 1, "CUSTOMER", "ttable_i(1, ['TMPCUST', [], 'TMPCUST'])", "CUSTOMER"},
+      {"", "'VIEW1'", 1, std::nullopt, "p(0, 0, fv, 5, [intname, 'VIEW1'])", "VIEW1"},
+      // An fv entry in the body of an object rule counts as a bare one.
+      {"", "'VIEW1'", 1, std::nullopt, "rule_i(1, p(0, 0, fv, 5, [intname, 'VIEW1']))", "VIEW1"},
+      {"rule_i(1, p(0, 0, fv, 5, [intname, 'VIEW1'])).", "'VIEW1'", 1, "VIEW1",
+       "rule_i(1, p(0, 0, fv, 5, [table, 1]))", std::nullopt},
+      {"", "9", 1, std::nullopt, "table_i(9, 'LONGTABLENAME')", "LONGTABL"},
+  };
+  const auto obj_of = [](const std::optional<std::string>& name) -> std::optional<std::string> {
+    if (!name) return std::nullopt;
+    return java_identifier("dbo" + platform::lower_1252(*name));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.facts + " + " + c.added + " / " + c.table);
+    Fixture f(c.facts);
+    for (int asked = 0; asked < 2; ++asked) {
+      EXPECT_EQ(table_class_name(f.run, t(c.table), c.model), c.before);
+      EXPECT_EQ(table_obj(f.run, c.model, t(c.table)), obj_of(c.before));
+    }
+    f.eng.facts().assertz(t(c.added));
+    EXPECT_EQ(table_class_name(f.run, t(c.table), c.model), c.after);
+    EXPECT_EQ(table_obj(f.run, c.model, t(c.table)), obj_of(c.after));
+    EXPECT_EQ(base_table_obj(f.run, c.model, t(c.table)), obj_of(c.after));
+  }
+  // The subroutine's key is added to the kept object's name when one is
+  // being written, and only then.
+  Fixture f;
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomer");
+  f.eng.facts().assertz(t("in_sub_i('my sub')"));
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomermy$20sub");
+  EXPECT_TRUE(f.eng.facts().retract(t("in_sub_i(_)")).has_value());
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomer");
 }
 
 TEST(JavaNaming, AccessorNames) {
