@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <unordered_map>
@@ -529,42 +531,70 @@ constexpr std::array<bool, 256> kQuotedAsIs = [] {
 
 }  // namespace
 
+namespace {
+
+// Eight bytes of a text that a literal holds as they are, told at once:
+// none at or above 0x80 (among them the undefined ones), none a control
+// character, a quote or a backslash. A word that fails is looked at byte
+// by byte.
+bool word_quoted_as_is(const char* p) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  // Some byte is below N (N <= 0x80), for bytes below 0x80.
+  const auto below = [](uint64_t x, uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+  return ((w & kHigh) | below(w, 0x20) | below(w ^ (kOnes * '"'), 1) |
+          below(w ^ (kOnes * '\\'), 1)) == 0;
+}
+
+}  // namespace
+
 std::string java_quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   out += '"';
-  // Characters written as they are go in runs, not one by one.
+  // Characters written as they are go in runs, not one by one; most texts
+  // are plain ASCII, and their runs are found a word at a time.
   size_t plain = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (kQuotedAsIs[c]) continue;
-    out.append(text.substr(plain, i - plain));
-    plain = i + 1;
-    switch (ch) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default: {
-        char buf[8];
-        if (c < 0x20) {
-          std::snprintf(buf, sizeof buf, "\\%03o", c);
-        } else {
-          std::snprintf(buf, sizeof buf, "\\u%04X", c);
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (i + 8 <= n && word_quoted_as_is(text.data() + i)) {
+      i += 8;
+      continue;
+    }
+    const size_t end = std::min(i + 8, n);
+    for (; i < end; ++i) {
+      const char ch = text[i];
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (kQuotedAsIs[c]) continue;
+      out.append(text.substr(plain, i - plain));
+      plain = i + 1;
+      switch (ch) {
+        case '\\':
+          out += "\\\\";
+          break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        default: {
+          char buf[8];
+          if (c < 0x20) {
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+          } else {
+            std::snprintf(buf, sizeof buf, "\\u%04X", c);
+          }
+          out += buf;
         }
-        out += buf;
       }
     }
   }

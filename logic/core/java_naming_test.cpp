@@ -228,6 +228,39 @@ TEST(JavaNaming, TextHelpers) {
   EXPECT_EQ(generated_model_num(m.run), 12);
 }
 
+// A literal is the same whether a byte that needs escaping falls inside a
+// word of plain text, at its edges or in the tail after the last word.
+TEST(JavaNaming, QuotedLiteralsWhereverTheEscapeFalls) {
+  const auto escaped = [](int c) -> std::string {
+    switch (c) {
+      case '\\': return "\\\\";
+      case '"': return "\\\"";
+      case '\n': return "\\n";
+      case '\r': return "\\r";
+      case '\t': return "\\t";
+      case 0x01: return "\\001";
+      case 0x1F: return "\\037";
+      case 0x81: return "\\u0081";
+      case 0x9D: return "\\u009D";
+      default: return std::string(1, static_cast<char>(c));  // 0x7F, 0x80, 0xE9, 0xFF, ' '
+    }
+  };
+  const std::string plain = "abcdefghijklmnopqrstuvwx";  // three words
+  for (int c : {int{'\\'}, int{'"'}, int{'\n'}, int{'\r'}, int{'\t'}, 0x01, 0x1F, 0x81, 0x9D, 0x7F,
+                0x80, 0xE9, 0xFF, int{' '}}) {
+    for (size_t length : {size_t{0}, size_t{7}, size_t{8}, size_t{9}, size_t{16}, size_t{23},
+                          size_t{24}}) {
+      for (size_t at = 0; at <= length; ++at) {
+        std::string text = plain.substr(0, length);
+        text.insert(at, 1, static_cast<char>(c));
+        SCOPED_TRACE(std::to_string(c) + " at " + std::to_string(at) + " of " + text);
+        EXPECT_EQ(java_quoted(text),
+                  "\"" + plain.substr(0, at) + escaped(c) + plain.substr(at, length - at) + "\"");
+      }
+    }
+  }
+}
+
 // Model text turned into an identifier keeps a valid name as it is and
 // gives any other only identifier characters, so no name can end the
 // statement it stands in; every builder of a name goes through it.
