@@ -645,27 +645,53 @@ std::optional<std::string> main_letter(std::string_view kind) {
   return std::nullopt;
 }
 
-std::string kind_pgm_name(Run& run, std::string_view name) {
+namespace {
+
+// The letter kind_pgm_name puts before a name; none when the object has no
+// spec_i/1.
+std::optional<std::string> read_pgm_name_prefix(Run& run) {
   auto kind = spec_kind(run);
-  if (!kind) return std::string(name);
+  if (!kind) return std::nullopt;
   const auto& facts = run.facts();
   const std::string k = kind->is_atom() ? kind->text() : "";
-  std::string prefix;
   auto stub = facts.first(
       Term::compound("rule_i", {Term::integer(0), Term::compound("stub", {Term::fresh_var()})}));
   const bool is_main = facts.exists(Term::compound(
       "rule_i",
       {Term::integer(0), Term::compound("prop", {Term::atom("PGMTYPE"), Term::atom("main")})}));
-  if (stub && stub->arg(2).arg(1).is_atom()) {
-    prefix = kind_letter(stub->arg(2).arg(1).text());
-  } else if (is_main && main_letter(k)) {
-    prefix = *main_letter(k);
-  } else if (k == "proc" && facts.count("gen_reo_i", 0) > 0) {
-    prefix = "";
-  } else {
-    prefix = kind_letter(k);
+  if (stub && stub->arg(2).arg(1).is_atom()) return kind_letter(stub->arg(2).arg(1).text());
+  if (is_main && main_letter(k)) return *main_letter(k);
+  if (k == "proc" && facts.count("gen_reo_i", 0) > 0) return "";
+  return kind_letter(k);
+}
+
+// The letter, asked for every program named: it stands while the object
+// (spec_i/1, which holds the memo), its rules (rule_i/2: a stub, the
+// program type) and the reorganisation flag (gen_reo_i/0) do.
+const engine::PredKey kPgmPrefixPreds[] = {{engine::Atom("rule_i"), 2},
+                                           {engine::Atom("gen_reo_i"), 0}};
+
+struct PgmPrefixMemo {
+  mutable KeptWhile<kPgmPrefixPreds> kept;
+  mutable std::optional<std::string> prefix;
+};
+
+}  // namespace
+
+std::string kind_pgm_name(Run& run, std::string_view name) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("pgm_name_prefix");
+  const auto memo = run.facts().derived<PgmPrefixMemo>(
+      kSpec, kTag, [](const std::vector<Term>&) { return PgmPrefixMemo{}; });
+  if (!memo->kept.fresh(run)) {
+    memo->prefix = read_pgm_name_prefix(run);
+    memo->kept.take(run);
   }
-  return java_identifier(platform::lower_1252(prefix + std::string(name)));
+  if (!memo->prefix) return std::string(name);
+  std::string text;
+  text.reserve(memo->prefix->size() + name.size());
+  text.append(*memo->prefix).append(name);
+  return java_identifier(platform::lower_1252(text));
 }
 
 std::string java_source_extension() { return ".java"; }

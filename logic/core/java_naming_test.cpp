@@ -367,5 +367,33 @@ TEST(LogicJavaProgramNames, ProgramNames) {
   EXPECT_EQ(java_source_extension(), ".java");
 }
 
+// The letter is kept for the object and follows each fact it is read from
+// as it changes.
+TEST(JavaNaming, ProgramNameLetterFollowsTheObjectAsItChanges) {
+  struct Step {
+    const char* retracted;  // nullptr: none
+    const char* added;      // nullptr: none
+    const char* expected;
+  } steps[] = {
+      {nullptr, nullptr, "px"},
+      {nullptr, "gen_reo_i", "x"},
+      {nullptr, "rule_i(0, prop('PGMTYPE', main))", "ax"},
+      {nullptr, "rule_i(0, stub(web))", "hx"},
+      {"rule_i(0, stub(_))", nullptr, "ax"},
+      {"spec_i(_)", "spec_i([rpt, 3, 'T', 'R'])", "ox"},
+      {"spec_i(_)", nullptr, "X"},
+  };
+  Fixture f("spec_i([proc, 2, 'T', 'P']).");
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.retracted ? s.retracted : "") + " / " + (s.added ? s.added : ""));
+    if (s.retracted) {
+      EXPECT_TRUE(f.eng.facts().retract(t(s.retracted)).has_value());
+    }
+    if (s.added) f.eng.facts().assertz(t(s.added));
+    EXPECT_EQ(kind_pgm_name(f.run, "X"), s.expected);
+    EXPECT_EQ(kind_pgm_name(f.run, "X"), s.expected);
+  }
+}
+
 }  // namespace
 }  // namespace qn::logic
