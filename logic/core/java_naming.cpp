@@ -2,13 +2,18 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "logic/core/attributes.h"
 #include "logic/core/host_interface.h"
+#include "logic/core/kept_while.h"
 #include "logic/core/options.h"
 #include "logic/core/rule_terms.h"
 #include "logic/core/spec_files.h"
@@ -99,9 +104,38 @@ std::vector<Term> fv_entries(const Run& run, const Term& x, const Term& body) {
   return out;
 }
 
+// An fv entry could stand in a p/5 clause: its third argument fv or open.
+bool may_be_fv(const Term& p) {
+  static const engine::Atom kFv("fv");
+  if (!p.is_compound() || p.arity() != 5) return p.is_var();
+  const Term& kind = p.arg(3);
+  return kind.is_var() || kind == kFv;
+}
+
+// Whether the object has an fv entry at all, bare or in a rule: most
+// objects have none, and the look-ups for one are then not made. Read once
+// per change of p/5 and rule_i/2.
+bool has_fv_entries(const Run& run) {
+  static const engine::PredKey kP{engine::Atom("p"), 5};
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("has_fv_entries");
+  const auto& facts = run.facts();
+  const auto any = [](bool in_rule) {
+    return [in_rule](const std::vector<Term>& clauses) {
+      for (const Term& c : clauses) {
+        if (may_be_fv(in_rule ? c.arg(2) : c)) return true;
+      }
+      return false;
+    };
+  };
+  return *facts.derived<bool>(kP, kTag, any(false)) ||
+         *facts.derived<bool>(kRules, kTag, any(true));
+}
+
 }  // namespace
 
 bool fv_intname_rule(const Run& run, const Term& name) {
+  if (!has_fv_entries(run)) return false;
   for (const Term& rule : fv_entries(run, var(), Term::cons(atom("intname"), Term::cons(name, var())))) {
     const Term x = rule.arg(4);
     if (fv_entries(run, x, Term::cons(atom("table"), var())).empty()) return true;
@@ -110,7 +144,7 @@ bool fv_intname_rule(const Run& run, const Term& name) {
 }
 
 bool fv_rule_without_table(const Run& run) {
-  return !fv_entries(run, var(), var()).empty() &&
+  return has_fv_entries(run) && !fv_entries(run, var(), var()).empty() &&
          fv_entries(run, var(), Term::cons(atom("table"), var())).empty();
 }
 
@@ -129,7 +163,9 @@ std::optional<std::string> tbl_short_name(Run& run, const Term& table, int64_t m
   return std::nullopt;
 }
 
-std::optional<std::string> table_class_name(Run& run, const Term& table, int64_t model) {
+namespace {
+
+std::optional<std::string> read_table_class_name(Run& run, const Term& table, int64_t model) {
   const auto& facts = run.facts();
   if (facts.count("i_is_temp_table", 0) > 0) {
     if (auto t = facts.first(fact("ttable_i", {table, Term::cons(var(), var())}))) {
@@ -142,6 +178,60 @@ std::optional<std::string> table_class_name(Run& run, const Term& table, int64_t
   return tbl_short_name(run, table, model);
 }
 
+// The class and object names of the tables, asked by every statement and
+// cursor that names a table: each answer walks the object's fv entries and
+// rules and asks the knowledge base. They stand while the facts they read
+// do: the temporary-table flag and classes, the fv entries and rules, the
+// model and the table names; the knowledge base is fixed for the run. The
+// object (spec_i/1) holds the memo itself.
+const engine::PredKey kTableNamePreds[] = {{engine::Atom("i_is_temp_table"), 0},
+                                           {engine::Atom("ttable_i"), 2},
+                                           {engine::Atom("p"), 5},
+                                           {engine::Atom("rule_i"), 2},
+                                           {engine::Atom("model_num_i"), 1},
+                                           {engine::Atom("table_i"), 2}};
+
+struct TableNames {
+  int64_t model = 0;
+  std::optional<std::string> cls;                  // table_class_name/3
+  std::optional<std::optional<std::string>> obj;   // table_obj/3, once asked
+};
+
+struct TableNameMemo {
+  mutable KeptWhile<kTableNamePreds> kept;
+  // By table, an entry per model asked (most tables are asked in one).
+  mutable std::unordered_map<Term, std::vector<TableNames>> tables;
+};
+
+// The names of the table in Model, worked out when not kept. The entry
+// stays valid while the memo is held and no other table is added.
+TableNames& table_names(Run& run, const TableNameMemo& memo, const Term& table, int64_t model) {
+  if (memo.kept.fresh(run)) {
+    if (auto it = memo.tables.find(table); it != memo.tables.end()) {
+      for (TableNames& n : it->second) {
+        if (n.model == model) return n;
+      }
+    }
+  }
+  TableNames fresh{model, read_table_class_name(run, table, model), std::nullopt};
+  if (memo.kept.take(run)) memo.tables.clear();
+  return memo.tables[table].emplace_back(std::move(fresh));
+}
+
+std::shared_ptr<const TableNameMemo> table_name_memo(const Run& run) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("table_class_names");
+  return run.facts().derived<TableNameMemo>(
+      kSpec, kTag, [](const std::vector<Term>&) { return TableNameMemo{}; });
+}
+
+}  // namespace
+
+std::optional<std::string> table_class_name(Run& run, const Term& table, int64_t model) {
+  const auto memo = table_name_memo(run);
+  return table_names(run, *memo, table, model).cls;
+}
+
 std::string table_src_class_name(const Term& table) { return padl(text_of(table), 3, '0'); }
 
 std::optional<std::string> table_kind_class_name(Run& run, int64_t model, const Term& table,
@@ -152,17 +242,25 @@ std::optional<std::string> table_kind_class_name(Run& run, int64_t model, const 
 }
 
 std::optional<std::string> table_obj(Run& run, int64_t model, const Term& table) {
-  auto name = table_class_name(run, table, model);
-  if (!name) return std::nullopt;
-  return java_identifier(*obj_prefix("tab") + platform::lower_1252(*name));
+  const auto memo = table_name_memo(run);
+  TableNames& names = table_names(run, *memo, table, model);
+  if (!names.obj) {
+    names.obj.emplace();
+    if (names.cls) *names.obj = java_identifier(*obj_prefix("tab") + platform::lower_1252(*names.cls));
+  }
+  return *names.obj;
 }
 
 std::optional<std::string> base_table_obj(Run& run, int64_t model, const Term& table) {
   auto obj = table_obj(run, model, table);
   if (!obj) return std::nullopt;
   static const engine::PredKey kInSub{engine::Atom("in_sub_i"), 1};
-  if (auto sub = run.facts().first_of(kInSub)) *obj += text_of(sub->arg(1));
-  return java_identifier(*obj);
+  // The object's name is an identifier already; only a subroutine's key
+  // added to it may need escaping.
+  // Mostly outside a subroutine: no look-up of the missing fact.
+  if (run.facts().count(kInSub) == 0) return obj;
+  if (auto sub = run.facts().first_of(kInSub)) return java_identifier(*obj + text_of(sub->arg(1)));
+  return obj;
 }
 
 std::string call_class_name(std::string_view name) {
@@ -433,42 +531,70 @@ constexpr std::array<bool, 256> kQuotedAsIs = [] {
 
 }  // namespace
 
+namespace {
+
+// Eight bytes of a text that a literal holds as they are, told at once:
+// none at or above 0x80 (among them the undefined ones), none a control
+// character, a quote or a backslash. A word that fails is looked at byte
+// by byte.
+bool word_quoted_as_is(const char* p) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHigh = 0x8080808080808080ull;
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  // Some byte is below N (N <= 0x80), for bytes below 0x80.
+  const auto below = [](uint64_t x, uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+  return ((w & kHigh) | below(w, 0x20) | below(w ^ (kOnes * '"'), 1) |
+          below(w ^ (kOnes * '\\'), 1)) == 0;
+}
+
+}  // namespace
+
 std::string java_quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   out += '"';
-  // Characters written as they are go in runs, not one by one.
+  // Characters written as they are go in runs, not one by one; most texts
+  // are plain ASCII, and their runs are found a word at a time.
   size_t plain = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char ch = text[i];
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (kQuotedAsIs[c]) continue;
-    out.append(text.substr(plain, i - plain));
-    plain = i + 1;
-    switch (ch) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '"':
-        out += "\\\"";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default: {
-        char buf[8];
-        if (c < 0x20) {
-          std::snprintf(buf, sizeof buf, "\\%03o", c);
-        } else {
-          std::snprintf(buf, sizeof buf, "\\u%04X", c);
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    if (i + 8 <= n && word_quoted_as_is(text.data() + i)) {
+      i += 8;
+      continue;
+    }
+    const size_t end = std::min(i + 8, n);
+    for (; i < end; ++i) {
+      const char ch = text[i];
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (kQuotedAsIs[c]) continue;
+      out.append(text.substr(plain, i - plain));
+      plain = i + 1;
+      switch (ch) {
+        case '\\':
+          out += "\\\\";
+          break;
+        case '"':
+          out += "\\\"";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        default: {
+          char buf[8];
+          if (c < 0x20) {
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+          } else {
+            std::snprintf(buf, sizeof buf, "\\u%04X", c);
+          }
+          out += buf;
         }
-        out += buf;
       }
     }
   }
@@ -519,27 +645,53 @@ std::optional<std::string> main_letter(std::string_view kind) {
   return std::nullopt;
 }
 
-std::string kind_pgm_name(Run& run, std::string_view name) {
+namespace {
+
+// The letter kind_pgm_name puts before a name; none when the object has no
+// spec_i/1.
+std::optional<std::string> read_pgm_name_prefix(Run& run) {
   auto kind = spec_kind(run);
-  if (!kind) return std::string(name);
+  if (!kind) return std::nullopt;
   const auto& facts = run.facts();
   const std::string k = kind->is_atom() ? kind->text() : "";
-  std::string prefix;
   auto stub = facts.first(
       Term::compound("rule_i", {Term::integer(0), Term::compound("stub", {Term::fresh_var()})}));
   const bool is_main = facts.exists(Term::compound(
       "rule_i",
       {Term::integer(0), Term::compound("prop", {Term::atom("PGMTYPE"), Term::atom("main")})}));
-  if (stub && stub->arg(2).arg(1).is_atom()) {
-    prefix = kind_letter(stub->arg(2).arg(1).text());
-  } else if (is_main && main_letter(k)) {
-    prefix = *main_letter(k);
-  } else if (k == "proc" && facts.count("gen_reo_i", 0) > 0) {
-    prefix = "";
-  } else {
-    prefix = kind_letter(k);
+  if (stub && stub->arg(2).arg(1).is_atom()) return kind_letter(stub->arg(2).arg(1).text());
+  if (is_main && main_letter(k)) return *main_letter(k);
+  if (k == "proc" && facts.count("gen_reo_i", 0) > 0) return "";
+  return kind_letter(k);
+}
+
+// The letter, asked for every program named: it stands while the object
+// (spec_i/1, which holds the memo), its rules (rule_i/2: a stub, the
+// program type) and the reorganisation flag (gen_reo_i/0) do.
+const engine::PredKey kPgmPrefixPreds[] = {{engine::Atom("rule_i"), 2},
+                                           {engine::Atom("gen_reo_i"), 0}};
+
+struct PgmPrefixMemo {
+  mutable KeptWhile<kPgmPrefixPreds> kept;
+  mutable std::optional<std::string> prefix;
+};
+
+}  // namespace
+
+std::string kind_pgm_name(Run& run, std::string_view name) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("pgm_name_prefix");
+  const auto memo = run.facts().derived<PgmPrefixMemo>(
+      kSpec, kTag, [](const std::vector<Term>&) { return PgmPrefixMemo{}; });
+  if (!memo->kept.fresh(run)) {
+    memo->prefix = read_pgm_name_prefix(run);
+    memo->kept.take(run);
   }
-  return java_identifier(platform::lower_1252(prefix + std::string(name)));
+  if (!memo->prefix) return std::string(name);
+  std::string text;
+  text.reserve(memo->prefix->size() + name.size());
+  text.append(*memo->prefix).append(name);
+  return java_identifier(platform::lower_1252(text));
 }
 
 std::string java_source_extension() { return ".java"; }

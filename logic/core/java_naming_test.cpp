@@ -6,6 +6,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "platform/cp1252.h"
 #include "tests/golden/golden.h"
 
 namespace qn::logic {
@@ -100,6 +101,54 @@ TEST(JavaNaming, TableNameFromItsFourSourcesInOrder) {
   EXPECT_EQ(table_src_class_name(t("1234")), "1234");
 }
 
+// The names asked again are kept; a change of a fact they are read from
+// gives the new name at once.
+TEST(JavaNaming, TableNamesFollowTheFactsTheyAreReadFrom) {
+  SampleKb kb;
+  struct Case {
+    std::string facts;  // before the change
+    const char* table;
+    int64_t model;
+    std::optional<std::string> before;
+    const char* added;  // the fact added
+    std::optional<std::string> after;
+  } cases[] = {
+      {"ttable_i(1, ['TMPCUST', [], 'TMPCUST']).", "1", 1, "CUSTOMER", "i_is_temp_table",
+       "TMPCUST"},
+      {"", "1", 1, "CUSTOMER", "ttable_i(1, ['TMPCUST', [], 'TMPCUST'])", "CUSTOMER"},
+      {"", "'VIEW1'", 1, std::nullopt, "p(0, 0, fv, 5, [intname, 'VIEW1'])", "VIEW1"},
+      // An fv entry in the body of an object rule counts as a bare one.
+      {"", "'VIEW1'", 1, std::nullopt, "rule_i(1, p(0, 0, fv, 5, [intname, 'VIEW1']))", "VIEW1"},
+      {"rule_i(1, p(0, 0, fv, 5, [intname, 'VIEW1'])).", "'VIEW1'", 1, "VIEW1",
+       "rule_i(1, p(0, 0, fv, 5, [table, 1]))", std::nullopt},
+      {"", "9", 1, std::nullopt, "table_i(9, 'LONGTABLENAME')", "LONGTABL"},
+  };
+  const auto obj_of = [](const std::optional<std::string>& name) -> std::optional<std::string> {
+    if (!name) return std::nullopt;
+    return java_identifier("dbo" + platform::lower_1252(*name));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.facts + " + " + c.added + " / " + c.table);
+    Fixture f(c.facts);
+    for (int asked = 0; asked < 2; ++asked) {
+      EXPECT_EQ(table_class_name(f.run, t(c.table), c.model), c.before);
+      EXPECT_EQ(table_obj(f.run, c.model, t(c.table)), obj_of(c.before));
+    }
+    f.eng.facts().assertz(t(c.added));
+    EXPECT_EQ(table_class_name(f.run, t(c.table), c.model), c.after);
+    EXPECT_EQ(table_obj(f.run, c.model, t(c.table)), obj_of(c.after));
+    EXPECT_EQ(base_table_obj(f.run, c.model, t(c.table)), obj_of(c.after));
+  }
+  // The subroutine's key is added to the kept object's name when one is
+  // being written, and only then.
+  Fixture f;
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomer");
+  f.eng.facts().assertz(t("in_sub_i('my sub')"));
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomermy$20sub");
+  EXPECT_TRUE(f.eng.facts().retract(t("in_sub_i(_)")).has_value());
+  EXPECT_EQ(base_table_obj(f.run, 1, t("1")), "dbocustomer");
+}
+
 TEST(JavaNaming, AccessorNames) {
   SampleKb kb;
   struct Case {
@@ -177,6 +226,39 @@ TEST(JavaNaming, TextHelpers) {
   EXPECT_EQ(numbered_obj_name(f.run, 123, ""), "wbrowse123");
   Fixture m("model_i(12, x).");
   EXPECT_EQ(generated_model_num(m.run), 12);
+}
+
+// A literal is the same whether a byte that needs escaping falls inside a
+// word of plain text, at its edges or in the tail after the last word.
+TEST(JavaNaming, QuotedLiteralsWhereverTheEscapeFalls) {
+  const auto escaped = [](int c) -> std::string {
+    switch (c) {
+      case '\\': return "\\\\";
+      case '"': return "\\\"";
+      case '\n': return "\\n";
+      case '\r': return "\\r";
+      case '\t': return "\\t";
+      case 0x01: return "\\001";
+      case 0x1F: return "\\037";
+      case 0x81: return "\\u0081";
+      case 0x9D: return "\\u009D";
+      default: return std::string(1, static_cast<char>(c));  // 0x7F, 0x80, 0xE9, 0xFF, ' '
+    }
+  };
+  const std::string plain = "abcdefghijklmnopqrstuvwx";  // three words
+  for (int c : {int{'\\'}, int{'"'}, int{'\n'}, int{'\r'}, int{'\t'}, 0x01, 0x1F, 0x81, 0x9D, 0x7F,
+                0x80, 0xE9, 0xFF, int{' '}}) {
+    for (size_t length : {size_t{0}, size_t{7}, size_t{8}, size_t{9}, size_t{16}, size_t{23},
+                          size_t{24}}) {
+      for (size_t at = 0; at <= length; ++at) {
+        std::string text = plain.substr(0, length);
+        text.insert(at, 1, static_cast<char>(c));
+        SCOPED_TRACE(std::to_string(c) + " at " + std::to_string(at) + " of " + text);
+        EXPECT_EQ(java_quoted(text),
+                  "\"" + plain.substr(0, at) + escaped(c) + plain.substr(at, length - at) + "\"");
+      }
+    }
+  }
 }
 
 // Model text turned into an identifier keeps a valid name as it is and
@@ -283,6 +365,34 @@ TEST(LogicJavaProgramNames, ProgramNames) {
     EXPECT_EQ(kind_pgm_name(run, c.name), c.expected);
   }
   EXPECT_EQ(java_source_extension(), ".java");
+}
+
+// The letter is kept for the object and follows each fact it is read from
+// as it changes.
+TEST(JavaNaming, ProgramNameLetterFollowsTheObjectAsItChanges) {
+  struct Step {
+    const char* retracted;  // nullptr: none
+    const char* added;      // nullptr: none
+    const char* expected;
+  } steps[] = {
+      {nullptr, nullptr, "px"},
+      {nullptr, "gen_reo_i", "x"},
+      {nullptr, "rule_i(0, prop('PGMTYPE', main))", "ax"},
+      {nullptr, "rule_i(0, stub(web))", "hx"},
+      {"rule_i(0, stub(_))", nullptr, "ax"},
+      {"spec_i(_)", "spec_i([rpt, 3, 'T', 'R'])", "ox"},
+      {"spec_i(_)", nullptr, "X"},
+  };
+  Fixture f("spec_i([proc, 2, 'T', 'P']).");
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.retracted ? s.retracted : "") + " / " + (s.added ? s.added : ""));
+    if (s.retracted) {
+      EXPECT_TRUE(f.eng.facts().retract(t(s.retracted)).has_value());
+    }
+    if (s.added) f.eng.facts().assertz(t(s.added));
+    EXPECT_EQ(kind_pgm_name(f.run, "X"), s.expected);
+    EXPECT_EQ(kind_pgm_name(f.run, "X"), s.expected);
+  }
 }
 
 }  // namespace

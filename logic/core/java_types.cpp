@@ -1,5 +1,9 @@
 #include "logic/core/java_types.h"
 
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "logic/core/attributes.h"
 #include "logic/core/options.h"
 #include "logic/core/out.h"
@@ -51,8 +55,40 @@ bool java_var_type_row_matches(const JavaVarTypeRow& row, const Term& type) {
 }
 
 std::string get_c_type(const Term& type, int64_t length, int64_t decimals) {
-  for (const JavaVarTypeRow& row : kJavaVarTypes) {
-    if (!java_var_type_row_matches(row, type)) continue;
+  // Asked for every variable, column and cast: the rows' kinds are told
+  // apart once per program and the type is classified once per call, as
+  // java_var_type_row_matches would for each row.
+  enum class Kind { kObj, kNumeric, kNamed };
+  struct Row {
+    Kind kind;
+    std::string_view type;
+  };
+  static const auto rows = [] {
+    std::array<Row, std::size(kJavaVarTypes)> r{};
+    for (size_t i = 0; i < r.size(); ++i) {
+      const char* t = kJavaVarTypes[i].type;
+      r[i] = t == nullptr                           ? Row{Kind::kObj, {}}
+             : std::string_view(t) == "numeric"     ? Row{Kind::kNumeric, {}}
+                                                    : Row{Kind::kNamed, t};
+    }
+    return r;
+  }();
+  const bool numeric = numeric_type(type);
+  const bool obj = is_obj(type);
+  const std::string_view name = type.is_atom() ? std::string_view(type.text()) : std::string_view();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const JavaVarTypeRow& row = kJavaVarTypes[i];
+    switch (rows[i].kind) {
+      case Kind::kObj:
+        if (!obj) continue;
+        break;
+      case Kind::kNumeric:
+        if (!numeric) continue;
+        break;
+      case Kind::kNamed:
+        if (!type.is_atom() || name != rows[i].type) continue;
+        break;
+    }
     if (length > row.max_length || decimals > row.max_decimals) continue;
     return row.java_type ? row.java_type : text_of(type.arg(1));
   }
@@ -221,29 +257,43 @@ bool call_through_big_decimal(Run& run, std::string_view stmt_kind, const Term& 
 
 }  // namespace
 
+namespace {
+
+// A text of the pieces, made in one buffer sized once.
+std::string concat(std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view p : pieces) size += p.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view p : pieces) out.append(p);
+  return out;
+}
+
+}  // namespace
+
 bool stmt_setter_call(Run& run, std::string_view stmt_kind, const Term& type, int64_t length,
-                      int64_t decimals, std::string_view stmt_sv, std::string_view col_sv,
-                      std::string_view value_sv) {
-  const std::string stmt(stmt_sv), col(col_sv), value(value_sv);
-  const std::string name = capitalize(accessor_type_name(type, length, decimals));
+                      int64_t decimals, std::string_view stmt, std::string_view col,
+                      std::string_view value) {
   std::string line;
   if (numeric_type(type) && !call_through_big_decimal(run, stmt_kind, type)) {
-    line = stmt + ".set" + name + "(" + col + ", " + value + ");";
+    const std::string name = capitalize(accessor_type_name(type, length, decimals));
+    line = concat({stmt, ".set", name, "(", col, ", ", value, ");"});
   } else if (numeric_type(type)) {
-    line = stmt + ".setBigDecimal(" + col + ", new java.math.BigDecimal(" + value + ").setScale(" +
-           std::to_string(decimals) + ", java.math.BigDecimal.ROUND_HALF_DOWN));";
+    line = concat({stmt, ".setBigDecimal(", col, ", new java.math.BigDecimal(", value,
+                   ").setScale(", std::to_string(decimals),
+                   ", java.math.BigDecimal.ROUND_HALF_DOWN));"});
   } else if (type == "svchar" && !pgm_prop_is(run, "truncatecharparm", "0")) {
-    line = stmt + ".setVarchar(" + col + ", " + value + ");";
+    line = concat({stmt, ".setVarchar(", col, ", ", value, ");"});
   } else if (fixchar_type(type)) {
-    line = stmt + ".setString(" + col + ", " + value + ", " + std::to_string(length) + ");";
+    line = concat({stmt, ".setString(", col, ", ", value, ", ", std::to_string(length), ");"});
   } else if (type == "vchar") {
-    line = stmt + ".setLongVarchar(" + col + ", " + value + ");";
+    line = concat({stmt, ".setLongVarchar(", col, ", ", value, ");"});
   } else if (type == "dtime") {
-    line = stmt + ".setDateTime(" + col + ", " + value + (length == 0 ? ", true);" : ", false);");
+    line = concat({stmt, ".setDateTime(", col, ", ", value, length == 0 ? ", true);" : ", false);"});
   } else if (type == "date") {
-    line = stmt + ".setDate(" + col + ", " + value + ");";
+    line = concat({stmt, ".setDate(", col, ", ", value, ");"});
   } else if (type == "blob") {
-    line = stmt + ".setBLOBFile(" + col + ", " + value + ");";
+    line = concat({stmt, ".setBLOBFile(", col, ", ", value, ");"});
   } else {
     // The bare "-> undefined parameter type" would not be Java.
     Out(run).pieces({"/* -> undefined parameter type */"});
@@ -254,26 +304,27 @@ bool stmt_setter_call(Run& run, std::string_view stmt_kind, const Term& type, in
 
 std::optional<std::string> rslt_getter_call(Run& run, std::string_view stmt_kind, const Term& type,
                                             int64_t length, int64_t decimals,
-                                            std::string_view col_sv, std::string_view rs_sv) {
-  const std::string rs(rs_sv), col(col_sv);
-  if (type == "blob") return rs + ".getBLOBFile(" + col + ")";
-  const std::string java = accessor_type_name(type, length, decimals);
+                                            std::string_view col, std::string_view rs) {
+  if (type == "blob") return concat({rs, ".getBLOBFile(", col, ")"});
   // A procedure's output parameter is registered NUMERIC (jdbc_type): it is
   // read as one, a driver refuses to read it as an int or a double.
   if (numeric_type(type) && stmt_kind != "call" &&
       !call_through_big_decimal(run, stmt_kind, type)) {
-    return rs + ".get" + capitalize(java) + "(" + col + ")";
+    const std::string name = capitalize(accessor_type_name(type, length, decimals));
+    return concat({rs, ".get", name, "(", col, ")"});
   }
   if (numeric_type(type)) {
-    return rs + ".getBigDecimal(" + col + ", " + std::to_string(decimals) + ")." +
-           platform::lower_1252(java) + "Value()";
+    const std::string java = platform::lower_1252(accessor_type_name(type, length, decimals));
+    return concat({rs, ".getBigDecimal(", col, ", ", std::to_string(decimals), ").", java,
+                   "Value()"});
   }
-  if (fixchar_type(type)) return rs + ".getString(" + col + ", " + std::to_string(length) + ")";
-  if (type == "vchar") return rs + ".getLongVarchar(" + col + ")";
+  if (fixchar_type(type))
+    return concat({rs, ".getString(", col, ", ", std::to_string(length), ")"});
+  if (type == "vchar") return concat({rs, ".getLongVarchar(", col, ")"});
   // Every date-time column is read, whatever its length: a column left out
   // would keep the previous row's value.
-  if (type == "dtime") return rs + ".getQNDateTime(" + col + ")";
-  if (type == "date") return rs + ".getQNDate(" + col + ")";
+  if (type == "dtime") return concat({rs, ".getQNDateTime(", col, ")"});
+  if (type == "date") return concat({rs, ".getQNDate(", col, ")"});
   return std::nullopt;
 }
 

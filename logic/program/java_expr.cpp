@@ -1,18 +1,32 @@
 #include "logic/program/java_expr.h"
 
+#include <string_view>
+
 #include "engine/clause_io.h"
 
 namespace qn::logic {
 
 using engine::Term;
 
+// The type names compared as views of known length: asked for nearly every
+// operand the translator meets.
+using namespace std::string_view_literals;
+
 bool is_fixed_string(const OptType& t) {
-  return t && (t->type == "char" || t->type == "svchar" || t->type == "bits");
+  if (!t) return false;
+  const std::string_view n = t->type;
+  return n == "char"sv || n == "svchar"sv || n == "bits"sv;
 }
-bool is_string(const OptType& t) { return is_fixed_string(t) || (t && t->type == "vchar"); }
-bool is_date(const OptType& t) { return t && (t->type == "date" || t->type == "dtime"); }
+bool is_string(const OptType& t) { return is_fixed_string(t) || (t && t->type == "vchar"sv); }
+bool is_date(const OptType& t) {
+  if (!t) return false;
+  const std::string_view n = t->type;
+  return n == "date"sv || n == "dtime"sv;
+}
 bool is_numeric(const OptType& t) {
-  return t && (t->type == "int" || t->type == "pac" || t->type == "zon" || t->type == "bin");
+  if (!t) return false;
+  const std::string_view n = t->type;
+  return n == "int"sv || n == "pac"sv || n == "zon"sv || n == "bin"sv;
 }
 
 OptType merge_types(const OptType& a, const OptType& b) {
