@@ -670,9 +670,28 @@ bool names_sort(const Term& toks) {
 
 }  // namespace
 
+namespace {
+const engine::Atom kLineAt("cmd_line_at_i");
+const engine::PredKey kLineAtKey{kLineAt, 1};
+}  // namespace
+
+CmdLineAt::CmdLineAt(Run& run, const Term& line) {
+  if (first_token_type(line.arg(6)) != kCmdReturn) return;
+  run_ = &run;
+  run.facts().abolish(kLineAtKey);
+  run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
+}
+
+CmdLineAt::~CmdLineAt() {
+  if (run_) run_->facts().abolish(kLineAtKey);
+}
+
 void note_event_command(Run& run, const Term& toks) {
+  // Asked of every command line: the predicate's clause count says whether
+  // a subroutine or event is open, with no pattern made for the question.
+  static const engine::PredKey kInProc{engine::Atom("in_usr_proc_i"), 1};
   auto& facts = run.facts();
-  if (!toks.is_cons() || !facts.exists(fact("in_usr_proc_i", {var()}))) return;
+  if (!toks.is_cons() || facts.count(kInProc) == 0) return;
   const int64_t code = tok_kind(toks.head());
   const bool to_variable =
       code == kCmdCall && toks.tail().is_cons() &&

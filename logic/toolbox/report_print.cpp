@@ -262,13 +262,8 @@ bool print_command(Run& run, const Term& line, bool section, bool no_printer, co
     // their methods follow it.
     bool ended = true;
     if (code == kCmdSubStart || code == kCmdEventStart) ended = gen_pgm_end(run);
-    static const engine::Atom kLineAt("cmd_line_at_i");
-    static const engine::PredKey kLineAtKey{kLineAt, 1};
-    run.facts().abolish(kLineAtKey);
-    run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
-    const bool ok = cmd_to_code(run, line.arg(6), c2, c3, level, c4);
-    run.facts().abolish(kLineAtKey);
-    return ok && ended;
+    const CmdLineAt at(run, line);
+    return cmd_to_code(run, line.arg(6), c2, c3, level, c4) && ended;
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
   // print commands have no page to act on: every line is a statement.
