@@ -110,7 +110,8 @@ FormItemIndex& form_item_slot(Run& run) {
   std::shared_ptr<void>& slot = run.form_item_index();
   if (!slot) slot = std::make_shared<FormItemIndex>();
   auto& idx = *static_cast<FormItemIndex*>(slot.get());
-  const uint64_t stamp = run.facts().stamp("lit_i", 4);
+  static const engine::PredKey kLitI{engine::Atom("lit_i"), 4};
+  const uint64_t stamp = run.facts().stamp(kLitI);
   if (idx.stamp != stamp) {
     idx = FormItemIndex{};
     idx.stamp = stamp;
@@ -425,6 +426,13 @@ Term to_char_expr(const Term& tokens, const TypeDesc& type) {
   return Term::list(out);
 }
 
+bool variable_on_control(Run& run, const Term& name) {
+  if (name.has_vars()) return true;
+  const std::string text = text_of(name);
+  return shown_variables(run).variables.contains(
+      std::string_view(text).substr(text.starts_with('&') ? 1 : 0));
+}
+
 std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term& context) {
   if (item.is_compound() && item.functor() == "s" && item.arity() == 2) {
     return item_ctrl_type(run, item.arg(1), context);
@@ -436,12 +444,8 @@ std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term
   const Term& name = item.arg(1);
   const int64_t kind = item.arg(2).is_int() ? item.arg(2).as_int() : -1;
   if (kind == kTokVariable) {
-    const std::string text = text_of(name);
-    const std::string_view bare_view =
-        std::string_view(text).substr(text.starts_with('&') ? 1 : 0);
-    if (!name.has_vars() && !shown_variables(run).variables.contains(bare_view))
-      return std::nullopt;
-    const std::string bare(bare_view);
+    if (!variable_on_control(run, name)) return std::nullopt;
+    const std::string bare = strip_ampersand(text_of(name));
     for (const Term& n : {name, Term::atom(bare), Term::atom("&" + bare)}) {
       if (auto props = item_props(run, fact("t", {n, num(kTokVariable)}), context)) {
         if (auto t = var_type(run, n); t && t->type == "bits") return "bitmap";
