@@ -428,7 +428,10 @@ Term to_char_expr(const Term& tokens, const TypeDesc& type) {
 
 bool variable_on_control(Run& run, const Term& name) {
   if (name.has_vars()) return true;
-  const std::string text = text_of(name);
+  // An atom's own text is read where it stands.
+  std::string written;
+  const std::string& text =
+      name.is_atom() || name.is_string() ? name.text() : (written = text_of(name));
   return shown_variables(run).variables.contains(
       std::string_view(text).substr(text.starts_with('&') ? 1 : 0));
 }

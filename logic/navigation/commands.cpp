@@ -72,8 +72,10 @@ Term arg_at(const Line& l, size_t n) {
 
 // The link variable of web panels, HTTP main programs and menu bars.
 bool set_link_var(Run& run, const Term& value) {
-  const Term wj = atom("wjLoc");
-  declare_var(run, wj, Term::list({atom("char"), num(2048), num(0), num(0)}), "s", Term::nil());
+  // The variable and its type are terms made once for the program.
+  static const Term wj = atom("wjLoc");
+  static const Term kType = Term::list({atom("char"), num(2048), num(0), num(0)});
+  declare_var(run, wj, kType, "s", Term::nil());
   return assign_var(run, wj, value);
 }
 

@@ -128,8 +128,9 @@ int64_t list_fact_int(Run& run, const char* name, size_t n, int64_t dflt) {
 }
 
 bool declare_int(Run& run, const char* name, std::string_view kind, const Term& initial) {
-  return declare_var(run, atom(name), Term::list({atom("int"), num(6), num(0), num(1)}), kind,
-                     initial);
+  // The type is one term for the program: each declaration made it afresh.
+  static const Term kInt = Term::list({atom("int"), num(6), num(0), num(1)});
+  return declare_var(run, atom(name), kInt, kind, initial);
 }
 
 std::string java_of_tokens(Run& run, const Term& tokens, OptType* type = nullptr) {
