@@ -673,11 +673,18 @@ bool gen_call(Run& run, const Term& tokens, const Term& level, const Term& c3, c
 namespace {
 
 // A sort( control method among the tokens, nested ones included.
+// The tokens are read in place; only a text as long as "sort(" is compared.
 bool names_sort(const Term& toks) {
-  for (const Term& t : toks.list_items()) {
+  for (const Term* at = &toks; at->is_cons(); at = &at->tail()) {
+    const Term& t = at->head();
     if (!t.is_compound() || t.arity() < 1) continue;
-    if (t.arg(1).is_cons() ? names_sort(t.arg(1)) : platform::lower_1252(text_of(t.arg(1))) == "sort(")
-      return true;
+    const Term& v = t.arg(1);
+    if (v.is_cons()) {
+      if (names_sort(v)) return true;
+      continue;
+    }
+    if ((v.is_atom() || v.is_string()) && v.text().size() != 5) continue;
+    if (platform::lower_1252(text_of(v)) == "sort(") return true;
   }
   return false;
 }
