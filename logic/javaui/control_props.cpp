@@ -535,6 +535,9 @@ bool control_show(Run& run, bool panel, const Term& target, int64_t kind, const 
   Out out(run);
   if (var_dim(run, target))
     out.pieces({"refreshArray(", java_quoted(strip_ampersand(text_of(target))), ");"});
+  // Most variables a program assigns are on no control: those are known
+  // without a token made for the question.
+  if (kind == kTokVariable && !variable_on_control(run, target)) return out.ok();
   static const engine::Atom kTok("t");
   const Term tok = Term::compound(kTok, {target, num(kind)});
   if (auto type = item_ctrl_type(run, tok, var()); type && *type != "bitmap") {

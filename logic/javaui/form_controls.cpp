@@ -1,7 +1,9 @@
 #include "logic/javaui/form_controls.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -81,23 +83,45 @@ std::optional<std::string> ctlname_of(const Term& props);
 // item also as a subfile column s(Item, _), and the entries of each control
 // name in fact order; rebuilt when lit_i/4 changes. A lookup per control
 // method made a form of many controls quadratic.
+//
+// The names of the variables shown by a control are a part apart, built on
+// its own: every assignment of a panel asks whether its variable is shown,
+// most variables are on no control, and a form whose answers are all no
+// needs no property table.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
 struct FormItemIndex {
   uint64_t stamp = 0;
-  bool built = false;
+  bool built = false;       // props and by_ctlname
+  bool vars_built = false;  // variables
   std::unordered_map<Term, Term> props;
   std::unordered_map<std::string, std::vector<Term>> by_ctlname;
-  // The names of the variables shown by a control, t(Name, 23) alone or as
-  // a subfile column: most variables a program assigns are on no control.
-  std::unordered_set<std::string> variables;
+  // The variables of t(Name, 23) alone or as a subfile column, each name
+  // without its "&": a variable is shown when its own name without "&" is
+  // among them, whichever of the two its token and the control's write.
+  std::unordered_set<std::string, NameHash, std::equal_to<>> variables;
 };
 
-const FormItemIndex& form_item_index(Run& run) {
+// The run's index as it stands, emptied when lit_i/4 changed since its parts
+// were built.
+FormItemIndex& form_item_slot(Run& run) {
   std::shared_ptr<void>& slot = run.form_item_index();
   if (!slot) slot = std::make_shared<FormItemIndex>();
   auto& idx = *static_cast<FormItemIndex*>(slot.get());
-  const uint64_t stamp = run.facts().stamp("lit_i", 4);
-  if (idx.built && idx.stamp == stamp) return idx;
-  idx = FormItemIndex{};
+  static const engine::PredKey kLitI{engine::Atom("lit_i"), 4};
+  const uint64_t stamp = run.facts().stamp(kLitI);
+  if (idx.stamp != stamp) {
+    idx = FormItemIndex{};
+    idx.stamp = stamp;
+  }
+  return idx;
+}
+
+const FormItemIndex& form_item_index(Run& run) {
+  FormItemIndex& idx = form_item_slot(run);
+  if (idx.built) return idx;
   // Each entry under its context and under any context ("*").
   const Term any = atom("*");
   for (const Term& f : run.facts().clauses("lit_i", 4)) {
@@ -108,13 +132,22 @@ const FormItemIndex& form_item_index(Run& run) {
         idx.props.try_emplace(fact("k", {c, it.arg(1)}), f.arg(4));
     }
     if (auto cn = ctlname_of(f.arg(4))) idx.by_ctlname[*cn].push_back(f);
+  }
+  idx.built = true;
+  return idx;
+}
+
+const FormItemIndex& shown_variables(Run& run) {
+  FormItemIndex& idx = form_item_slot(run);
+  if (idx.vars_built) return idx;
+  for (const Term& f : run.facts().clauses("lit_i", 4)) {
+    const Term& it = f.arg(3);
     const Term& shown = it.is_compound() && it.functor() == "s" && it.arity() == 2 ? it.arg(1) : it;
     if (shown.is_compound() && shown.functor() == "t" && shown.arity() == 2 &&
         shown.arg(2) == num(kTokVariable))
-      idx.variables.insert(text_of(shown.arg(1)));
+      idx.variables.insert(strip_ampersand(text_of(shown.arg(1))));
   }
-  idx.stamp = stamp;
-  idx.built = true;
+  idx.vars_built = true;
   return idx;
 }
 
@@ -393,6 +426,16 @@ Term to_char_expr(const Term& tokens, const TypeDesc& type) {
   return Term::list(out);
 }
 
+bool variable_on_control(Run& run, const Term& name) {
+  if (name.has_vars()) return true;
+  // An atom's own text is read where it stands.
+  std::string written;
+  const std::string& text =
+      name.is_atom() || name.is_string() ? name.text() : (written = text_of(name));
+  return shown_variables(run).variables.contains(
+      std::string_view(text).substr(text.starts_with('&') ? 1 : 0));
+}
+
 std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term& context) {
   if (item.is_compound() && item.functor() == "s" && item.arity() == 2) {
     return item_ctrl_type(run, item.arg(1), context);
@@ -404,11 +447,8 @@ std::optional<std::string> item_ctrl_type(Run& run, const Term& item, const Term
   const Term& name = item.arg(1);
   const int64_t kind = item.arg(2).is_int() ? item.arg(2).as_int() : -1;
   if (kind == kTokVariable) {
+    if (!variable_on_control(run, name)) return std::nullopt;
     const std::string bare = strip_ampersand(text_of(name));
-    const auto& shown = form_item_index(run).variables;
-    if (!name.has_vars() && !shown.contains(text_of(name)) && !shown.contains(bare) &&
-        !shown.contains("&" + bare))
-      return std::nullopt;
     for (const Term& n : {name, Term::atom(bare), Term::atom("&" + bare)}) {
       if (auto props = item_props(run, fact("t", {n, num(kTokVariable)}), context)) {
         if (auto t = var_type(run, n); t && t->type == "bits") return "bitmap";

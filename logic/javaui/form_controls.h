@@ -63,5 +63,10 @@ engine::Term to_char_expr(const engine::Term& tokens, const TypeDesc& type);
 // Context (lit_i/4 entries of that level); nullopt when no rule applies.
 std::optional<std::string> item_ctrl_type(Run& run, const engine::Term& item,
                                           const engine::Term& context);
+// Whether a form item shows the variable Name (t(Name, 23) alone or as a
+// subfile column), the "&" of either name aside; true for a name that holds
+// a variable. item_ctrl_type/3 of a variable is nullopt where this is false:
+// the question costs no token.
+bool variable_on_control(Run& run, const engine::Term& name);
 
 }  // namespace qn::logic

@@ -226,6 +226,7 @@ TEST(FormControls, ItemControlTypes) {
       "lit_i(6, 2, button('Ok'), [ctlname('OkBtn')]). "
       "lit_i(7, 1, s(t('&Amt', 23), 2), [ctrltype(edit, 0)]). "
       "lit_i(8, 1, rect(1), []). "
+      "lit_i(9, 1, t('Plain', 23), [ctrltype(check, 0)]). "
       "attri_i('&Pic', ['Pic', bits, 100, 0, '', 0]). model_num_i(1). ";
   struct Case {
     const char* name;
@@ -241,6 +242,10 @@ TEST(FormControls, ItemControlTypes) {
       {"6: the ctlname of the level's subfile", "t('Lines', 3)", "1", "subfile"},
       {"7: the ctlname of another item", "t('OkBtn', 3)", "1", "button"},
       {"8: an item of the level", "rect(1)", "1", "rect"},
+      {"3: a variable's ctrltype, its token with the control's \"&\"", "t('&Qty', 23)", "1", "edit"},
+      {"3: a variable's ctrltype, the control's without \"&\"", "t('&Plain', 23)", "1", "check"},
+      {"3: a variable's ctrltype, both without \"&\"", "t('Plain', 23)", "1", "check"},
+      {"a name that only ends like a shown one", "t('&Lain', 23)", "1", "none"},
       {"none", "t('&Nothing', 23)", "1", "none"},
       {"another level", "t('Qty', 23)", "2", "none"},
   };
@@ -249,6 +254,14 @@ TEST(FormControls, ItemControlTypes) {
     ExprRun r(form);
     EXPECT_EQ(item_ctrl_type(r.run, term(c.item), term(c.context)).value_or("none"), c.type);
   }
+  // The answers follow the form's items: a control added after a question
+  // shows its variable, one taken away no longer does.
+  ExprRun r(form);
+  EXPECT_EQ(item_ctrl_type(r.run, term("t('&Late', 23)"), term("1")), std::nullopt);
+  r.run.facts().assertz(term("lit_i(10, 1, t('&Late', 23), [ctrltype(radio, 0)])"));
+  EXPECT_EQ(item_ctrl_type(r.run, term("t('&Late', 23)"), term("1")).value_or("none"), "radio");
+  r.run.facts().retract_all(term("lit_i(2, _, _, _)"));
+  EXPECT_EQ(item_ctrl_type(r.run, term("t('&Qty', 23)"), term("1")), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,8 +72,10 @@ Term arg_at(const Line& l, size_t n) {
 
 // The link variable of web panels, HTTP main programs and menu bars.
 bool set_link_var(Run& run, const Term& value) {
-  const Term wj = atom("wjLoc");
-  declare_var(run, wj, Term::list({atom("char"), num(2048), num(0), num(0)}), "s", Term::nil());
+  // The variable and its type are terms made once for the program.
+  static const Term wj = atom("wjLoc");
+  static const Term kType = Term::list({atom("char"), num(2048), num(0), num(0)});
+  declare_var(run, wj, kType, "s", Term::nil());
   return assign_var(run, wj, value);
 }
 
@@ -87,15 +90,22 @@ bool cmd_call(Run& run, const Line& l) {
   return gen_call(run, l.tokens, l.level, l.c2, l.c3, l.c5, Term::nil());
 }
 
+// The cells of a proper list from `from` on, as a list of their own: the
+// list itself when it ends in [] (the tokens of a line do), else a copy of
+// its elements that does.
+Term rest_of(const Term& from) { return from.is_list() ? from : Term::list(from.list_items()); }
+
 bool cmd_assign(Run& run, const Line& l) {
-  const auto a = l.args.list_items();
-  if (a.empty()) return true;
-  const Term& target = a[0];
+  // The arguments are read in place, cell by cell: the value is the tail
+  // after the "=", with no copy of the line's tokens made for it.
+  if (!l.args.is_cons()) return true;
+  const Term& target = l.args.head();
   // A control method's token holds the method's own tokens.
   if (tok_kind(target) == kTokCtrlMethod) {
     return gen_ctl_method_stmt(run, target.arg(1).is_cons() ? target.arg(1) : l.args, {l.c2, l.c3});
   }
-  if (tok_kind(target) == kTokNested && target.arg(1).is_list() && a.size() > 2) {
+  if (tok_kind(target) == kTokNested && target.arg(1).is_list() && l.args.tail().is_cons() &&
+      l.args.tail().tail().is_cons()) {
     // A control's property: set through the property writer's reference
     // (a program variable in web panels, a setter elsewhere); the nested
     // token itself is no Java name.
@@ -103,37 +113,41 @@ bool cmd_assign(Run& run, const Line& l) {
     if (parts.size() < 2) return true;
     auto ref = gen_ctl_property(run, parts[0], parts[1], "set", l.c2);
     if (!ref) return true;
-    return gen_assign_value(run, ref->type, Term::list(std::vector<Term>(a.begin() + 2, a.end())),
-                            target, join_pieces(ref->pieces), {l.c2, l.c3}, kTokNested);
+    return gen_assign_value(run, ref->type, rest_of(l.args.tail().tail()), target,
+                            join_pieces(ref->pieces), {l.c2, l.c3}, kTokNested);
   }
   const std::string name = tok_text(target);
   if (name == "Qnfont" || name == "&Qnfont") return true;
   // Target "=" Value; the target may be an array element with subscripts.
+  const bool variable = tok_kind(target) == kTokVariable;
+  const std::optional<Term> dims = variable ? var_dim(run, target.arg(1)) : std::nullopt;
   size_t eq = 1;
-  int depth = tok_kind(target) == kTokVariable && var_dim(run, target.arg(1)) ? 1 : 0;
-  const bool whole = a.size() > 1 && tok_kind(a[1]) == kTokCompare && tok_text(a[1]) == "=";
-  for (; !whole && eq < a.size(); ++eq) {
-    const int64_t k = tok_kind(a[eq]);
+  const Term* at = &l.args.tail();  // the cell of argument eq
+  int depth = dims ? 1 : 0;
+  const bool whole =
+      at->is_cons() && tok_kind(at->head()) == kTokCompare && tok_text(at->head()) == "=";
+  for (; !whole && at->is_cons(); ++eq, at = &at->tail()) {
+    const Term& t = at->head();
+    const int64_t k = tok_kind(t);
     if (k == kTokOpen || k == kTokFunction) ++depth;
-    if (k == kTokVariable && var_dim(run, a[eq].arg(1))) ++depth;  // its subscripts follow
+    if (k == kTokVariable && var_dim(run, t.arg(1))) ++depth;  // its subscripts follow
     if (k == kTokClose) --depth;
-    if (depth <= 0 && k == kTokCompare && tok_text(a[eq]) == "=") break;
+    if (depth <= 0 && k == kTokCompare && tok_text(t) == "=") break;
   }
-  if (eq + 1 >= a.size()) return true;
-  const Term value_list = Term::list(std::vector<Term>(a.begin() + eq + 1, a.end()));
+  if (!at->is_cons() || !at->tail().is_cons()) return true;
+  const Term value_list = rest_of(at->tail());
   if (eq > 1) {
     // An element: its reference as the translator writes it.
-    auto ref = exp_to_java(run, Term::list(std::vector<Term>(a.begin(), a.begin() + eq)),
-                           {l.c2, l.c3});
+    std::vector<Term> element;
+    for (const Term* c = &l.args; c != at; c = &c->tail()) element.push_back(c->head());
+    auto ref = exp_to_java(run, Term::list(element), {l.c2, l.c3});
     if (!ref) return true;
     return assign_var_ref(run, target.arg(1), join_pieces(ref->pieces), value_list,
                           {l.c2, l.c3});
   }
-  if (tok_kind(target) == kTokVariable) {
-    if (auto dims = var_dim(run, target.arg(1))) {
-      const auto n = array_dims(*dims);
-      if (!n.empty()) return gen_array_loop(run, target.arg(1), n, value_list);
-    }
+  if (dims) {
+    const auto n = array_dims(*dims);
+    if (!n.empty()) return gen_array_loop(run, target.arg(1), n, value_list);
   }
   return gen_assign_stmt(run, target.arg(1), num(0), l.c2,
                          Term::list({Term::list({value_list, Term::nil()})}), l.c3, l.level, l.c5,
@@ -659,20 +673,46 @@ bool gen_call(Run& run, const Term& tokens, const Term& level, const Term& c3, c
 namespace {
 
 // A sort( control method among the tokens, nested ones included.
+// The tokens are read in place; only a text as long as "sort(" is compared.
 bool names_sort(const Term& toks) {
-  for (const Term& t : toks.list_items()) {
+  for (const Term* at = &toks; at->is_cons(); at = &at->tail()) {
+    const Term& t = at->head();
     if (!t.is_compound() || t.arity() < 1) continue;
-    if (t.arg(1).is_cons() ? names_sort(t.arg(1)) : platform::lower_1252(text_of(t.arg(1))) == "sort(")
-      return true;
+    const Term& v = t.arg(1);
+    if (v.is_cons()) {
+      if (names_sort(v)) return true;
+      continue;
+    }
+    if ((v.is_atom() || v.is_string()) && v.text().size() != 5) continue;
+    if (platform::lower_1252(text_of(v)) == "sort(") return true;
   }
   return false;
 }
 
 }  // namespace
 
+namespace {
+const engine::Atom kLineAt("cmd_line_at_i");
+const engine::PredKey kLineAtKey{kLineAt, 1};
+}  // namespace
+
+CmdLineAt::CmdLineAt(Run& run, const Term& line) {
+  if (first_token_type(line.arg(6)) != kCmdReturn) return;
+  run_ = &run;
+  run.facts().abolish(kLineAtKey);
+  run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
+}
+
+CmdLineAt::~CmdLineAt() {
+  if (run_) run_->facts().abolish(kLineAtKey);
+}
+
 void note_event_command(Run& run, const Term& toks) {
+  // Asked of every command line: the predicate's clause count says whether
+  // a subroutine or event is open, with no pattern made for the question.
+  static const engine::PredKey kInProc{engine::Atom("in_usr_proc_i"), 1};
   auto& facts = run.facts();
-  if (!toks.is_cons() || !facts.exists(fact("in_usr_proc_i", {var()}))) return;
+  if (!toks.is_cons() || facts.count(kInProc) == 0) return;
   const int64_t code = tok_kind(toks.head());
   const bool to_variable =
       code == kCmdCall && toks.tail().is_cons() &&

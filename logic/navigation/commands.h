@@ -58,6 +58,21 @@ bool defines_qn_event(Run& run, std::string_view event);
 // cmd_to_code/5 (Tokens, C2, C3, Level, C5).
 bool cmd_to_code(Run& run, const engine::Term& tokens, const engine::Term& c2,
                  const engine::Term& c3, const engine::Term& level, const engine::Term& c5);
+// The number of the command line being written (a b_line_i/6 clause) as
+// cmd_line_at_i/1 while the scope lives: two RETURN lines of the same tokens
+// are told apart by it, and a RETURN alone asks for it, so only a RETURN
+// line records it (an abolish and an assert per line of every other kind
+// would be work no rule reads).
+class CmdLineAt {
+ public:
+  CmdLineAt(Run& run, const engine::Term& line);
+  ~CmdLineAt();
+  CmdLineAt(const CmdLineAt&) = delete;
+  CmdLineAt& operator=(const CmdLineAt&) = delete;
+
+ private:
+  Run* run_ = nullptr;  // set when the line is recorded
+};
 // Notes what an event's command line (tokens without positions) does, for
 // the context moves at the event's end: a reload of its subfile (refresh,
 // for each line, sort() or an assignment. cmd_to_code/5 calls it; a

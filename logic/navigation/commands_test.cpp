@@ -40,6 +40,9 @@ TEST(Navigation, CommandLines) {
        {"QN_I = (short)(1) ;", "while ( ( QN_I <= 3 ) )", "{", "   A[QN_I-1] = 0 ;",
         "   QN_I = (short)(QN_I+1) ;", "}"}},
       {"[t(a, 107), t('&X', 23)]", {}},
+      {"[t(a, 107), t('&X', 23), t('=', 10)]", {}},
+      {"[t(a, 107), t('&X', 23), t('=', 10), t('&X', 23), t('+', 5), t('1', 3)]",
+       {"X = (short)(X+1) ;"}},
       // A RETURN the program's lines do not hold is not its last statement.
       {"[t(return, 118)]", {"nUserReturn = 1;", "cleanup();", "if (true) return;"}},
       // Transactions are not logged here: the commit points write nothing.

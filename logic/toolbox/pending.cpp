@@ -107,7 +107,6 @@ bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& gro
   for (const engine::Term& l : lines) {
     if (l.arg(3) == group && l.arg(4) == "line") return false;
   }
-  auto& facts = run.facts();
   // In panels and transactions each line goes to the subfile statements'
   // writer, which hands the others to cmd_to_code/5; elsewhere to
   // cmd_to_code/5 directly.
@@ -116,14 +115,16 @@ bool gen_block_cmds(Run& run, const engine::Term& level, const engine::Term& gro
   for (const engine::Term& l : lines) {
     if (!(l.arg(3) == group) || l.arg(4) != "cmd") continue;
     if (l.arg(1).is_int() && !keep(l.arg(1).as_int())) continue;
-    facts.abolish("cmd_line_at_i", 1);
-    facts.assertz(fact("cmd_line_at_i", {l.arg(1)}));
-    // Panels and transactions know the statements about their subfiles.
+    const CmdLineAt at(run, l);
+    if (!panel) {
+      // cmd_to_code/5 notes the line's event command itself.
+      ok = cmd_to_code(run, l.arg(6), c2, c3, level, c4) && ok;
+      continue;
+    }
+    // Panels and transactions know the statements about their subfiles:
+    // the line is noted before their writer may keep it.
     note_event_command(run, drop_tok_positions(l.arg(6)));
-    ok = (panel ? gen_subfile_event_access(run, l.arg(6), c2, c3, level, c4)
-                : cmd_to_code(run, l.arg(6), c2, c3, level, c4)) &&
-         ok;
-    facts.abolish("cmd_line_at_i", 1);
+    ok = gen_subfile_event_access(run, l.arg(6), c2, c3, level, c4) && ok;
   }
   return ok;
 }

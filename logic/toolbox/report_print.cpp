@@ -128,8 +128,9 @@ int64_t list_fact_int(Run& run, const char* name, size_t n, int64_t dflt) {
 }
 
 bool declare_int(Run& run, const char* name, std::string_view kind, const Term& initial) {
-  return declare_var(run, atom(name), Term::list({atom("int"), num(6), num(0), num(1)}), kind,
-                     initial);
+  // The type is one term for the program: each declaration made it afresh.
+  static const Term kInt = Term::list({atom("int"), num(6), num(0), num(1)});
+  return declare_var(run, atom(name), kInt, kind, initial);
 }
 
 std::string java_of_tokens(Run& run, const Term& tokens, OptType* type = nullptr) {
@@ -262,13 +263,8 @@ bool print_command(Run& run, const Term& line, bool section, bool no_printer, co
     // their methods follow it.
     bool ended = true;
     if (code == kCmdSubStart || code == kCmdEventStart) ended = gen_pgm_end(run);
-    static const engine::Atom kLineAt("cmd_line_at_i");
-    static const engine::PredKey kLineAtKey{kLineAt, 1};
-    run.facts().abolish(kLineAtKey);
-    run.facts().assertz(Term::compound(kLineAt, {line.arg(1)}));
-    const bool ok = cmd_to_code(run, line.arg(6), c2, c3, level, c4);
-    run.facts().abolish(kLineAtKey);
-    return ok && ended;
+    const CmdLineAt at(run, line);
+    return cmd_to_code(run, line.arg(6), c2, c3, level, c4) && ended;
   };
   // Without a printer (a panel's or menu bar's group with print lines) the
   // print commands have no page to act on: every line is a statement.

@@ -206,6 +206,21 @@ TEST(ReportPrint, Commands) {
   for (const auto& c : cases) EXPECT_EQ(print_group(c.facts), c.expected) << c.what;
 }
 
+// Two RETURN lines of the same tokens: each writer of a group's lines says
+// which one it writes, and only the one a subroutine follows is the last.
+// A writer that gave no line, or the wrong one, would end both alike.
+TEST(ReportPrint, SameReturnTwiceInAGroup) {
+  const std::string lines = line(1, "cmd", "t(return, 118)") + line(2, "cmd", "t(return, 118)") +
+                            line(3, "cmd", "t(sub, 143), t('Calc', 2)", 9);
+  const Lines expected = {"nUserReturn = 1;", "cleanup();", "if (true) return;", "nUserReturn = 1;"};
+  EXPECT_EQ(print_group(lines), expected);
+  Fixture f("spec_i([proc, 3, 'Customers', 'CustList', 0, 0]). " + lines);
+  EXPECT_TRUE(gen_block_cmds(f.run, t("1"), t("0"), t("x"), t("[]"), t("[]"), t("[]"), t("[]")));
+  EXPECT_EQ(f.lines(), expected);
+  // The line is the writer's only while it is written.
+  EXPECT_EQ(f.all("cmd_line_at_i", 1), "");
+}
+
 // A group's command lines are read with its items; an item names its line
 // by number, and the first command line of that number at the level is the
 // one written, wherever the clauses stand. Each group writes what the items
