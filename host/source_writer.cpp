@@ -457,6 +457,17 @@ bool SourceWriter::write_buffered(std::string_view text) {
   return true;
 }
 
+bool SourceWriter::write_lines(std::string_view lines, size_t count) {
+  if (error_ != 0 || !file_) return false;
+  line_count_ = static_cast<uint16_t>(line_count_ + count);
+  if (host_.set_line_count) host_.set_line_count(line_count_);
+  if (!flush_buffer()) return false;
+  file_->write(lines.data(), lines.size());
+  if (file_->error() == 0) return true;
+  report_write_error(file_->error());
+  return false;
+}
+
 bool SourceWriter::output_lines(const TermValue& tree) {
   return format_output_lines(tree, margin_, *this);
 }

@@ -129,6 +129,12 @@ class SourceWriter final : public LineSink {
     return true;
   }
 
+  // `count` lines gathered by the caller, each followed by its newline, as
+  // write_line would write them one by one: what is buffered goes out
+  // first, then the lines, in one write. Fails as write_line does; a write
+  // error shows message 62018 once and fails the rest of the file.
+  bool write_lines(std::string_view lines, size_t count);
+
   // Files closed without an error since the count was last reset (a run's
   // summary); a file written again counts once.
   int files_written() const { return static_cast<int>(written_paths_.size()); }

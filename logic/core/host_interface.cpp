@@ -211,6 +211,8 @@ class OutputSink final : public host::LineSink {
 // The production output: the host's source writer.
 class WriterOutput final : public Output {
  public:
+  // A file's lines go to the writer in blocks of its buffer's size.
+  WriterOutput() : Output(host::SourceWriter::kBufferSize) {}
   void set_file_path(std::string_view name) override { host::set_output_path(name); }
   int& running_margin() override { return margin_; }
   std::string locate_template(std::string_view file) const override {
@@ -226,6 +228,9 @@ class WriterOutput final : public Output {
   bool open_file() override { return host::open_output_file(0, {}, {}); }
   bool close_file() override { return host::close_output_file(); }
   bool write_text(std::string_view finished) override { return writer_.write_line(finished); }
+  bool write_block(std::string_view lines, size_t count) override {
+    return writer_.write_lines(lines, count);
+  }
 
  private:
   int margin_ = 0;

@@ -110,30 +110,30 @@ std::vector<Line> template_text(std::string_view tmpl, const OutVars& vars, int 
 
 // A piece's text followed by its blank; false for a piece the line format
 // does not write (only texts and 32-bit integers are written).
-bool append_number(std::string& line, int64_t v) {
+bool append_number(LineBuffer& line, int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX) return false;
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  line.append(buf, r.ptr);
+  line.append(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
   line += ' ';
   return true;
 }
 
-bool append_piece(std::string& line, const Term& t) {
+bool append_piece(LineBuffer& line, const Term& t) {
   if (t.is_int()) return append_number(line, t.as_int());
   if (!t.is_atom() && !t.is_string()) return false;
-  line += t.text();
+  line.append(t.text());
   line += ' ';
   return true;
 }
 
-bool append_piece(std::string& line, const Piece& p) { return append_piece(line, p.term); }
+bool append_piece(LineBuffer& line, const Piece& p) { return append_piece(line, p.term); }
 
 // A text piece is appended as a text term's would be.
-bool append_piece(std::string& line, const PieceRef& p) {
+bool append_piece(LineBuffer& line, const PieceRef& p) {
   if (p.term() != nullptr) return append_piece(line, *p.term());
   if (p.is_number()) return append_number(line, p.number());
-  line += p.text();
+  line.append(p.text());
   line += ' ';
   return true;
 }
@@ -205,7 +205,7 @@ Out& Out::write_pieces(std::span<const P> items) {
   // The line is made in the output's own buffer, behind its margin: the
   // pieces are copied once on their way to the file.
   Output& out = run_.output();
-  std::string& line = pending_ != 0 ? out.begin_line(pending_) : out.begin_line();
+  LineBuffer& line = pending_ != 0 ? out.begin_line(pending_) : out.begin_line();
   for (const P& p : items) {
     if (!append_piece(line, p)) {
       // Nothing of the line is written; the file's close reports it.

@@ -15,6 +15,15 @@
 
 namespace qn::logic {
 
+void LineBuffer::grow(size_t more) {
+  size_t cap = cap_ == 0 ? 256 : cap_ * 2;
+  while (cap - size_ < more + kSpare) cap *= 2;
+  auto data = std::make_unique_for_overwrite<char[]>(cap);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  data_ = std::move(data);
+  cap_ = cap;
+}
+
 using platform::add_margin;
 using platform::trimmed_size;
 
@@ -163,11 +172,32 @@ void Output::set_path(std::string_view name) {
 }
 
 bool Output::open() {
+  // The lines of a file never closed go to it first: the writer puts it in
+  // place as the next one opens.
+  if (blocks_) hand_over();
+  blocks_ = false;
+  block_failed_ = false;
   failed_ = false;
   line_number_ = 0;
   error_heading_ = false;
   running_margin() = 0;
-  return open_file();
+  const bool opened = open_file();
+  if (opened && block_size_ > 0) {
+    blocks_ = true;
+    buffer_.clear();
+    blank_head_ = 0;
+  }
+  return opened;
+}
+
+bool Output::hand_over() {
+  bool ok = true;
+  if (block_lines_ > 0) ok = write_block(std::string_view(buffer_.data(), line_end_), block_lines_);
+  // A line begun and given up goes with the block.
+  buffer_.clear();
+  line_end_ = 0;
+  block_lines_ = 0;
+  return ok;
 }
 
 // Reached only by a line the check in put could not pass.
@@ -196,12 +226,15 @@ bool Output::open() {
 }
 
 bool Output::close() {
+  if (blocks_ && !hand_over()) failed_ = true;
+  blocks_ = false;
+  block_failed_ = false;
   const bool ok = close_file() && !failed_;
   failed_ = false;
   return ok;
 }
 
-[[gnu::always_inline]] inline bool Output::put(std::string_view finished, size_t blanks) {
+[[gnu::always_inline]] inline void Output::check_line(std::string_view finished, size_t blanks) {
   ++line_number_;
   // Most lines hold neither the mark nor a stand-in, and are told apart
   // here without a search: the mark's line has 'G' or a blank, comment
@@ -212,30 +245,66 @@ bool Output::close() {
        may_hold_stand_in(finished, blanks))) {
     note_generation_error(finished, blanks);
   }
+}
+
+[[gnu::always_inline]] inline bool Output::put(std::string_view finished, size_t blanks) {
+  check_line(finished, blanks);
   if (write_text(finished)) return true;
   failed_ = true;
   return false;
 }
 
-bool Output::put(std::string_view finished) { return put(finished, 0); }
+[[gnu::always_inline]] inline bool Output::put_in_block(size_t size, size_t blanks) {
+  check_line(std::string_view(buffer_.data() + line_end_, size), blanks);
+  if (block_failed_) {
+    buffer_.cut(line_end_);
+    return false;
+  }
+  buffer_.cut(line_end_ + size);
+  buffer_ += '\n';
+  line_end_ = buffer_.size();
+  ++block_lines_;
+  if (line_end_ < block_size_ || hand_over()) return true;
+  block_failed_ = true;
+  failed_ = true;
+  return false;
+}
+
+bool Output::put(std::string_view finished) {
+  if (!blocks_) return put(finished, 0);
+  buffer_.cut(line_end_);
+  buffer_.append(finished);
+  return put_in_block(finished.size(), 0);
+}
 
 [[gnu::always_inline]] inline bool Output::put_buffer(size_t margin) {
+  if (blocks_) {
+    const size_t size =
+        trimmed_size(std::string_view(buffer_.data() + line_end_, buffer_.size() - line_end_));
+    return put_in_block(size, std::min(margin, size));
+  }
   // The trailing blanks stay in the buffer, behind the line that goes out:
   // the next line is built over them.
-  const size_t size = trimmed_size(buffer_);
+  const size_t size = trimmed_size(buffer_.view());
   // A blank line's margin went with its trailing blanks.
   blank_head_ = std::min(margin, size);
   return put(std::string_view(buffer_.data(), size), blank_head_);
 }
 
 [[gnu::always_inline]] inline void Output::start_buffer(size_t blanks) {
+  if (blocks_) {
+    // Behind the block's lines; a line given up before goes.
+    buffer_.cut(line_end_);
+    buffer_.append(blanks, ' ');
+    return;
+  }
   // The blanks the last line started with are still there: most lines
   // stand at the margin of the line before, so only a deeper margin writes
   // blanks.
   if (blanks <= blank_head_) {
-    buffer_.resize(blanks);
+    buffer_.cut(blanks);
   } else {
-    buffer_.resize(blank_head_);
+    buffer_.cut(blank_head_);
     buffer_.append(blanks - blank_head_, ' ');
   }
   // What the caller appends goes behind them; a line given up leaves them.
@@ -261,7 +330,7 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
   return put_buffer(blanks);
 }
 
-std::string& Output::begin_line() {
+LineBuffer& Output::begin_line() {
   const int margin = running_margin();
   begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
   start_buffer(begun_blanks_);
@@ -269,7 +338,7 @@ std::string& Output::begin_line() {
   return buffer_;
 }
 
-std::string& Output::begin_line(int64_t before) {
+LineBuffer& Output::begin_line(int64_t before) {
   int margin = add_margin(running_margin(), before);
   if (margin <= 0) margin = 0;
   begun_blanks_ = static_cast<size_t>(margin);

@@ -22,6 +22,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,81 @@ class Run;
 
 // The longest output path, as the host's writer keeps it.
 inline constexpr size_t kMaxOutputPath = 259;
+
+// The characters a line is built of: a string that only grows at its end
+// and is cut back, kept with room to spare behind its end, so that the
+// short texts a line is mostly made of are copied in a few moves each,
+// without a call.
+class LineBuffer {
+ public:
+  LineBuffer() = default;
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+
+  const char* data() const { return data_.get(); }
+  size_t size() const { return size_; }
+  std::string_view view() const { return {data_.get(), size_}; }
+
+  LineBuffer& append(std::string_view text) {
+    const size_t n = text.size();
+    if (cap_ - size_ < n + kSpare) grow(n);
+    char* at = data_.get() + size_;
+    const char* from = text.data();
+    // Two moves that may overlap cover a text of up to twice their width.
+    if (n >= 8 && n <= 16) {
+      uint64_t head;
+      uint64_t tail;
+      std::memcpy(&head, from, 8);
+      std::memcpy(&tail, from + n - 8, 8);
+      std::memcpy(at, &head, 8);
+      std::memcpy(at + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+      uint32_t head;
+      uint32_t tail;
+      std::memcpy(&head, from, 4);
+      std::memcpy(&tail, from + n - 4, 4);
+      std::memcpy(at, &head, 4);
+      std::memcpy(at + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {
+      at[0] = from[0];
+      at[n / 2] = from[n / 2];
+      at[n - 1] = from[n - 1];
+    } else if (n > 16) {
+      std::memcpy(at, from, n);
+    }
+    size_ += n;
+    return *this;
+  }
+  LineBuffer& append(const char* text) { return append(std::string_view(text)); }
+  // n blanks (or any character).
+  LineBuffer& append(size_t n, char c) {
+    if (cap_ - size_ < n + kSpare) grow(n);
+    char* at = data_.get() + size_;
+    // Eight at a time: what goes behind the end is spare room.
+    const uint64_t word = 0x0101010101010101ull * static_cast<unsigned char>(c);
+    for (size_t i = 0; i < n; i += 8) std::memcpy(at + i, &word, 8);
+    size_ += n;
+    return *this;
+  }
+  LineBuffer& operator+=(char c) {
+    if (cap_ - size_ < 1 + kSpare) grow(1);
+    data_[size_++] = c;
+    return *this;
+  }
+  // Keeps the first n characters (n not above the size).
+  void cut(size_t n) { size_ = n; }
+  void clear() { size_ = 0; }
+
+ private:
+  // Room behind the end that a move may write over.
+  static constexpr size_t kSpare = 8;
+  // Makes room for `more` characters and the spare room after them.
+  void grow(size_t more);
+
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t cap_ = 0;
+};
 
 class Output {
  public:
@@ -49,11 +126,12 @@ class Output {
   // One margin line.
   bool line(int64_t before, int64_t after, std::string_view text);
   // A line built in place, as line(text) (or line(before, 0, text) for a
-  // margin line) writes it: begin_line gives the buffer holding the line's
-  // margin, the caller appends the text, and end_line writes it. A line
-  // given up in between (never ended) writes nothing and moves no margin.
-  std::string& begin_line();
-  std::string& begin_line(int64_t before);
+  // margin line) writes it: begin_line gives the buffer that ends with the
+  // line's margin, the caller appends the text, and end_line writes it. A
+  // line given up in between (never ended) writes nothing and moves no
+  // margin.
+  LineBuffer& begin_line();
+  LineBuffer& begin_line(int64_t before);
   bool end_line();
   // A line formatted elsewhere (the term crossing), as it goes to the file.
   bool put(std::string_view finished);
@@ -88,25 +166,54 @@ class Output {
   int64_t generation_errors() const { return generation_errors_; }
 
  protected:
+  // A writer that takes a file's lines together gives the size of a block
+  // (0: one line at a time, through write_text). The lines of a file it
+  // opened gather in the output's buffer, each followed by its newline, and
+  // go to write_block once they fill a block, at the close and before the
+  // next open: a failed write of a block fails the line that filled it and
+  // every later line of the file, as a failed write of a line would.
+  explicit Output(size_t block_size = 0) : block_size_(block_size) {}
+
   virtual void set_file_path(std::string_view name) = 0;
   virtual bool open_file() = 0;
   virtual bool close_file() = 0;
   virtual bool write_text(std::string_view finished) = 0;
+  // `count` lines, each followed by its newline.
+  virtual bool write_block(std::string_view lines, size_t count) {
+    (void)lines;
+    (void)count;
+    return false;
+  }
 
  private:
   // `blanks`: how many of the line's first characters are known blanks.
   // put asks it only of a line that may hold a generation error.
   void note_generation_error(std::string_view finished, size_t blanks);
+  // Counts a finished line and notes a generation error it holds.
+  void check_line(std::string_view finished, size_t blanks);
   bool put(std::string_view finished, size_t blanks);
+  // The buffer's line from line_end_ on, `size` long, into the block.
+  bool put_in_block(size_t size, size_t blanks);
+  // The block's lines to the writer; the buffer is emptied.
+  bool hand_over();
   // The buffer's line, built behind `margin` blanks, as it goes out.
   bool put_buffer(size_t margin);
   // Empties the buffer to `blanks` blanks, the margin of a line to build.
   void start_buffer(size_t blanks);
 
+  const size_t block_size_;
+  // A file opened with blocks is being written.
+  bool blocks_ = false;
+  // A block of the file failed: so does every later line.
+  bool block_failed_ = false;
+  // Where the block's lines end in the buffer: a line is built behind them.
+  size_t line_end_ = 0;
+  size_t block_lines_ = 0;
+
   bool failed_ = false;
-  std::string buffer_;
+  LineBuffer buffer_;
   // How many of the buffer's first characters are blanks: a line's margin
-  // as it went out, kept for the next line.
+  // as it went out, kept for the next line (a line at a time only).
   size_t blank_head_ = 0;
   // The margin a begun margin line sets when it is ended; -1 for none.
   int begun_margin_ = -1;
