@@ -8,7 +8,7 @@
 #include <new>
 #include <unordered_map>
 
-#include <link.h>
+#include "platform/loaded_module.h"
 
 namespace qn::engine {
 
@@ -160,41 +160,14 @@ uint32_t detail::intern_fixed(std::string_view name, FixedNameSlot& slot) {
 namespace {
 
 // The bounds of the read-only memory of the program (or library) this
-// engine is part of: the segments it loads without write access. They lie
-// next to each other, and are taken as one span only when no writable
-// segment lies between them; otherwise the span stays empty.
+// engine is part of; set before any rule runs.
 struct FixedTextBounds {
   FixedTextBounds() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* self) -> int {
-          const auto here = reinterpret_cast<uintptr_t>(&fixed_text_marker);
-          uintptr_t lo = UINTPTR_MAX, hi = 0, w_lo = UINTPTR_MAX, w_hi = 0;
-          bool ours = false;
-          for (int i = 0; i < info->dlpi_phnum; ++i) {
-            const ElfW(Phdr)& ph = info->dlpi_phdr[i];
-            if (ph.p_type != PT_LOAD) continue;
-            const uintptr_t b = info->dlpi_addr + ph.p_vaddr;
-            const uintptr_t e = b + ph.p_memsz;
-            if (here - b < e - b) ours = true;
-            uintptr_t& l = (ph.p_flags & PF_W) ? w_lo : lo;
-            uintptr_t& h = (ph.p_flags & PF_W) ? w_hi : hi;
-            l = std::min(l, b);
-            h = std::max(h, e);
-          }
-          if (!ours) return 0;
-          if (lo < hi && (w_hi <= lo || w_lo >= hi)) {
-            static_cast<FixedTextBounds*>(self)->begin = lo;
-            static_cast<FixedTextBounds*>(self)->size = hi - lo;
-          }
-          return 1;
-        },
-        this);
-    detail::fixed_text_begin = begin;
-    detail::fixed_text_size = size;
+    const platform::MemorySpan span = platform::read_only_span(&fixed_text_marker);
+    detail::fixed_text_begin = span.begin;
+    detail::fixed_text_size = span.size;
   }
   static constexpr char fixed_text_marker[] = "fixed text";
-  uintptr_t begin = 0;
-  uintptr_t size = 0;
 };
 const FixedTextBounds g_fixed_text_bounds;
 

@@ -71,7 +71,7 @@ bool is_test_code(const std::string& relative) {
 // root) may not include a header.
 const char* broken_rule(const Layer& layer, const std::string& file, const std::string& header,
                         bool system) {
-  static const std::regex kOsHeader(R"(^(unistd|fcntl|dlfcn)\.h$|^sys/)");
+  static const std::regex kOsHeader(R"(^(unistd|fcntl|dlfcn|link)\.h$|^sys/)");
   if (system) {
     if (layer.level > 0 && !is_test_code(file) && std::regex_search(header, kOsHeader))
       return "an operating-system header above platform/";
