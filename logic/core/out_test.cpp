@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "host/source_writer.h"
+#include "platform/binary_file.h"
 
 namespace qn::logic {
 namespace {
@@ -201,6 +208,97 @@ TEST(LogicCoreOut, OpenAndCloseWriteTheirTextAsGiven) {
   EXPECT_TRUE(out.ok());
   EXPECT_EQ(run.capture()->all_lines(),
             (std::vector<std::string>{"if (sflMes$20commandes.isEventSource(e))", "} // $cls$"}));
+}
+
+// A line buffer moves a short text in a few overlapping moves and blanks
+// eight at a time into spare room behind its end: whatever the length and
+// wherever it grows, it holds what a string given the same appends holds.
+TEST(LogicCoreOut, ALineBufferHoldsWhatWasAppended) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += static_cast<char>('a' + i % 26);
+  LineBuffer line;
+  std::string want;
+  for (size_t round = 0; round < 12; ++round) {
+    for (size_t n = 0; n <= text.size(); ++n) {
+      line.append(std::string_view(text).substr(round % 7, n - std::min(n, round % 7)));
+      want.append(std::string_view(text).substr(round % 7, n - std::min(n, round % 7)));
+      line.append(n % 11, ' ');
+      want.append(n % 11, ' ');
+      line += '|';
+      want += '|';
+      ASSERT_EQ(line.view(), want) << "round " << round << ", length " << n;
+    }
+    // Cut back, the next round is built over what was there.
+    line.cut(want.size() / 3);
+    want.resize(want.size() / 3);
+  }
+  line.clear();
+  EXPECT_EQ(line.view(), "");
+}
+
+// The host's writer takes a file's lines in blocks: every file it writes
+// holds the lines the capture takes from the same calls, whether a line is
+// given up before the next one or the close, a block fills in the middle
+// of a file, or a file is left open when the next one opens.
+TEST(LogicCoreOut, TheWriterWritesWhatTheCaptureTakes) {
+  const auto write = [](logic::Run& run) {
+    Output& out = run.output();
+    ASSERT_TRUE(open_output(run, "a.java"));
+    out.line(0, 6, "{");
+    out.line("a");
+    out.begin_line(-6).append("given up");
+    out.line("b \t ");
+    out.put("  as formatted elsewhere \t");
+    out.begin_line().append("\t \t");
+    out.end_line();
+    out.line(-3, 0, "}");
+    out.begin_line().append("given up at the close");
+    EXPECT_TRUE(close_output(run));
+    // Enough for two blocks and more, left open.
+    ASSERT_TRUE(open_output(run, "b.java"));
+    for (int i = 0; i < 4000; ++i) {
+      Out o(run);
+      if (i % 7 == 0) o.shift(i % 3 == 0 ? 4 : -4);
+      o.pieces({"line", i, "of", "b.java", i % 5 == 0 ? "" : "with some words"});
+      if (i == 2000) out.begin_line().append("given up in the middle");
+    }
+    ASSERT_TRUE(open_output(run, "c.java"));
+    out.line("c");
+    EXPECT_TRUE(close_output(run));
+  };
+
+  engine::Engine eng;
+  logic::Run captured(eng);
+  EmitCapture& cap = captured.capture_output();
+  write(captured);
+  ASSERT_EQ(cap.files.size(), 3u);
+
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("qn_out_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  host::WriterHost h;
+  h.show_status = [](std::string_view) {};
+  h.set_line_count = [](int) {};
+  h.show_error = [](std::string_view text) { ADD_FAILURE() << text; };
+  h.model_dir = [&] { return dir.string(); };
+  host::source_writer().set_host(h);
+  logic::Run written(eng);
+  ASSERT_EQ(&written.output(), &writer_output());
+  write(written);
+  platform::await_commits();
+  for (const CapturedFile& f : cap.files) {
+    SCOPED_TRACE(f.path);
+    std::string want;
+    for (const std::string& l : f.lines) want += l + "\n";
+    std::ifstream in(dir / f.path, std::ios::binary);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), want);
+  }
+  EXPECT_GT(fs::file_size(dir / "b.java"), 2 * host::SourceWriter::kBufferSize);
+  host::source_writer().set_host(host::default_writer_host());
+  fs::remove_all(dir);
 }
 
 }  // namespace
