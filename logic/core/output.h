@@ -55,19 +55,9 @@ class LineBuffer {
     const char* from = text.data();
     // Two moves that may overlap cover a text of up to twice their width.
     if (n >= 8 && n <= 16) {
-      uint64_t head;
-      uint64_t tail;
-      std::memcpy(&head, from, 8);
-      std::memcpy(&tail, from + n - 8, 8);
-      std::memcpy(at, &head, 8);
-      std::memcpy(at + n - 8, &tail, 8);
+      copy_two_moves<uint64_t>(at, from, n);
     } else if (n >= 4 && n < 8) {
-      uint32_t head;
-      uint32_t tail;
-      std::memcpy(&head, from, 4);
-      std::memcpy(&tail, from + n - 4, 4);
-      std::memcpy(at, &head, 4);
-      std::memcpy(at + n - 4, &tail, 4);
+      copy_two_moves<uint32_t>(at, from, n);
     } else if (n > 0 && n < 4) {
       at[0] = from[0];
       at[n / 2] = from[n / 2];
@@ -101,6 +91,17 @@ class LineBuffer {
  private:
   // Room behind the end that a move may write over.
   static constexpr size_t kSpare = 8;
+  // n characters (from one to two words' width) as a word from the front
+  // and one that ends at the end, overlapping in the middle.
+  template <typename Word>
+  static void copy_two_moves(char* at, const char* from, size_t n) {
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(at, &head, sizeof(Word));
+    std::memcpy(at + n - sizeof(Word), &tail, sizeof(Word));
+  }
   // Makes room for `more` characters and the spare room after them.
   void grow(size_t more);
 
