@@ -1355,12 +1355,39 @@ bool assign_value(Run& run, const OptType& target_type, const Term& tokens, cons
   return assign_text(run, target_type, target, ref, *x, target_kind);
 }
 
+// Whether gen_control_set/6 writes the line "Ref = Value ;" and nothing
+// else: a plain target (no control property) that is no value holder (its
+// setter), no date taking a date-time's date, and named as no form control's
+// variable (declared first), where no control shows it: outside work panels
+// and transactions, or while the program starts or loads (a bits target
+// there may be a bitmap's).
+bool plain_assignment(Run& run, const OptType& target_type, const Term& target,
+                      const OptType& value_type, int64_t target_kind) {
+  static const engine::PredKey kLoad{engine::Atom("in_event_load"), 0},
+      kInit{engine::Atom("initializing_i"), 0};
+  if (target_kind == kTokNested || names_ctl_var(target)) return false;
+  if (target_type && (target_type->type == "obj" ||
+                      (target_type->type == "date" && value_type && value_type->type == "dtime")))
+    return false;
+  // Asked first: most variables are started so, and the program's kind is
+  // not needed then.
+  if ((!target_type || target_type->type != "bits") &&
+      (run.facts().count(kInit) > 0 || run.facts().count(kLoad) > 0))
+    return true;
+  const std::string kind = pgm_kind(run);
+  return kind != "scr" && kind != "trn";
+}
+
 // The assignment of a translated value.
 bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
                  const JavaText& x, int64_t target_kind) {
   // A variable assigned to itself writes nothing (one piece is its own join).
   if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
-  if (!gen_control_set(run, target_type, target, ref, x, target_kind)) return false;
+  if (plain_assignment(run, target_type, target, x.type, target_kind)) {
+    if (!Out(run).pieces({ref, "=", assigned_value_text(target_type, x), ";"}).ok()) return false;
+  } else if (!gen_control_set(run, target_type, target, ref, x, target_kind)) {
+    return false;
+  }
   gen_nullvalue_assign(run, target, ref);
   return true;
 }
@@ -1395,33 +1422,13 @@ const Term* one_constant(const Term& value) {
 }
 
 // assign_var/2 of one constant to Name (Ref its reference), the steps of
-// assign_var_ref/5 in their order without a token list. Where the general
-// steps write the line "Ref = Value ;" and nothing else, it is written
-// directly: in a program whose controls show no variable (not a work panel
-// or a transaction), to a target that is no value holder (its setter) and no
-// date (the date part of a date-time), named as no form control's variable
-// (declared first).
+// assign_var_ref/5 in their order without a token list.
 bool assign_constant(Run& run, const Term& name, const std::string& ref, const Term& constant) {
   reset_exp_state(run);
   const OptType own = var_type(run, name);
   OptType t = own;
   if (t) t->flag = 1;
-  const JavaText x = literal_to_java(run, constant);
-  const bool direct = (!t || (t->type != "obj" && t->type != "date")) && !names_ctl_var(name) &&
-                      [&] {
-                        const std::string kind = pgm_kind(run);
-                        return kind != "scr" && kind != "trn";
-                      }();
-  if (!direct) return assign_text(run, t, name, ref, x, kTokVariable);
-  // A variable assigned to itself writes nothing (as assign_text/6).
-  if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
-  const std::string v = assigned_value_text(t, x);
-  std::string line;
-  line.reserve(ref.size() + v.size() + 5);
-  line.append(ref).append(" = ").append(v).append(" ;");
-  if (!Out(run).pieces({line}).ok()) return false;
-  gen_nullvalue_assign(run, name, ref);
-  return true;
+  return assign_text(run, t, name, ref, literal_to_java(run, constant), kTokVariable);
 }
 
 }  // namespace

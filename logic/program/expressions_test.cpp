@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "logic/core/rule_terms.h"
+#include "logic/javaui/control_props.h"
 #include "logic/program/expr_fixture.h"
 #include "logic/program/type_adapter.h"
 
@@ -668,6 +670,109 @@ TEST(Expressions, OneConstantIsAssignedAsTheGeneralStepsAssignIt) {
     }
     EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
     EXPECT_EQ(direct.facts_of("attri_i", 2), general.facts_of("attri_i", 2));
+  }
+}
+
+// An assignment writes what the controls' setter (gen_control_set/6) writes
+// for the same value, and leaves the same declarations, where the line is
+// written in place as where it is handed on: in a program and in a work
+// panel or transaction whose control shows the variable, also while it starts
+// or loads; to a value holder, to a date from a date-time, to a bits variable
+// a bitmap shows, to a form control's variable and through a property setter.
+TEST(Expressions, AnAssignmentWritesWhatTheControlsSetterWrites) {
+  const std::string shown = "lit_i(1, 1, t('&Name', 23), [ctrltype(edit, 0)]). ";
+  const std::string panel = shown + "pgm_id([1, scr, 'W']). ";
+  const std::string bitmap =
+      "attri_i('&P', ['P', bits, 0, 0, '', 0]). lit_i(1, 2, t('&P', 23), [ctrltype(bitmap, 0)]). "
+      "pgm_id([1, scr, 'W']). ";
+  struct Case {
+    const char* name;
+    std::string facts;
+    const char* target;
+    Tk value;
+    int64_t target_kind;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a number", "", "&A", {"5", kTokConstant}, kTokVariable, {"A = 5 ;"}},
+      {"a number converted", "", "&B", {"&C", kTokVariable}, kTokVariable, {"B = (short)(C) ;"}},
+      {"an attribute", "", "&A", {"&B", kTokVariable}, kTokAttribute, {"A = B ;"}},
+      {"a text a work panel shows",
+       panel,
+       "&Name",
+       {"'x'", kTokConstant},
+       kTokVariable,
+       {"Name = \"x\" ;", "edtName.setValue(Name);"}},
+      {"a text a transaction shows",
+       shown + "pgm_id([1, trn, 'T']). ",
+       "&Name",
+       {"'x'", kTokConstant},
+       kTokVariable,
+       {"Name = \"x\" ;", "edtName.setValue(Name);"}},
+      {"a text a work panel shows, while it starts",
+       panel + "initializing_i. ",
+       "&Name",
+       {"'x'", kTokConstant},
+       kTokVariable,
+       {"Name = \"x\" ;"}},
+      {"a text a work panel shows, while it loads",
+       panel + "in_event_load. ",
+       "&Name",
+       {"'x'", kTokConstant},
+       kTokVariable,
+       {"Name = \"x\" ;"}},
+      {"a bits variable a bitmap shows", bitmap, "&P", {"'a.bmp'", kTokConstant}, kTokVariable, {}},
+      {"a bits variable a bitmap shows, while the panel starts",
+       bitmap + "initializing_i. ",
+       "&P",
+       {"'a.bmp'", kTokConstant},
+       kTokVariable,
+       {}},
+      {"the date of a date-time",
+       "",
+       "&D",
+       {"&T", kTokVariable},
+       kTokVariable,
+       {"D = QNutil.resetDate(T) ;"}},
+      {"a value holder",
+       "attri_i('&O', ['O', obj('QNInt'), 0, 0, '', 0]). ",
+       "&O",
+       {"3", kTokConstant},
+       kTokVariable,
+       {}},
+      {"a form control's variable",
+       "attri_i('WA', ['WA', int, 4, 0, '', 0]). ",
+       "WA",
+       {"2", kTokConstant},
+       kTokVariable,
+       {}},
+      {"a property setter", "", "&A", {"5", kTokConstant}, kTokNested, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun assigned(kVars + c.facts), set(kVars + c.facts);
+    const Term target = atom(c.target);
+    const Term tokens = toks({c.value});
+    const auto steps = [&](ExprRun& r) {
+      auto ref = typed::var_target_ref(r.run, target);
+      EXPECT_TRUE(ref);
+      OptType type = var_type(r.run, target);
+      if (type) type->flag = 1;
+      const std::string written = c.target_kind == kTokNested ? ref.value_or("") + ".set(" : *ref;
+      return std::make_tuple(written, type);
+    };
+    const auto [ref, type] = steps(assigned);
+    EXPECT_TRUE(gen_assign_value(assigned.run, type, tokens, target, ref, {}, c.target_kind));
+    const auto [set_ref, set_type] = steps(set);
+    auto x = exp_to_java(set.run, tokens, {});
+    ASSERT_TRUE(x);
+    EXPECT_TRUE(gen_control_set(set.run, set_type, target, set_ref, *x, c.target_kind));
+    EXPECT_EQ(assigned.lines(), set.lines());
+    if (!c.lines.empty()) {
+      EXPECT_EQ(assigned.lines(), c.lines);
+    }
+    EXPECT_FALSE(assigned.lines().empty());
+    EXPECT_EQ(assigned.facts_of("fld_to_dcl_i", 3), set.facts_of("fld_to_dcl_i", 3));
+    EXPECT_EQ(assigned.facts_of("attri_i", 2), set.facts_of("attri_i", 2));
   }
 }
 
