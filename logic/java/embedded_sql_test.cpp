@@ -74,7 +74,11 @@ TEST(EmbeddedSql, TableObjectFollowsTheFactsItReads) {
     Fixture fresh;
     ASSERT_TRUE(fresh.eng.consult_text(changes, false));
     EXPECT_EQ(declare_table_object(fresh.run, num(s.table)), s.obj);
-    if (s.obj) EXPECT_EQ(f.declaration(*s.obj), fresh.declaration(*s.obj));
+    if (s.obj) {
+      // The object asked for is the one declared, as a fresh run declares it.
+      EXPECT_EQ(f.declaration(*s.obj).find("none"), std::string::npos) << f.declaration(*s.obj);
+      EXPECT_EQ(f.declaration(*s.obj), fresh.declaration(*s.obj));
+    }
   }
 }
 
