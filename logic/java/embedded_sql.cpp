@@ -45,13 +45,18 @@ const engine::Atom& obj_initialize_with() {
   return name;
 }
 
-void declare_obj(Run& run, std::string_view name, std::string_view cls, std::string_view init) {
-  const Term var_name = str(name);
-  declare_var(run, var_name, obj_type(cls), "s", Term());
+// Declares the object Name of class type Type (obj_type/1) with its start
+// value, the text Init (made a term only when it is recorded).
+void declare_obj_terms(Run& run, const Term& var_name, const Term& type, std::string_view init) {
+  declare_var(run, var_name, type, "s", Term());
   auto& facts = run.facts();
   if (!facts.exists(Term::compound(obj_initialize_with(), {var_name, var()}))) {
     facts.assertz(Term::compound(obj_initialize_with(), {var_name, str(init)}));
   }
+}
+
+void declare_obj(Run& run, std::string_view name, std::string_view cls, std::string_view init) {
+  declare_obj_terms(run, str(name), obj_type(cls), init);
 }
 
 // The Java value of a statement value token.
@@ -89,7 +94,9 @@ namespace {
 // each answer walks the table's names, the fv rules and the options anew.
 struct TableObject {
   std::optional<std::string> obj;
-  std::string cls, init;
+  std::string init;
+  // The object's name and type as its declaration records them, made once.
+  Term name, type;
 };
 
 // The answers by table. They stand while the facts they read do: the model,
@@ -126,8 +133,9 @@ TableObject table_object(Run& run, const Term& table) {
   auto cls = table_kind_class_name(run, model, table, "tab");
   if (!obj || !cls) return t;
   t.obj = std::move(obj);
-  t.cls = std::move(*cls);
-  t.init = "new " + t.cls + "(" + context_args() + ", " + read_committed_flag(run) + ")";
+  t.init = "new " + *cls + "(" + context_args() + ", " + read_committed_flag(run) + ")";
+  t.name = str(*t.obj);
+  t.type = obj_type(*cls);
   return t;
 }
 
@@ -147,7 +155,7 @@ std::optional<std::string> declare_table_object(Run& run, const Term& table) {
     t = &(memo.tables[table] = std::move(fresh));
   }
   if (!t->obj) return std::nullopt;
-  declare_obj(run, *t->obj, t->cls, t->init);
+  declare_obj_terms(run, t->name, t->type, t->init);
   return t->obj;
 }
 

@@ -33,6 +33,17 @@ struct Fixture {
     if (!f) return std::nullopt;
     return f->arg(2).text();
   }
+  // What declaring the object recorded: its declaration and start value.
+  std::string declaration(const std::string& obj) {
+    std::string out;
+    const std::pair<const char*, uint32_t> kRecorded[] = {
+        {"fld_to_dcl_i", 3}, {"attri_i", 2}, {"obj_initialize_with_i", 2}};
+    for (const auto& [name, arity] : kRecorded) {
+      auto f = eng.facts().first_with(engine::PredKey{engine::Atom(name), arity}, str(obj));
+      out += f ? engine::writeq(*f) + " " : std::string("none ");
+    }
+    return out;
+  }
   engine::Engine eng;
   Run run;
 };
@@ -63,6 +74,11 @@ TEST(EmbeddedSql, TableObjectFollowsTheFactsItReads) {
     Fixture fresh;
     ASSERT_TRUE(fresh.eng.consult_text(changes, false));
     EXPECT_EQ(declare_table_object(fresh.run, num(s.table)), s.obj);
+    if (s.obj) {
+      // The object asked for is the one declared, as a fresh run declares it.
+      EXPECT_EQ(f.declaration(*s.obj).find("none"), std::string::npos) << f.declaration(*s.obj);
+      EXPECT_EQ(f.declaration(*s.obj), fresh.declaration(*s.obj));
+    }
   }
 }
 

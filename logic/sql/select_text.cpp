@@ -1116,6 +1116,11 @@ std::optional<std::string> open_cursor_num(Run& run, const Term& level, const Te
 std::string cursor_name(Run& run, const Term& level, const Term& tables, std::string_view select,
                         std::string_view where) {
   if (auto open = open_cursor_num(run, level, tables)) return *open;
+  return new_cursor_name(run, level, tables, select, where);
+}
+
+std::string new_cursor_name(Run& run, const Term& level, const Term& tables, std::string_view select,
+                            std::string_view where) {
   const CursorFacts& k = cursor_facts();
   auto& facts = run.facts();
   int64_t last = 1;

@@ -148,6 +148,10 @@ bool fast_first_rows(Run& run, const SelectRequest& req, const DbOpts& opts,
 // number, recorded in c_num_i/3, c_sel_i/2, c_where_i/2 and open_i/1.
 std::string cursor_name(Run& run, const engine::Term& level, const engine::Term& tables,
                         std::string_view select, std::string_view where);
+// cursor_name/7 for a level and tables the caller has just found without
+// an open cursor (open_cursor_num/2): the next number, recorded.
+std::string new_cursor_name(Run& run, const engine::Term& level, const engine::Term& tables,
+                            std::string_view select, std::string_view where);
 // open_cursor_num/2: the open cursor of a level and tables.
 std::optional<std::string> open_cursor_num(Run& run, const engine::Term& level,
                                            const engine::Term& tables);

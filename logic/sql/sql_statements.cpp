@@ -238,7 +238,8 @@ std::optional<std::string> gen_sql_select(Run& run, std::string_view kind, const
   if (auto open = open_cursor_num(run, req.level, tables)) return open;
   SelectText st = sql_select_stmt(run, req);
   comment_lines(run, st.comments);
-  const std::string cursor = cursor_name(run, req.level, tables, st.sql.text, "");
+  // Writing the statement opens no cursor: the level has none on the tables yet.
+  const std::string cursor = new_cursor_name(run, req.level, tables, st.sql.text, "");
   set_oper_ctx(run, str(req.cardinality == "one" ? "Fetch" : "Declare"));
   set_errtbl_ctx(run, Term::list({table}));
   std::optional<std::string> obj;
