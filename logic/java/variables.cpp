@@ -395,6 +395,21 @@ struct RecordedVars {
   // reference is dropped.
   uint64_t attri_seen = 0;
   uint64_t generation = 0;
+  // What the kept references and types are checked against, as it stood
+  // at FactBase::changes() `changes`: read again only when something in
+  // the fact base moved since (most references are asked for again and
+  // again between two changes).
+  struct Standing {
+    uint64_t changes = 0;
+    bool taken = false;
+    bool expressions = false;        // is_i/2 has clauses
+    bool subfile_variables = false;  // need_subfile_variables_i/1 has clauses
+    uint64_t generation = 0;         // of the descriptions
+    uint64_t aux = 0, model = 0;     // the p_auxname/2 and model_num_i/1 stamps
+  } standing;
+  // FactBase::changes() when decl_generation was last worked out.
+  uint64_t decl_changes = 0;
+  bool decl_taken = false;
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -414,6 +429,10 @@ bool record_settled(Run& run, const Term& decl) {
 
 // The generation of the declarations now.
 uint64_t decl_generation(Run& run, RecordedVars& r) {
+  const uint64_t changes = run.facts().changes();
+  if (r.decl_taken && r.decl_changes == changes) return r.decl_generation;
+  r.decl_changes = changes;
+  r.decl_taken = true;
   const uint64_t now = decl_stamp(run);
   if (r.decl_seen != now) {
     r.decl_seen = now;
@@ -513,6 +532,23 @@ uint64_t description_generation(RecordedVars& r, uint64_t attri) {
   return r.generation;
 }
 
+// The facts the kept references and types hang on, as they stand now:
+// worked out again only when the fact base changed since last asked.
+const RecordedVars::Standing& standing(Run& run, RecordedVars& r) {
+  auto& facts = run.facts();
+  RecordedVars::Standing& s = r.standing;
+  const uint64_t changes = facts.changes();
+  if (s.taken && s.changes == changes) return s;
+  s.expressions = facts.count(engine::PredKey{names().is_i, 2}) > 0;
+  s.subfile_variables = facts.count(engine::PredKey{names().need_subfile_variables_i, 1}) > 0;
+  s.generation = description_generation(r, facts.stamp(engine::PredKey{names().attri_i, 2}));
+  s.aux = facts.stamp(engine::PredKey{names().p_auxname, 2});
+  s.model = facts.stamp(engine::PredKey{names().model_num_i, 1});
+  s.changes = changes;
+  s.taken = true;
+  return s;
+}
+
 // The first description of a name: attri_i(Name, Desc).
 std::optional<Term> first_description(Run& run, const Term& name) {
   auto d = run.facts().first_with(engine::PredKey{names().attri_i, 2}, name);
@@ -523,17 +559,12 @@ std::optional<Term> first_description(Run& run, const Term& name) {
 // The reference of Name without levels from the cache, worked out again
 // where the facts it was read from changed; null where it is not kept.
 CachedRef* cached_ref(Run& run, const Term& name) {
-  const engine::Atom kNeed = names().need_subfile_variables_i, kAux = names().p_auxname,
-                     kModel = names().model_num_i;
+  const engine::Atom kAux = names().p_auxname;
   auto& facts = run.facts();
-  if (facts.count(engine::PredKey{kNeed, 1}) > 0 ||
-      facts.count(engine::PredKey{names().is_i, 2}) > 0)
-    return nullptr;
-  const uint64_t attri = facts.stamp(engine::PredKey{names().attri_i, 2}),
-                 aux = facts.stamp(engine::PredKey{kAux, 2}),
-                 model = facts.stamp(engine::PredKey{kModel, 1});
   RecordedVars& r = recorded_vars(run);
-  const uint64_t generation = description_generation(r, attri);
+  const RecordedVars::Standing& now = standing(run, r);
+  if (now.subfile_variables || now.expressions) return nullptr;
+  const uint64_t generation = now.generation, aux = now.aux, model = now.model;
   CachedRef& c = r.refs[name];
   // Auxiliary names are made all the time, each for a name of its own:
   // where this name's own is unchanged, so is its reference (no is_i/2
@@ -607,13 +638,10 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
 }  // namespace
 
 OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Term&)) {
-  const engine::Atom kModel = names().model_num_i;
-  auto& facts = run.facts();
-  if (facts.count(engine::PredKey{names().is_i, 2}) > 0) return read(run, name);
   RecordedVars& r = recorded_vars(run);
-  const uint64_t generation =
-      description_generation(r, facts.stamp(engine::PredKey{names().attri_i, 2}));
-  const uint64_t model = facts.stamp(engine::PredKey{kModel, 1});
+  const RecordedVars::Standing& now = standing(run, r);
+  if (now.expressions) return read(run, name);
+  const uint64_t generation = now.generation, model = now.model;
   auto [entry, inserted] = r.types.try_emplace(name);
   CachedType& c = entry->second;
   if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))

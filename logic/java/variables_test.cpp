@@ -6,6 +6,7 @@
 
 #include "engine/clause_io.h"
 #include "engine/engine.h"
+#include "logic/core/rule_terms.h"
 #include "tests/golden/golden.h"
 #include "logic/toolbox/declarations.h"
 
@@ -266,6 +267,62 @@ TEST(Variables, TargetReferenceTellsWhetherAReadAgainRecords) {
     if (settled) {
       EXPECT_EQ(f.all("fld_to_dcl_i", 3), once);
     }
+  }
+}
+
+// The type a test reads for a variable: its described type.
+OptType described_type(Run& run, const Term& name) {
+  auto d = run.facts().first(Term::compound("attri_i", {name, var()}));
+  if (!d) return std::nullopt;
+  TypeDesc type;
+  type.type = text_of(d->arg(2).list_items()[1]);
+  return type;
+}
+
+// A kept reference or type is read again when a fact it hangs on changes,
+// even where nothing else moved since it was last asked for, and then
+// answers as a program that never kept it would.
+TEST(Variables, KeptReferencesAndTypesFollowTheirFacts) {
+  const std::string base = "attri_i(a, ['CustName', char, 30, 0, '', 1]). ";
+  struct Case {
+    const char* change;
+    const char* retract;  // "" none
+    const char* assert;
+    const char* ref;
+    const char* type;
+  } cases[] = {
+      {"a new auxiliary name", "", "p_auxname(a, 'AV1a')", "AV1a", "char"},
+      {"the description replaced", "attri_i(a, ['CustName', char, 30, 0, '', 1])",
+       "attri_i(a, ['Other', int, 4, 0, '', 1])", "Other", "int"},
+      {"a name defined by an expression", "", "is_i(a, [t('&Cnt', 23)])", "Cnt", "char"},
+      {"the subfile's variables asked for", "", "need_subfile_variables_i(x)", "CustName",
+       "char"},
+  };
+  const auto ref = [](Fixture& f) { return var_target_ref(f.run, t("a"), t("[]"), "nodec"); };
+  const auto type = [](Fixture& f) {
+    const OptType d = kept_var_type(f.run, t("a"), described_type);
+    return d ? d->type : std::string("none");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Fixture f(base);
+    EXPECT_EQ(ref(f), "CustName");
+    EXPECT_EQ(type(f), "char");
+    if (*c.retract) {
+      EXPECT_TRUE(f.eng.facts().retract(t(c.retract)));
+    }
+    f.eng.facts().assertz(t(c.assert));
+    EXPECT_EQ(ref(f), c.ref);
+    EXPECT_EQ(type(f), c.type);
+    // Kept, the answers stay those of the facts as they now are.
+    EXPECT_EQ(ref(f), c.ref);
+    EXPECT_EQ(type(f), c.type);
+    Fixture fresh(base + "\n" + c.assert + ".");
+    if (*c.retract) {
+      EXPECT_TRUE(fresh.eng.facts().retract(t(c.retract)));
+    }
+    EXPECT_EQ(ref(fresh), ref(f));
+    EXPECT_EQ(type(fresh), type(f));
   }
 }
 
