@@ -259,7 +259,7 @@ bool Engine::consult_text(std::string_view text, bool replace) {
         impl_->facts.abolish(PredKey{t->functor(), static_cast<uint32_t>(t->arity())});
       last_key = key;
     }
-    impl_->facts.assertz(*t);
+    impl_->facts.assertz(std::move(*t));
   }
   return true;
 }

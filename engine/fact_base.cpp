@@ -296,7 +296,7 @@ class Index {
   // Atoms and integers, the common first arguments, are hashed and
   // compared here without a call; the hashes need only agree within the
   // index.
-  static size_t hash_of(const Term& first) {
+  [[gnu::always_inline]] static size_t hash_of(const Term& first) {
     if (first.is_atom()) return first.as_atom().id() * 0x9e3779b97f4a7c15ull;
     if (first.is_int()) return static_cast<uint64_t>(first.as_int()) * 0xff51afd7ed558ccdull + 1;
     return hash_of_other(first);
@@ -346,7 +346,7 @@ class Index {
     }
     return static_cast<size_t>(h);
   }
-  static bool same_key(const Slot& s, const Term& first) {
+  [[gnu::always_inline]] static bool same_key(const Slot& s, const Term& first) {
     if (first.is_compound()) return s.arity == first.arity() && s.key.as_atom() == first.functor();
     if (s.arity != 0 || s.key.kind() != first.kind()) return false;
     if (first.is_atom()) return s.key.as_atom() == first.as_atom();
@@ -624,12 +624,12 @@ struct Pred : detail::PredStamp {  // the stamp: see FactBase::stamp
     if (found->empty()) index.erase(e->clause.arg(1));
   }
 
-  Entry* make(const Term& clause, int64_t seq) {
+  Entry* make(Term&& clause, int64_t seq) {
     Entry* e = pool.get();
     e->seq = seq;
-    e->clause = clause;
-    e->alive = true;
     e->has_vars = clause.has_vars();
+    e->clause = std::move(clause);
+    e->alive = true;
     order_insert(e);
     ++live;
     index_add(e);
@@ -909,24 +909,28 @@ void FactBase::set_access_hook(std::function<void()> hook, const std::atomic<boo
   impl_->attention = attention;
 }
 
-void FactBase::asserta(const Term& clause) {
+void FactBase::asserta(const Term& clause) { asserta(Term(clause)); }
+
+void FactBase::asserta(Term&& clause) {
   impl_->access();
   Atom name;
   uint32_t arity;
   if (!Impl::key_of(clause, name, arity)) return;
   Pred& p = impl_->get(name, arity);
   impl_->touch(p);
-  p.make(clause, p.order.empty() ? 0 : p.order.front()->seq - kGap);
+  p.make(std::move(clause), p.order.empty() ? 0 : p.order.front()->seq - kGap);
 }
 
-void FactBase::assertz(const Term& clause) {
+void FactBase::assertz(const Term& clause) { assertz(Term(clause)); }
+
+void FactBase::assertz(Term&& clause) {
   impl_->access();
   Atom name;
   uint32_t arity;
   if (!Impl::key_of(clause, name, arity)) return;
   Pred& p = impl_->get(name, arity);
   impl_->touch(p);
-  p.make(clause, p.order.empty() ? 0 : p.order.back()->seq + kGap);
+  p.make(std::move(clause), p.order.empty() ? 0 : p.order.back()->seq + kGap);
 }
 
 void FactBase::assert_at(const Term& clause, size_t position) {
@@ -938,7 +942,7 @@ void FactBase::assert_at(const Term& clause, size_t position) {
   Pred& p = impl_->get(name, arity);
   impl_->touch(p);
   if (position >= p.live) {
-    p.make(clause, p.order.empty() ? 0 : p.order.back()->seq + kGap);
+    p.make(Term(clause), p.order.empty() ? 0 : p.order.back()->seq + kGap);
     return;
   }
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -957,7 +961,7 @@ void FactBase::assert_at(const Term& clause, size_t position) {
     }
     assert(prev != nullptr && next != nullptr && prev->seq < next->seq);
     if (next->seq - prev->seq >= 2) {
-      p.make(clause, prev->seq + (next->seq - prev->seq) / 2);
+      p.make(Term(clause), prev->seq + (next->seq - prev->seq) / 2);
       return;
     }
     p.renumber();

@@ -72,6 +72,10 @@ class FactBase {
 
   void asserta(const Term& clause);
   void assertz(const Term& clause);
+  // The same taking the clause over: a clause built for the call is kept
+  // as it is, with no count of its nodes raised and dropped again.
+  void asserta(Term&& clause);
+  void assertz(Term&& clause);
   // assert/2: position 0 is first; a position past the end appends.
   void assert_at(const Term& clause, size_t position);
   // assert/1 is assertz.

@@ -119,6 +119,27 @@ TEST_F(EngineFactBase, AssertOrder) {
   EXPECT_EQ(fb.count("p", 2), 0u);
 }
 
+// A clause handed over by value is kept as one handed over by reference:
+// its variables are still seen (so a look-up unifies with it), and a
+// clause the caller keeps is left as it was.
+TEST_F(EngineFactBase, ClauseTakenOverIsKeptAsOneCopied) {
+  const Term kept = T("m(X, X, f(Y))");
+  Term given = T("m(Z, z, Z)");
+  fb.assertz(kept);
+  fb.asserta(std::move(given));
+  fb.assertz(T("m(a, b, f(1))"));
+  fb.asserta(T("m(W, w, 0)"));
+  EXPECT_EQ(writeq(kept), "m(_G1,_G1,f(_G2))");
+  EXPECT_EQ(fb.clauses("m", 3).size(), 4u);
+  EXPECT_EQ(texts({fb.first(T("m(a, z, B)")).value_or(Term())}), "m(a,z,a)");
+  EXPECT_EQ(texts({fb.first(T("m(a, w, B)")).value_or(Term())}), "m(a,w,0)");
+  EXPECT_EQ(texts({fb.first(T("m(a, A, f(1))")).value_or(Term())}), "m(a,a,f(1))");
+  const std::vector<Term> found = fb.findall(T("m(c, c, B)"));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(writeq(found[0].arg(2)), "c");
+  EXPECT_TRUE(found[0].arg(3).arg(1).is_var());
+}
+
 TEST_F(EngineFactBase, AssertBetweenNeighboursManyTimes) {
   // Repeated inserts at one place exhaust the gaps and force renumbering.
   fb.assertz(T("q(0)"));
