@@ -53,6 +53,12 @@ std::string find_name_ignoring_case(std::string_view dir, std::string_view name)
 bool for_each_entry(std::string_view dir, std::string_view pattern,
                     const std::function<void(const FolderEntry&)>& each);
 
+// map_path's walk while an index is in force: each folder along `path` is
+// looked up once, under its key built level by level, and each name by its
+// key in that folder. True with `out` set; false without an index (the
+// caller then asks the file system).
+bool map_indexed_path(std::string_view path, std::string& out);
+
 // The working folder (with a trailing '/'), read once while an index is in
 // force; empty without one. The program's own change of folder tells it
 // (note_directory_changed).

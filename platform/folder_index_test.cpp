@@ -55,6 +55,37 @@ TEST_F(FolderIndexTest, AnswersLikeTheFileSystem) {
   }
 }
 
+// Inside a run map_path walks the index a folder at a time; whatever the
+// shape of the path, it must give what the file system gives.
+TEST_F(FolderIndexTest, MapsPathsLikeTheFileSystem) {
+  fs::create_directories(dir_ + "Sub/Deep");
+  std::ofstream(dir_ + "Sub/Deep/File.Txt") << "x";
+  std::ofstream(dir_ + "Sub/noext") << "x";
+  const std::string paths[] = {
+      dir_ + "SUB\\deep\\file.txt",  dir_ + "sub/DEEP/",          dir_ + "Sub\\.\\Deep\\FILE.TXT",
+      dir_ + "sub\\deep\\..\\NOEXT", dir_ + "sub/NOEXT.",           dir_ + "sub/noext./x",
+      dir_ + "sub/*.txt/x",            dir_ + "missing\\Sub\\x",    dir_ + "c.txt\\below",
+      dir_ + "a.JAVA",                 dir_ + "a.java",             "/",
+      "//tmp",                         "",                          ".",
+      ".\\SUB\\deep\\file.TXT",      "sub\\..\\SUB\\Deep\\",      "..\\",
+      "sub\\DEEP\\file.txt\\x",
+  };
+  const fs::path old = fs::current_path();
+  fs::current_path(dir_);
+  std::vector<std::string> direct;
+  for (const std::string& p : paths) direct.push_back(map_path(p));
+  {
+    FolderIndexScope scope;
+    for (int pass = 0; pass < 2; ++pass) {  // read from disk, then from memory
+      for (size_t i = 0; i < direct.size(); ++i) EXPECT_EQ(map_path(paths[i]), direct[i]) << paths[i];
+    }
+    // A folder the run makes is walked through at once.
+    ASSERT_TRUE(make_directory(dir_ + "Sub/Deep/Made"));
+    EXPECT_EQ(map_path("SUB\\deep\\MADE\\x"), "Sub/Deep/Made/x");
+  }
+  fs::current_path(old);
+}
+
 // Inside a run a folder is read once: what others change later is not seen,
 // while the program's own creates and deletes are.
 TEST_F(FolderIndexTest, ReadOnceAndKeptTrueByOwnChanges) {

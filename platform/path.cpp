@@ -23,6 +23,8 @@ bool exists(const std::string& p) {
 
 std::string map_path(std::string_view path) {
   std::string out;
+  // During a run the folder index answers.
+  if (map_indexed_path(path, out)) return out;
   out.reserve(path.size());
   size_t i = 0;
   if (!path.empty() && is_separator(path[0])) {
@@ -34,34 +36,12 @@ std::string map_path(std::string_view path) {
     size_t end = i;
     while (end < path.size() && !is_separator(path[end])) ++end;
     std::string comp(path.substr(i, end - i));
-    if (resolving && comp != "." && comp != "..") {
-      std::string candidate = out + comp;
-      if (folder_index_active() && comp.find_first_of("*?") == std::string::npos &&
-          comp.back() != '.') {
-        // During a run the folder index answers: the name as written, else
-        // its first spelling ignoring case; nothing more is looked up below
-        // a folder that does not exist.
-        bool exact = false;
-        std::string first;
-        const bool read = for_each_entry(out, comp, [&](const FolderEntry& e) {
-          if (e.name == comp) {
-            exact = true;
-          } else if (first.empty()) {
-            first = e.name;
-          }
-        });
-        if (!read || (!exact && first.empty())) {
-          resolving = false;
-        } else if (!exact) {
-          comp = first;
-        }
-      } else if (!exists(candidate)) {
-        std::string match = find_name_ignoring_case(out, comp);
-        if (match.empty()) {
-          resolving = false;
-        } else {
-          comp = match;
-        }
+    if (resolving && comp != "." && comp != ".." && !exists(out + comp)) {
+      std::string match = find_name_ignoring_case(out, comp);
+      if (match.empty()) {
+        resolving = false;
+      } else {
+        comp = match;
       }
     }
     out += comp;
