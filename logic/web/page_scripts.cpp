@@ -1,6 +1,7 @@
 #include "logic/web/page_scripts.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -64,21 +65,26 @@ bool wants(Run& run, std::string_view function) {
 }
 
 // The form's controls (lit_i/4 entries) by what they show and by ctlname,
-// read once: a page of many prompts asks for many controls.
+// read once while the entries stay as they are: a page of many prompts asks
+// for many controls, and every writer of the prompts asks for the index.
 struct FormIndex {
   std::unordered_map<std::string, Term> shown, named;
 };
-FormIndex form_index(Run& run) {
-  FormIndex idx;
-  for (const Term& lit : run.facts().clauses("lit_i", 4)) {
-    const Term& item = lit.arg(3);
-    const Term& inner = is_item(item, "s", 2) ? item.arg(1) : item;
-    if (is_item(inner, "t", 2)) idx.shown.try_emplace(text_of(inner.arg(1)), lit);
-    for (const Term& p : lit.arg(4).list_items()) {
-      if (is_item(p, "ctlname", 1)) idx.named.try_emplace(text_of(p.arg(1)), lit);
+std::shared_ptr<const FormIndex> form_index(Run& run) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("web_form_index");
+  return run.facts().derived<FormIndex>(kLits, kTag, [](const std::vector<Term>& lits) {
+    FormIndex idx;
+    for (const Term& lit : lits) {
+      const Term& item = lit.arg(3);
+      const Term& inner = is_item(item, "s", 2) ? item.arg(1) : item;
+      if (is_item(inner, "t", 2)) idx.shown.try_emplace(text_of(inner.arg(1)), lit);
+      for (const Term* p = &lit.arg(4); p->is_cons(); p = &p->tail()) {
+        if (is_item(p->head(), "ctlname", 1)) idx.named.try_emplace(text_of(p->head().arg(1)), lit);
+      }
     }
-  }
-  return idx;
+    return idx;
+  });
 }
 
 // The control that shows a token t(Name, Kind), at the top of the form or
@@ -307,7 +313,7 @@ std::string prompt_routine_name(const Term& numbers, const Term& level) {
 
 std::vector<PagePrompt> page_prompts(Run& run) {
   std::vector<PagePrompt> out;
-  const FormIndex idx = form_index(run);
+  std::shared_ptr<const FormIndex> index;  // read at the first prompt
   for (const Term& r : run.facts().clauses("rule_i", 2)) {
     if (!is_item(r.arg(2), "prompt", 1) || !r.arg(2).arg(1).is_list()) continue;
     const auto items = r.arg(2).arg(1).list_items();
@@ -320,6 +326,8 @@ std::vector<PagePrompt> page_prompts(Run& run) {
     for (const Term& arg : split_arg_tokens(run, drop_comma_token(items[4].tail()))) {
       if (arg.is_cons()) p.params.push_back(arg.head());
     }
+    if (!index) index = form_index(run);
+    const FormIndex& idx = *index;
     if (auto lit = control_of(idx, p.target); lit && is_item(lit->arg(3), "s", 2) &&
                                               lit->arg(3).arg(2).is_int()) {
       p.subfile = lit->arg(3).arg(2).as_int();
@@ -401,8 +409,11 @@ std::string window_event_handlers(Run& run) {
 
 std::vector<std::pair<Term, std::string>> noweb_prompt_links(Run& run) {
   std::vector<std::pair<Term, std::string>> out;
-  const FormIndex idx = form_index(run);
-  for (const PagePrompt& p : page_prompts(run)) {
+  const std::vector<PagePrompt> prompts = page_prompts(run);
+  if (prompts.empty()) return out;
+  const auto index = form_index(run);
+  const FormIndex& idx = *index;
+  for (const PagePrompt& p : prompts) {
     // Only a prompt whose routine is written; a line's prompt has no
     // control of its own to hold the Link.
     if (p.subfile || !object_name(p.object) || !p.object.arg(2).is_int()) continue;
@@ -417,9 +428,12 @@ std::vector<std::pair<Term, std::string>> noweb_prompt_links(Run& run) {
 
 bool prompt_init_noweb(Run& run, const Term& level) {
   bool ok = true;
-  const FormIndex idx = form_index(run);
+  const std::vector<PagePrompt> prompts = page_prompts(run);
+  if (prompts.empty()) return ok;
+  const auto index = form_index(run);
+  const FormIndex& idx = *index;
   std::unordered_set<std::string> written;
-  for (const PagePrompt& p : page_prompts(run)) {
+  for (const PagePrompt& p : prompts) {
     if (p.level != level) continue;
     if (!object_name(p.object) || !p.object.arg(2).is_int()) {
       ok = ok && emit_comment(run, {"Prompt", p.function, "of an unknown object:",
@@ -490,8 +504,11 @@ bool gen_include_jscripts(Run& run) {
                          Term::list({atom("char"), num(128), num(0), num(0)}), "s", Term::nil()) &&
        emit_if(run, tl({vtok("nUserReturn"), op("="), ntok(0)}), {}) &&
        line(run, "var QNPARAMETERS = new Array();");
-  const FormIndex idx = form_index(run);
-  for (const PagePrompt& p : page_prompts(run)) ok = ok && gen_prompt_function(run, idx, p);
+  const std::vector<PagePrompt> prompts = page_prompts(run);
+  if (!prompts.empty()) {
+    const auto index = form_index(run);
+    for (const PagePrompt& p : prompts) ok = ok && gen_prompt_function(run, *index, p);
+  }
   ok = ok && gen_return_function(run) &&
        lines(run, {"function QN_js_close()", "{",
                    "if (document.forms[0].sCallerURL.value != \"\")", "{",

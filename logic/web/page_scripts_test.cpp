@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "logic/core/rule_terms.h"
 #include "logic/program/expr_fixture.h"
@@ -173,6 +175,24 @@ TEST(PageScripts, PromptsOutsideTheWeb) {
             std::string::npos)
       << s;
   EXPECT_EQ(s.find("prompt_5_2"), std::string::npos) << s;
+}
+
+// The control that opens a prompt is found again when the form's controls
+// change: a control renumbered or renamed opens it, or none does.
+TEST(PageScripts, PromptOpenerFollowsTheFormsControls) {
+  ExprRun r(
+      "spec_i([scr, 8, 'Browse', 'Browse', 0, 0]). "
+      "lit_i(2, 1, t('Pick', 3), [ctlname(lblPick)]). "
+      "rule_i(1, prompt([[3], scr, lblPick, 0, [t(o(scr, 'Picker'), 28)]])). ");
+  using Links = std::vector<std::pair<Term, std::string>>;
+  EXPECT_EQ(noweb_prompt_links(r.run), (Links{{term("2"), "prompt_3_1"}}));
+  auto& facts = r.run.facts();
+  facts.retract(term("lit_i(2, 1, t('Pick', 3), [ctlname(lblPick)])"));
+  facts.assertz(term("lit_i(7, 1, t('Pick', 3), [ctlname(lblPick)])"));
+  EXPECT_EQ(noweb_prompt_links(r.run), (Links{{term("7"), "prompt_3_1"}}));
+  facts.retract(term("lit_i(7, 1, t('Pick', 3), [ctlname(lblPick)])"));
+  facts.assertz(term("lit_i(7, 1, t('Pick', 3), [ctlname(lblOther)])"));
+  EXPECT_EQ(noweb_prompt_links(r.run), Links{});
 }
 
 }  // namespace
