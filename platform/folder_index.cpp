@@ -197,82 +197,67 @@ bool map_indexed_path(std::string_view path, std::string& out) {
   if (!g_index) return false;
   out.clear();
   out.reserve(path.size());
-  size_t i = 0;
-  if (!path.empty() && is_separator(path[0])) {
-    out.push_back('/');
-    while (i < path.size() && is_separator(path[i])) ++i;
-  }
   bool resolving = true;   // the folder built so far exists
   std::string key;         // folder_key(out), while key_known
   bool key_known = false;
-  std::string comp, upper;
-  while (i < path.size()) {
-    size_t end = i;
-    while (end < path.size() && !is_separator(path[end])) ++end;
-    comp.assign(path.substr(i, end - i));
-    if (resolving && comp == "..") {
+  std::string upper;
+  join_path_parts(path, out, [&](std::string& comp, const std::string& done) {
+    if (!resolving || comp == ".") return;
+    if (comp == "..") {
       key_known = false;
-    } else if (resolving && comp != ".") {
-      if (!key_known) key = folder_key(out);
-      key_known = false;
-      const Folder* folder = nullptr;
-      if (comp.find_first_of("*?") == std::string::npos && comp.back() != '.') {
-        // The name as written, else its first spelling ignoring case;
-        // nothing more is looked up below a folder that does not exist.
-        folder = indexed_folder_by_key(key);
-        upper = upper_1252(comp);
-        upper.push_back('\0');
-        const size_t prefix = upper.size();
-        upper.append(comp);
-        if (!folder) {
-          resolving = false;
-        } else if (folder->find(upper) != folder->end()) {
+      return;
+    }
+    if (!key_known) key = folder_key(done);
+    key_known = false;
+    const Folder* folder = nullptr;
+    if (comp.find_first_of("*?") == std::string::npos && comp.back() != '.') {
+      // The name as written, else its first spelling ignoring case;
+      // nothing more is looked up below a folder that does not exist.
+      folder = indexed_folder_by_key(key);
+      upper = upper_1252(comp);
+      upper.push_back('\0');
+      const size_t prefix = upper.size();
+      upper.append(comp);
+      if (!folder) {
+        resolving = false;
+      } else if (folder->find(upper) != folder->end()) {
+        key_known = true;
+      } else {
+        upper.resize(prefix);
+        auto it = folder->lower_bound(upper);
+        if (it != folder->end() && it->first.starts_with(upper)) {
+          comp = it->second.name;
           key_known = true;
         } else {
-          upper.resize(prefix);
-          auto it = folder->lower_bound(upper);
-          if (it != folder->end() && it->first.starts_with(upper)) {
-            comp = it->second.name;
-            key_known = true;
-          } else {
-            resolving = false;
-          }
+          resolving = false;
         }
-        if (key_known) {
-          if (key.size() > 1) key.push_back('/');
-          key.append(comp);
-        }
-      } else {
-        // A pattern for a name: the file system first, then the first entry
-        // it matches (none for a wildcard).
-        struct stat st;
-        const std::string candidate = out + comp;
-        if (::stat(candidate.c_str(), &st) != 0) {
-          std::string found;
-          if (comp.find_first_of("*?") == std::string::npos &&
-              (folder = indexed_folder_by_key(key))) {
-            for (const auto& [k, entry] : *folder) {
-              if (wildcard_match(comp, entry.name)) {
-                found = entry.name;
-                break;
-              }
-            }
-          }
-          if (found.empty()) {
-            resolving = false;
-          } else {
-            comp = found;
-          }
+      }
+      if (key_known) {
+        if (key.size() > 1) key.push_back('/');
+        key.append(comp);
+      }
+      return;
+    }
+    // A pattern for a name: the file system first, then the first entry
+    // it matches (none for a wildcard).
+    struct stat st;
+    const std::string candidate = done + comp;
+    if (::stat(candidate.c_str(), &st) == 0) return;
+    std::string found;
+    if (comp.find_first_of("*?") == std::string::npos && (folder = indexed_folder_by_key(key))) {
+      for (const auto& [k, entry] : *folder) {
+        if (wildcard_match(comp, entry.name)) {
+          found = entry.name;
+          break;
         }
       }
     }
-    out += comp;
-    i = end;
-    if (i < path.size()) {
-      out.push_back('/');
-      while (i < path.size() && is_separator(path[i])) ++i;
+    if (found.empty()) {
+      resolving = false;
+    } else {
+      comp = found;
     }
-  }
+  });
   return true;
 }
 

@@ -26,31 +26,16 @@ std::string map_path(std::string_view path) {
   // During a run the folder index answers.
   if (map_indexed_path(path, out)) return out;
   out.reserve(path.size());
-  size_t i = 0;
-  if (!path.empty() && is_separator(path[0])) {
-    out.push_back('/');
-    while (i < path.size() && is_separator(path[i])) ++i;
-  }
   bool resolving = true;  // the folder built so far exists
-  while (i < path.size()) {
-    size_t end = i;
-    while (end < path.size() && !is_separator(path[end])) ++end;
-    std::string comp(path.substr(i, end - i));
-    if (resolving && comp != "." && comp != ".." && !exists(out + comp)) {
-      std::string match = find_name_ignoring_case(out, comp);
-      if (match.empty()) {
-        resolving = false;
-      } else {
-        comp = match;
-      }
+  join_path_parts(path, out, [&](std::string& comp, const std::string& done) {
+    if (!resolving || comp == "." || comp == ".." || exists(done + comp)) return;
+    std::string match = find_name_ignoring_case(done, comp);
+    if (match.empty()) {
+      resolving = false;
+    } else {
+      comp = std::move(match);
     }
-    out += comp;
-    i = end;
-    if (i < path.size()) {
-      out.push_back('/');
-      while (i < path.size() && is_separator(path[i])) ++i;
-    }
-  }
+  });
   return out;
 }
 

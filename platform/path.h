@@ -12,6 +12,31 @@ namespace qn::platform {
 // True for '\' and '/'.
 inline bool is_separator(char c) { return c == '\\' || c == '/'; }
 
+// Writes `path` into `out` part by part, '/' between the parts (a leading
+// separator kept, a run of separators taken as one); each part goes through
+// `resolve(part, out)`, which may respell it, before it is added.
+template <typename Resolve>
+void join_path_parts(std::string_view path, std::string& out, Resolve&& resolve) {
+  size_t i = 0;
+  if (!path.empty() && is_separator(path[0])) {
+    out.push_back('/');
+    while (i < path.size() && is_separator(path[i])) ++i;
+  }
+  std::string part;
+  while (i < path.size()) {
+    size_t end = i;
+    while (end < path.size() && !is_separator(path[end])) ++end;
+    part.assign(path.substr(i, end - i));
+    resolve(part, static_cast<const std::string&>(out));
+    out += part;
+    i = end;
+    if (i < path.size()) {
+      out.push_back('/');
+      while (i < path.size() && is_separator(path[i])) ++i;
+    }
+  }
+}
+
 // '\' becomes '/'; each existing component is replaced by the entry of its
 // folder whose name equals it ignoring case (the exact name first). The
 // components that do not exist are kept as written, so the result can name
