@@ -35,7 +35,7 @@ bool java_before_object(Run& run, int64_t, const Term&, int64_t, const Term&) {
   static const std::pair<const char*, uint32_t> per_object[] = {
       {"level_info_i", 2},       {"parmevents_i", 2},    {"parsed_block_i", 5},
       {"load_cursors", 1},       {"cursor_loaded_i", 1}, {"fn_parm_info_i", 3},
-      {"subproc_id", 3},         {"dcl_cursor_i", 4},    {"last_fetchfirst_i", 1},
+      {"subproc_id", 3},         {"proc_id", 3},         {"dcl_cursor_i", 4},    {"last_fetchfirst_i", 1},
       {"optimized_delete", 1},   {"load_in_event_noload_i", 1},
       {"event_info_i", 2},       {"lvl2sub_i", 2},       {"notlvl2sub_i", 2},
       // A line loop left open (no end) names no loop of the next object.

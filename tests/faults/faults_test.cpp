@@ -252,6 +252,21 @@ TEST_F(Faults, KillAtAnyMomentLosesNothing) {
   }
 }
 
+// A kill while the run removes its specification files leaves some of them:
+// the next run generates only those objects, and each must come out as it
+// did among all the others (nothing one object names may carry over from
+// the objects generated before it in the same run).
+TEST_F(Faults, ObjectsLeftOverComeOutAsInAWholeRun) {
+  const fs::path model = *root_ / "left_over";
+  fs::remove_all(model);
+  fs::copy(*root_ / "reference", model, fs::copy_options::recursive);
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(*root_ / "template" / kSpecDir)) {
+    if (n++ % 5 == 3) fs::copy_file(e.path(), model / kSpecDir / e.path().filename());
+  }
+  expect_as_reference(model);
+}
+
 // Writes to one file fail, or making it durable does (after its close has
 // answered, when the file is a class): the run reports it, the file keeps
 // what it held, and no specification file is deleted whose object was not
