@@ -91,6 +91,20 @@ bool delete_file(Engine& engine, std::string_view path) {
   return true;
 }
 
+bool delete_files(Engine& engine, const std::vector<std::string>& paths) {
+  engine.check_interrupt();
+  std::vector<std::string> mapped;
+  mapped.reserve(paths.size());
+  for (const std::string& p : paths) mapped.push_back(platform::map_path(p));
+  // A folder is not removed: unlink refuses it (EISDIR), as delete_file does.
+  const std::vector<int> errors = platform::remove_files(mapped);
+  bool all = true;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (errors[i] != 0) all = report(engine, paths[i], errors[i]) && all;
+  }
+  return all;
+}
+
 bool make_dir(Engine& engine, std::string_view path) {
   engine.check_interrupt();
   std::error_code ec;

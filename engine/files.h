@@ -47,6 +47,10 @@ std::vector<std::string> list_files(std::string_view pattern);
 
 // delete/1, mkdir/1, chdir/1.
 bool delete_file(Engine& engine, std::string_view path);
+// delete_file() of every path, several at a time (each path's blocks are
+// freed side by side); each that cannot be removed is reported, in order.
+// False when any could not.
+bool delete_files(Engine& engine, const std::vector<std::string>& paths);
 bool make_dir(Engine& engine, std::string_view path);
 bool change_dir(Engine& engine, std::string_view path);
 // A whole text file replaced at once: written beside its target, made

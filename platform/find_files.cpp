@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "platform/binary_file.h"
 #include "platform/cp1252.h"
@@ -152,6 +155,35 @@ bool remove_file(std::string_view path) {
   if (::unlink(std::string(path).c_str()) != 0) return fail();
   note_removed(path);
   return true;
+}
+
+std::vector<int> remove_files(const std::vector<std::string>& paths) {
+  // As remove_file: the inputs go only after the outputs written from them.
+  if (!sync_deferred_folders()) return std::vector<int>(paths.size(), errno ? errno : EIO);
+  std::vector<int> errors(paths.size(), 0);
+  std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < paths.size();) {
+      if (::unlink(paths[i].c_str()) != 0) errors[i] = errno;
+    }
+  };
+  // A few dozen files a helper; this thread takes its share too, and alone
+  // when no helper can be started.
+  constexpr size_t kFilesEach = 32, kMostHelpers = 7;
+  std::vector<std::thread> helpers;
+  for (size_t n = std::min(kMostHelpers, paths.size() / kFilesEach); helpers.size() < n;) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work();
+  for (std::thread& h : helpers) h.join();
+  for (size_t i = 0; i < paths.size(); ++i) {
+    if (errors[i] == 0) note_removed(paths[i]);
+  }
+  return errors;
 }
 
 bool make_directory(std::string_view path) {

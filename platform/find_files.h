@@ -47,6 +47,10 @@ const char* file_kind_text(FileKind kind);
 // Creates (or empties) the file.
 bool create_empty_file(std::string_view path);
 bool remove_file(std::string_view path);
+// remove_file() of every path, several at a time: freeing a file's blocks
+// can wait on the disk, and those waits go side by side. The error of each
+// path (0 when it was removed), in the order of the paths.
+std::vector<int> remove_files(const std::vector<std::string>& paths);
 // Creates one folder level; false when it exists or its parent is missing.
 bool make_directory(std::string_view path);
 // The whole content of a regular file; false (and the text untouched) when

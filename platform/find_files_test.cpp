@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace qn::platform {
 namespace {
@@ -47,6 +50,34 @@ TEST(FindFiles, RegularFilesSortedIgnoringCase) {
   for (const char* name : {"b.jar", "A.JAR", "c.txt"}) std::ofstream(dir / name) << name;
   EXPECT_THAT(find_files(dir.string(), "*.jar"), ::testing::ElementsAre("A.JAR", "b.jar"));
   EXPECT_TRUE(find_files((dir / "missing").string(), "*").empty());
+  fs::remove_all(dir);
+}
+
+// Many files go side by side; each path's own error comes back in its place,
+// and a folder is refused, not removed.
+TEST(FindFiles, RemoveFilesTellsEachPathsError) {
+  fs::path dir = fs::temp_directory_path() / ("qn_remove_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "folder");
+  std::vector<std::string> paths;
+  std::vector<int> want;
+  for (int i = 0; i < 300; ++i) {
+    const fs::path file = dir / ("f" + std::to_string(i) + ".spc");
+    if (i % 100 == 7) {  // never made
+      want.push_back(ENOENT);
+    } else if (i == 150) {
+      want.push_back(EISDIR);
+      paths.push_back((dir / "folder").string());
+      continue;
+    } else {
+      std::ofstream(file) << i;
+      want.push_back(0);
+    }
+    paths.push_back(file.string());
+  }
+  EXPECT_EQ(remove_files(paths), want);
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  EXPECT_THAT(find_files(dir.string(), "*"), ::testing::IsEmpty());
+  EXPECT_TRUE(remove_files({}).empty());
   fs::remove_all(dir);
 }
 

@@ -81,6 +81,9 @@ std::vector<std::string> list_directory(Run&, std::string_view pattern) {
 bool delete_file(Run& run, std::string_view path) {
   return engine::delete_file(run.engine(), path);
 }
+bool delete_files(Run& run, const std::vector<std::string>& paths) {
+  return engine::delete_files(run.engine(), paths);
+}
 bool replace_file(Run& run, std::string_view path, std::string_view text) {
   return engine::replace_file(run.engine(), path, text);
 }

@@ -41,6 +41,8 @@ std::string ini_read(Run& run, std::string_view file, std::string_view section,
 std::vector<std::string> list_directory(Run& run, std::string_view pattern);
 // deletefile/1.
 bool delete_file(Run& run, std::string_view path);
+// Every path deleted, several at a time; false when any could not be.
+bool delete_files(Run& run, const std::vector<std::string>& paths);
 // A whole text file replaced at once (a kill or a full disk leaves the
 // former file or the new one); false when it could not be written.
 bool replace_file(Run& run, std::string_view path, std::string_view text);

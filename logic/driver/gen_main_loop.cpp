@@ -201,9 +201,10 @@ bool model_folder_writable(Run& run, int64_t model) {
 }
 
 void delete_done_spec_files(Run& run) {
-  for (const Term& done : run.facts().clauses("spec_file_done_i", 3)) {
-    delete_file(run, text_of(done.arg(1)));
-  }
+  std::vector<std::string> done;
+  for (const Term& fact : run.facts().clauses("spec_file_done_i", 3))
+    done.push_back(text_of(fact.arg(1)));
+  delete_files(run, done);
   run.facts().abolish("spec_file_done_i", 3);
 }
 
