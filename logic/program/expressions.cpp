@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -41,6 +42,11 @@ namespace qn::logic {
 
 using engine::Term;
 using Toks = std::vector<Term>;
+// A run of tokens inside a list the caller keeps: the parser reads a nested
+// level or an argument in place, without copying its tokens.
+using TokSpan = std::span<const Term>;
+// A call's arguments, each a run of its tokens.
+using Args = std::vector<TokSpan>;
 
 namespace {
 
@@ -56,6 +62,13 @@ bool tok_text_is(const Term& tok, std::string_view text) {
   return t.is_atom() || t.is_string() ? t.text() == text : text_of(t) == text;
 }
 
+// text_tok(Tok) ends in "(" (a function that opens a nesting).
+bool tok_text_ends_open(const Term& tok) {
+  const Term& t = tok.is_compound() && tok.arity() >= 1 ? tok.arg(1) : tok;
+  if (t.is_atom() || t.is_string()) return t.text().ends_with('(');
+  return text_of(t).ends_with('(');
+}
+
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s) {
@@ -64,7 +77,7 @@ bool all_digits(std::string_view s) {
   return true;
 }
 
-std::string tokens_listed(const Toks& toks) {
+std::string tokens_listed(TokSpan toks) {
   std::string s;
   for (const Term& t : toks) s += "t( " + text_tok(t) + ", " + std::to_string(kind_of(t)) + ") ";
   return s;
@@ -380,7 +393,7 @@ bool has_dims(Run& run, const Term& v) { return var_dim(run, v).has_value(); }
 // A dimensioned variable followed by its subscripts opens a subscript list
 // that a ")" closes. Followed by nothing, or by what no operand starts with
 // (")", ",", an operator), it stands for the whole array.
-bool opens_subscripts(Run& run, const Toks& t, size_t at) {
+bool opens_subscripts(Run& run, TokSpan t, size_t at) {
   if (kind_of(t[at]) != kTokVariable || at + 1 >= t.size()) return false;
   switch (kind_of(t[at + 1])) {
     case kTokClose:
@@ -395,15 +408,15 @@ bool opens_subscripts(Run& run, const Toks& t, size_t at) {
   }
 }
 
-std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
+std::optional<JavaText> call_to_java(Run& run, const std::string& fn, TokSpan args,
                                      const ExprCtx& ctx);
 // The same, with Args already split at their depth-0 commas (Split).
-std::optional<JavaText> call_split(Run& run, const std::string& fn, const Toks& args,
-                                   const std::vector<Toks>& split, const ExprCtx& ctx);
+std::optional<JavaText> call_split(Run& run, const std::string& fn, TokSpan args,
+                                   const Args& split, const ExprCtx& ctx);
 
 class Parser {
  public:
-  Parser(Run& run, const Toks& toks, const ExprCtx& ctx) : run_(run), t_(toks), ctx_(ctx) {}
+  Parser(Run& run, TokSpan toks, const ExprCtx& ctx) : run_(run), t_(toks), ctx_(ctx) {}
 
   std::optional<JavaText> whole() {
     // One token is an operand alone: no operator's level needs to see it.
@@ -567,27 +580,27 @@ class Parser {
   // past that ")". Where Parts is given, the tokens are split there too at
   // their own level's commas, as split_args splits them: a call's
   // arguments are split in the same walk.
-  std::optional<Toks> to_close(std::vector<Toks>* parts = nullptr) {
+  std::optional<TokSpan> to_close(Args* parts = nullptr) {
     int depth = 1;
-    Toks inner;
-    if (parts) parts->assign(1, Toks());
+    const size_t first = pos_;
+    size_t part = first;  // where the argument being read starts
+    if (parts) parts->clear();
     while (pos_ < t_.size()) {
       const size_t at = pos_++;
       const Term& tok = t_[at];
       const int64_t k = kind_of(tok);
       if (k == kTokClose && --depth == 0) {
-        if (parts && parts->size() == 1 && parts->front().empty()) parts->clear();
-        return inner;
+        // No tokens at all are no argument.
+        if (parts && at > first) parts->push_back(t_.subspan(part, at - part));
+        return t_.subspan(first, at - first);
       }
       if (parts && k == kTokComma && depth == 1) {
-        parts->emplace_back();
-      } else {
-        if (k == kTokOpen || (k == kTokFunction && text_tok(tok).back() == '(') ||
-            opens_subscripts(run_, t_, at))
-          ++depth;
-        if (parts) parts->back().push_back(tok);
+        parts->push_back(t_.subspan(part, at - part));
+        part = at + 1;
+      } else if (k == kTokOpen || (k == kTokFunction && tok_text_ends_open(tok)) ||
+                 opens_subscripts(run_, t_, at)) {
+        ++depth;
       }
-      inner.push_back(tok);
     }
     return std::nullopt;
   }
@@ -610,12 +623,12 @@ class Parser {
     if (k == kTokFunction) {
       ++pos_;
       const std::string name = text_tok(tok);
-      Toks args;
-      std::vector<Toks> split;
+      TokSpan args;
+      Args split;
       if (!name.empty() && name.back() == '(') {
         auto inner = to_close(&split);
         if (!inner) return std::nullopt;
-        args = std::move(*inner);
+        args = *inner;
       }
       return call_split(run_, name, args, split, ctx_);
     }
@@ -632,14 +645,14 @@ class Parser {
     return token_to_java(tok);
   }
 
-  std::optional<JavaText> array_element(const Term& tok, const Toks& subs) {
+  std::optional<JavaText> array_element(const Term& tok, TokSpan subs) {
     auto ref = typed::var_target_ref(run_, tok.arg(1));
     const std::string name = ref ? *ref : strip_ampersand(text_tok(tok));
     std::string s = name;
     auto base = arr_base(run_, tok.arg(1));
     const std::string offset = base && *base == 0 ? "" : "-" + std::to_string(base ? *base : 1);
     std::vector<std::string> subscripts;
-    for (const Toks& sub : split_args(run_, subs)) {
+    for (TokSpan sub : split_args(run_, subs)) {
       auto x = Parser(run_, sub, ctx_).whole();
       if (!x) return std::nullopt;
       subscripts.push_back(conv_to_type(type_desc("int", 9), x->type, join_pieces(x->pieces)));
@@ -680,29 +693,31 @@ class Parser {
  public:
   // The arguments of a list, split at its depth-0 "," (an array element's
   // subscripts are one level deeper).
-  static std::vector<Toks> split_args(Run& run, const Toks& toks) {
-    std::vector<Toks> out(1);
+  static Args split_args(Run& run, TokSpan toks) {
+    Args out;
+    if (toks.empty()) return out;
     int depth = 0;
+    size_t part = 0;
     for (size_t at = 0; at < toks.size(); ++at) {
       const Term& tok = toks[at];
       const int64_t k = kind_of(tok);
       if (k == kTokComma && depth == 0) {
-        out.emplace_back();
+        out.push_back(toks.subspan(part, at - part));
+        part = at + 1;
         continue;
       }
-      if (k == kTokOpen || (k == kTokFunction && text_tok(tok).back() == '(') ||
+      if (k == kTokOpen || (k == kTokFunction && tok_text_ends_open(tok)) ||
           opens_subscripts(run, toks, at))
         ++depth;
       if (k == kTokClose) --depth;
-      out.back().push_back(tok);
     }
-    if (out.size() == 1 && out[0].empty()) out.clear();
+    out.push_back(toks.subspan(part));
     return out;
   }
 
  private:
   Run& run_;
-  const Toks& t_;
+  TokSpan t_;
   const ExprCtx& ctx_;
   size_t pos_ = 0;
 };
@@ -715,12 +730,15 @@ std::optional<JavaText> Parser::call_with(const char* fn, const std::vector<Java
   return call_translated(run_, fn, args);
 }
 
-std::optional<JavaText> translate_toks(Run& run, const Toks& toks, const ExprCtx& ctx) {
+std::optional<JavaText> translate_toks(Run& run, TokSpan toks, const ExprCtx& ctx) {
   return Parser(run, toks, ctx).whole();
 }
 
 std::vector<Toks> split(Run& run, const Term& args) {
-  return Parser::split_args(run, args.list_items());
+  const Toks toks = args.list_items();
+  std::vector<Toks> out;
+  for (TokSpan a : Parser::split_args(run, toks)) out.emplace_back(a.begin(), a.end());
+  return out;
 }
 
 }  // namespace
@@ -839,15 +857,15 @@ std::optional<JavaText> exp_to_java(Run& run, const Term& tokens, const ExprCtx&
 namespace {
 
 using Rule = std::function<std::optional<JavaText>(Run&, const std::string&,
-                                                   const std::vector<Toks>&, const ExprCtx&)>;
+                                                   const Args&, const ExprCtx&)>;
 
-std::optional<JavaText> arg(Run& run, const std::vector<Toks>& a, size_t k, const ExprCtx& ctx) {
+std::optional<JavaText> arg(Run& run, const Args& a, size_t k, const ExprCtx& ctx) {
   if (k >= a.size() || a[k].empty()) return std::nullopt;
   return translate_toks(run, a[k], ctx);
 }
 
 std::optional<JavaText> special_function(Run& run, const std::string& fn,
-                                         const std::vector<Toks>& a, const ExprCtx& ctx) {
+                                         const Args& a, const ExprCtx& ctx) {
   if (fn == "ask(" && a.size() == 2) return JavaText{{""}, std::nullopt};
   if (fn == "qnmsg(" && !a.empty() && a[0].size() == 1) {
     std::string id = text_tok(a[0][0]);
@@ -907,11 +925,11 @@ const std::vector<Rule>& fn_rules() {
   static const std::vector<Rule> rules = {
       // 1. link( of an object whose pages are static: the address of its
       // page's file, the page written first when it is missing.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "link(" || a.empty() || !web_object(run)) return std::nullopt;
         std::vector<Term> args;
-        for (const Toks& x : a) args.push_back(Term::list(std::vector<Term>(x.begin(), x.end())));
+        for (TokSpan x : a) args.push_back(Term::list(std::vector<Term>(x.begin(), x.end())));
         auto toks = static_link_tokens(run, args);
         if (!toks) return std::nullopt;
         return translate_toks(run, toks->list_items(), ctx);
@@ -920,7 +938,7 @@ const std::vector<Rule>& fn_rules() {
       special_function,
       // 3. toformattedstring( of an attribute or variable: its value
       // through its edit picture.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "toformattedstring(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& t = a[0][0];
@@ -934,7 +952,7 @@ const std::vector<Rule>& fn_rules() {
         return translate_toks(run, formatted_string_exp(run, t, triple).list_items(), ctx);
       },
       // 4. Functions without arguments.
-      [](Run& run, const std::string& fn, const std::vector<Toks>&,
+      [](Run& run, const std::string& fn, const Args&,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn == "true" || fn == "false") return JavaText{{fn}, type_desc("boolean", 1, 0, 1)};
         if (fn == "trn" || fn == "confirm") {
@@ -957,7 +975,7 @@ const std::vector<Rule>& fn_rules() {
         return x;
       },
       // 5. mod(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "mod(" || a.size() != 2) return std::nullopt;
         auto x = arg(run, a, 0, ctx), y = arg(run, a, 1, ctx);
@@ -970,7 +988,7 @@ const std::vector<Rule>& fn_rules() {
       // attribute of the row that holds a maximum or minimum) and returns
       // it; one with arguments reads the auxiliary its routine leaves the
       // aggregate in.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
         if (fn != "ex(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& n = a[0][0].is_compound() ? a[0][0].arg(1) : a[0][0];
@@ -1001,7 +1019,7 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{aux}, type};
       },
       // 7. link( in a web panel or an HTTP main program.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "link(" || !web_object(run)) return std::nullopt;
         std::string s = "Qn_link(";
@@ -1017,7 +1035,7 @@ const std::vector<Rule>& fn_rules() {
       // 8. old( seudo( previous( of an attribute: the auxiliary that keeps
       // the earlier value, declared with the attribute's type; ByRef( of a
       // variable is its bare reference.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (a.size() != 1 || a[0].size() != 1) return std::nullopt;
         if (fn == "ByRef(") return arg(run, a, 0, ctx);
@@ -1035,7 +1053,7 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{*aux}, att_type};
       },
       // 9. Transaction functions.
-      [](Run&, const std::string& fn, const std::vector<Toks>&,
+      [](Run&, const std::string& fn, const Args&,
          const ExprCtx&) -> std::optional<JavaText> {
         auto f = fixed_value_function(fn);
         if (!f) return std::nullopt;
@@ -1045,7 +1063,7 @@ const std::vector<Rule>& fn_rules() {
       // arguments a later rule translates is left to that rule: translated
       // here as well, they would be written twice (a temporary made for
       // them would be dead).
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (translated_later(fn, a.size()) && !java_function(run, fn, std::nullopt))
           return std::nullopt;
@@ -1063,7 +1081,7 @@ const std::vector<Rule>& fn_rules() {
         return table_call(run, fn, args);
       },
       // 11. len(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "len(") return std::nullopt;
         auto x = arg(run, a, 0, ctx);
@@ -1071,7 +1089,7 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{join_pieces(x->pieces) + ".length( )"}, len_function().result};
       },
       // 12. null( null1(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "null(" && fn != "null1(") return std::nullopt;
         auto x = arg(run, a, 0, ctx);
@@ -1085,7 +1103,7 @@ const std::vector<Rule>& fn_rules() {
                     type_desc("boolean", 1));
       },
       // 13. loadbitmap( NEW( nullvalue( cursor(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn == "loadbitmap(") return arg(run, a, 0, ctx);
         if (fn == "NEW(" && !a.empty() && !a[0].empty()) {
@@ -1111,7 +1129,7 @@ const std::vector<Rule>& fn_rules() {
       // written first with one more argument, a temporary that takes the
       // program's return parameter (the parameter after the arguments
       // given, else int(9) signed), and the expression is that temporary.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if ((fn != "udp(" && fn != "call(") || a.empty() || a[0].size() != 1) return std::nullopt;
         const Term& target = a[0][0];
@@ -1146,7 +1164,7 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{*tmp}, result};
       },
       // 15. iif(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "iif(" || a.size() != 3) return std::nullopt;
         auto c = arg(run, a, 0, ctx), x = arg(run, a, 1, ctx), y = arg(run, a, 2, ctx);
@@ -1156,13 +1174,13 @@ const std::vector<Rule>& fn_rules() {
                         merge_types(x->type, y->type)};
       },
       // 16. usercls(
-      [](Run&, const std::string& fn, const std::vector<Toks>&,
+      [](Run&, const std::string& fn, const Args&,
          const ExprCtx&) -> std::optional<JavaText> {
         if (fn != "usercls(") return std::nullopt;
         return JavaText{{"\"\""}, type_desc("char", 1)};
       },
       // 17. qnvlen( qnvdata( qnnullterm(
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (fn != "qnvlen(" && fn != "qnvdata(" && fn != "qnnullterm(") return std::nullopt;
         auto x = arg(run, a, 0, ctx);
@@ -1170,7 +1188,7 @@ const std::vector<Rule>& fn_rules() {
         return x;
       },
       // 18. eof( noteof( of a table: its end-of-data and row-found tests.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
         if ((fn != "eof(" && fn != "noteof(") || a.size() != 1 || a[0].size() != 1)
           return std::nullopt;
@@ -1180,7 +1198,7 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{cond}, type_desc("boolean", 1)};
       },
       // 19. t_a( table, attribute: the attribute's column reference.
-      [](Run& run, const std::string& fn, const std::vector<Toks>& a,
+      [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
         if (fn != "t_a(" || a.size() != 2 || a[0].size() != 1 || a[1].size() != 1)
           return std::nullopt;
@@ -1208,13 +1226,13 @@ bool named_by_a_rule(std::string_view fn) {
   return names.contains(fn);
 }
 
-std::optional<JavaText> call_to_java(Run& run, const std::string& fn, const Toks& args,
+std::optional<JavaText> call_to_java(Run& run, const std::string& fn, TokSpan args,
                                      const ExprCtx& ctx) {
   return call_split(run, fn, args, Parser::split_args(run, args), ctx);
 }
 
-std::optional<JavaText> call_split(Run& run, const std::string& fn, const Toks& args,
-                                   const std::vector<Toks>& a, const ExprCtx& ctx) {
+std::optional<JavaText> call_split(Run& run, const std::string& fn, TokSpan args,
+                                   const Args& a, const ExprCtx& ctx) {
   std::optional<JavaText> out;
   // A function that names an external program is a program call (rule 14)
   // and nothing else.
@@ -1546,7 +1564,8 @@ std::string split_plus_minus(Run& run, std::string_view text, const ExprCtx& ctx
       }
     }
     if (!tok) return raise_event_ref(run, t);
-    auto x = translate_toks(run, {*tok}, ctx);
+    const Toks one{*tok};
+    auto x = translate_toks(run, one, ctx);
     return x ? join_pieces(x->pieces) : t;
   };
   std::string out, cur;

@@ -190,6 +190,31 @@ TEST(Expressions, Grammar) {
         {")", kTokClose},
         {")", kTokClose}},
        "QNutil.str( (double)(Arr0[1][2]), 10, 0) : [char,254,0,0]"},
+      {"a left-out argument takes its default",
+       {{"str(", kTokFunction},
+        {"&A", kTokVariable},
+        {",", kTokComma},
+        {",", kTokComma},
+        {"2", kTokConstant},
+        {")", kTokClose}},
+       "QNutil.str( (double)(A), 10, 2) : [char,254,0,0]"},
+      {"a call's commas inside a nested call are the nested call's",
+       {{"padr(", kTokFunction},
+        {"str(", kTokFunction},
+        {"&A", kTokVariable},
+        {",", kTokComma},
+        {"5", kTokConstant},
+        {",", kTokComma},
+        {"0", kTokConstant},
+        {")", kTokClose},
+        {",", kTokComma},
+        {"(", kTokOpen},
+        {"8", kTokConstant},
+        {")", kTokClose},
+        {")", kTokClose}},
+       "QNutil.padr( QNutil.str( (double)(A), 5, 0), (short)((8)), \" \") : [char,254,0,0]"},
+      {"a call without arguments", {{"now(", kTokFunction}, {")", kTokClose}}, "QNutil.now( ) : [dtime,10,8,0]"},
+      {"an unclosed call", {{"str(", kTokFunction}, {"&A", kTokVariable}}, "FAIL"},
       {"an operand missing", {{"&A", kTokVariable}, {"+", kTokAddOp}}, "FAIL"},
       {"a token left over", {{"&A", kTokVariable}, {"1", kTokConstant}}, "FAIL"},
       {"an unclosed parenthesis", {{"(", kTokOpen}, {"&A", kTokVariable}}, "FAIL"},
@@ -200,6 +225,59 @@ TEST(Expressions, Grammar) {
     SCOPED_TRACE(c.name);
     ExprRun r(kVars);
     EXPECT_EQ(translated(r, c.tokens), c.java);
+  }
+}
+
+// A call's arguments split at their own commas only: those of a nested
+// call, a parenthesis or an array element's subscripts are deeper; an
+// argument left out is empty.
+TEST(Expressions, SplitArguments) {
+  struct Case {
+    const char* name;
+    std::vector<Tk> tokens;
+    std::vector<size_t> sizes;  // the tokens of each argument
+  } cases[] = {
+      {"none", {}, {}},
+      {"one", {{"&A", kTokVariable}}, {1}},
+      {"left out and at the end",
+       {{",", kTokComma}, {"&A", kTokVariable}, {",", kTokComma}},
+       {0, 1, 0}},
+      {"a nested call, a parenthesis and subscripts",
+       {{"str(", kTokFunction},
+        {"&A", kTokVariable},
+        {",", kTokComma},
+        {"5", kTokConstant},
+        {")", kTokClose},
+        {",", kTokComma},
+        {"(", kTokOpen},
+        {"1", kTokConstant},
+        {",", kTokComma},
+        {")", kTokClose},
+        {",", kTokComma},
+        {"&Arr0", kTokVariable},
+        {"1", kTokConstant},
+        {",", kTokComma},
+        {"2", kTokConstant},
+        {")", kTokClose},
+        {",", kTokComma},
+        {"&Arr", kTokVariable}},
+       {5, 4, 5, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun r(kVars);
+    const Term list = toks(c.tokens);
+    const auto parts = split_arguments(r.run, list);
+    std::vector<size_t> sizes;
+    std::vector<Term> joined;
+    for (size_t k = 0; k < parts.size(); ++k) {
+      sizes.push_back(parts[k].size());
+      if (k > 0) joined.push_back(tok({",", kTokComma}));
+      joined.insert(joined.end(), parts[k].begin(), parts[k].end());
+    }
+    EXPECT_EQ(sizes, c.sizes);
+    // The arguments are the tokens themselves, in their order.
+    EXPECT_TRUE(parts.empty() || Term::list(joined) == list);
   }
 }
 

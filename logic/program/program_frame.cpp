@@ -230,15 +230,29 @@ bool declare_parms(Run& run, const std::vector<ParmEntry>& entries) {
 bool gen_routine_start(Run& run, std::string_view kind, const Term& name,
                        const Term& return_attribute, const std::vector<Term>& parms) {
   if (kind == "l") {
-    auto entries = parm_list(run, parms);
-    if (!entries) return false;
+    std::optional<std::vector<ParmEntry>> entries;
+    if (!parms.empty()) {
+      entries = parm_list(run, parms);
+      if (!entries) return false;
+    } else {
+      // parm_list/2 of no parameters: its counter started, no entry.
+      run.engine().ctr_set(kHolderCounter, 0);
+    }
     // The model is asked only for a return attribute to look up.
-    const std::string header =
-        "protected " +
-        (return_attribute.is_nil() ? std::string("void")
-                                   : return_type_in(run, current_model(run), return_attribute)) +
-        " " + platform::lower_1252(text_of(name)) + "(";
+    std::string header = "protected ";
+    header += return_attribute.is_nil() ? std::string("void")
+                                        : return_type_in(run, current_model(run), return_attribute);
+    header += ' ';
+    header += platform::lower_1252(name.is_atom() || name.is_string() ? std::string_view(name.text())
+                                                                      : text_of(name));
+    header += '(';
     Out out(run);
+    if (!entries) {
+      // Most local routines take nothing: the one line format_param_list/3
+      // writes for an empty list, "Header )".
+      header += " )";
+      return out.pieces({header}).open("{").ok();
+    }
     return format_parm_list(out, header, {")"}, *entries) && out.open("{").ok();
   }
   const auto m = get_model_num(run);
@@ -501,8 +515,11 @@ bool trn_server_program_end(Run& run) {
 
 bool init_obj_var(Run& run, std::string_view name, std::string_view cls) {
   auto& facts = run.facts();
-  for (const Term& with : facts.clauses("obj_initialize_with_i", 2)) {
-    if (text_of(with.arg(1)) != name) continue;
+  static const engine::PredKey kWith{engine::Atom("obj_initialize_with_i"), 2};
+  for (const Term& with : facts.clauses(kWith)) {
+    // The name's text read in place: no copy per clause.
+    const Term& n = with.arg(1);
+    if (n.is_atom() || n.is_string() ? n.text() != name : text_of(n) != name) continue;
     facts.retract(with);
     return Out(run).pieces({name, "=", with.arg(2), ";"}).ok();
   }

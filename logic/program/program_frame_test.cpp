@@ -55,8 +55,13 @@ TEST(ProgramFrame, LocalRoutineHeader) {
   Fixture f(kAtts);
   ASSERT_TRUE(gen_routine_start(f.run, "l", t("'MyRoutine'"), t("[]"), {}));
   ASSERT_TRUE(gen_routine_start(f.run, "l", t("'Sum'"), t("a"), {t("[b, u]")}));
+  ASSERT_EQ(f.eng.ctr_is(2), 1);
+  // A routine without parameters starts the holders' numbering again, as
+  // one with parameters does.
+  ASSERT_TRUE(gen_routine_start(f.run, "l", t("\"Again\""), t("a"), {}));
+  EXPECT_EQ(f.eng.ctr_is(2), 0);
   EXPECT_EQ(f.lines(), (Lines{"protected void myroutine( )", "{", "   protected int sum( QNInt aP0 )",
-                              "   {"}));
+                              "   {", "      protected int again( )", "      {"}));
 }
 
 // The kind code of the cleanup method, by object and stub rule.
