@@ -326,6 +326,47 @@ TEST(Variables, KeptReferencesAndTypesFollowTheirFacts) {
   }
 }
 
+// The type a test reads for a variable: the described type of the name,
+// else of the name without its "&".
+OptType described_or_plain_type(Run& run, const Term& name) {
+  if (OptType d = described_type(run, name)) return d;
+  const std::string text = text_of(name);
+  if (!text.starts_with('&')) return std::nullopt;
+  return described_type(run, Term::atom(text.substr(1)));
+}
+
+// A name asked for before a declaration describes it: its kept type is read
+// again afterwards (so is that of its "&" name), again and again as
+// declarations come and go, as a program that never kept it reads it.
+TEST(Variables, KeptTypesFollowTheDeclarationsThatDescribeThem) {
+  struct Case {
+    const char* asked;     // the name whose type is kept
+    const char* declared;  // the name declared afterwards
+  } cases[] = {
+      {"x", "x"},
+      {"'&Cnt'", "'Cnt'"},
+  };
+  const auto type = [](Fixture& f, const char* name) {
+    const OptType d = kept_var_type(f.run, t(name), described_or_plain_type);
+    return d ? d->type : std::string("none");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    Fixture f;
+    for (const char* desc : {"[int, 4, 0, 1]", "[date, 8, 0, 1]"}) {
+      EXPECT_EQ(type(f, c.asked), "none");
+      EXPECT_TRUE(declare_var(f.run, t(c.declared), t(desc), "s", t("[]")));
+      Fixture fresh;
+      EXPECT_TRUE(declare_var(fresh.run, t(c.declared), t(desc), "s", t("[]")));
+      EXPECT_EQ(type(f, c.asked), type(fresh, c.asked));
+      EXPECT_NE(type(f, c.asked), "none");
+      // The program's descriptions go, as between two objects.
+      f.eng.facts().abolish("attri_i", 2);
+      f.eng.facts().abolish("fld_to_dcl_i", 3);
+    }
+  }
+}
+
 TEST(Variables, ReadCommittedMatrix) {
   struct Case {
     std::string facts;
