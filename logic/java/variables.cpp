@@ -412,6 +412,28 @@ struct RecordedVars {
   // FactBase::changes() when decl_generation was last worked out.
   uint64_t decl_changes = 0;
   bool decl_taken = false;
+
+  // The entry of the atom asked for last in each table: a name is mostly
+  // asked for several times in a row (its reference, then its type, then
+  // both again), and an entry never leaves its table.
+  template <typename T>
+  struct Last {
+    uint32_t atom = 0;
+    T* entry = nullptr;
+  };
+  Last<CachedRef> last_ref;
+  Last<CachedType> last_type;
+  // Name's entry in Table, made when missing (Inserted tells).
+  template <typename T>
+  static T& entry_of(std::unordered_map<Term, T>& table, Last<T>& last, const Term& name,
+                     bool* inserted = nullptr) {
+    const bool atom = name.is_atom();
+    if (atom && last.entry && last.atom == name.as_atom().id()) return *last.entry;
+    auto [it, made] = table.try_emplace(name);
+    if (inserted) *inserted = made;
+    if (atom) last = {name.as_atom().id(), &it->second};
+    return it->second;
+  }
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -569,7 +591,7 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   const RecordedVars::Standing& now = standing(run, r);
   if (now.subfile_variables || now.expressions) return nullptr;
   const uint64_t generation = now.generation, aux = now.aux, model = now.model;
-  CachedRef& c = r.refs[name];
+  CachedRef& c = r.entry_of(r.refs, r.last_ref, name);
   // Auxiliary names are made all the time, each for a name of its own:
   // where this name's own is unchanged, so is its reference (no is_i/2
   // clause exists here, so p_auxname/2 alone answers auxname/2).
@@ -650,8 +672,8 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   const RecordedVars::Standing& now = standing(run, r);
   if (now.expressions) return read(run, name);
   const uint64_t generation = now.generation, model = now.model;
-  auto [entry, inserted] = r.types.try_emplace(name);
-  CachedType& c = entry->second;
+  bool inserted = false;
+  CachedType& c = r.entry_of(r.types, r.last_type, name, &inserted);
   if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
     r.amp_types[name.text().substr(1)].push_back(name);
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;

@@ -367,6 +367,30 @@ TEST(Variables, KeptTypesFollowTheDeclarationsThatDescribeThem) {
   }
 }
 
+// Names asked for in turn, each again and again: every answer is the
+// name's own.
+TEST(Variables, KeptAnswersAreEachNamesOwn) {
+  Fixture f("attri_i(a, ['CustName', char, 30, 0, '', 1]). attri_i(b, ['Days', int, 4, 0, '', 1]). "
+            "attri_i(\"c\", ['Text', vchar, 99, 0, '', 1]).");
+  const auto type = [&](const char* name) {
+    const OptType d = kept_var_type(f.run, t(name), described_type);
+    return d ? d->type : std::string("none");
+  };
+  const auto ref = [&](const char* name) {
+    return var_target_ref(f.run, t(name), t("[]"), "nodec");
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const char* name : {"a", "a", "b", "\"c\"", "b", "a"}) {
+      SCOPED_TRACE(name);
+      const std::string want_type = *name == 'a' ? "char" : *name == 'b' ? "int" : "vchar";
+      const std::string want_ref = *name == 'a' ? "CustName" : *name == 'b' ? "Days" : "Text";
+      EXPECT_EQ(type(name), want_type);
+      EXPECT_EQ(ref(name), want_ref);
+      EXPECT_EQ(type(name), want_type);
+    }
+  }
+}
+
 TEST(Variables, ReadCommittedMatrix) {
   struct Case {
     std::string facts;
