@@ -378,11 +378,13 @@ struct RecordedVars {
   std::unordered_map<Term, uint64_t> settled;
   uint64_t decl_seen = 0;
   uint64_t decl_generation = 0;
+  // An entry is never taken out of these two: one gone stale is marked
+  // (known false) and worked out again in place when next asked for.
   std::unordered_map<Term, CachedRef> refs;
   std::unordered_map<Term, CachedType> types;
   // The kept types of names that begin with "&", by the rest of their text:
   // a type is read for the name without its "&" too, so a new description
-  // of the rest drops them. Found this way, no "&" name is made to look
+  // of the rest marks them stale. Found this way, no "&" name is made to look
   // for them.
   struct TextHash {
     using is_transparent = void;
@@ -390,9 +392,9 @@ struct RecordedVars {
   };
   std::unordered_map<std::string, std::vector<Term>, TextHash, std::equal_to<>> amp_types;
   // The attri_i/2 stamp the kept references are known true at, and a count
-  // that moves when a change of the descriptions drops them all. Where the
-  // only change is a new description asserted here, only its name's
-  // reference is dropped.
+  // that moves when a change of the descriptions leaves them all to be
+  // checked. Where the only change is a new description asserted here, only
+  // its name's entries are marked stale.
   uint64_t attri_seen = 0;
   uint64_t generation = 0;
   // What the kept references and types are checked against, as it stood
@@ -410,6 +412,28 @@ struct RecordedVars {
   // FactBase::changes() when decl_generation was last worked out.
   uint64_t decl_changes = 0;
   bool decl_taken = false;
+
+  // The entry of the atom asked for last in each table: a name is mostly
+  // asked for several times in a row (its reference, then its type, then
+  // both again), and an entry never leaves its table.
+  template <typename T>
+  struct Last {
+    uint32_t atom = 0;
+    T* entry = nullptr;
+  };
+  Last<CachedRef> last_ref;
+  Last<CachedType> last_type;
+  // Name's entry in Table, made when missing (Inserted tells).
+  template <typename T>
+  static T& entry_of(std::unordered_map<Term, T>& table, Last<T>& last, const Term& name,
+                     bool* inserted = nullptr) {
+    const bool atom = name.is_atom();
+    if (atom && last.entry && last.atom == name.as_atom().id()) return *last.entry;
+    auto [it, made] = table.try_emplace(name);
+    if (inserted) *inserted = made;
+    if (atom) last = {name.as_atom().id(), &it->second};
+    return it->second;
+  }
 };
 
 RecordedVars& recorded_vars(Run& run) {
@@ -446,24 +470,29 @@ void declarations_changed(Run& run, uint64_t before) {
   if (r.decl_seen == before) r.decl_seen = decl_stamp(run);
 }
 
-// The name was walked and found settled, and still is.
-bool known_settled(Run& run, const Term& decl) {
+// The name was walked and found settled, and still is: the generation of
+// the declarations it is noted settled at (the current one), else none.
+std::optional<uint64_t> settled_generation(Run& run, const Term& decl) {
   RecordedVars& r = recorded_vars(run);
   auto it = r.settled.find(decl);
-  if (it == r.settled.end()) return false;
+  if (it == r.settled.end()) return std::nullopt;
   const uint64_t now = decl_generation(run, r);
-  if (it->second == now) return true;
+  if (it->second == now) return now;
   if (record_settled(run, decl)) {
     it->second = now;
-    return true;
+    return now;
   }
   r.settled.erase(it);
-  return false;
+  return std::nullopt;
+}
+bool known_settled(Run& run, const Term& decl) {
+  return settled_generation(run, decl).has_value();
 }
 
-void remember_settled(Run& run, const Term& decl) {
+// Notes the name settled now; the generation it is noted at.
+uint64_t remember_settled(Run& run, const Term& decl) {
   RecordedVars& r = recorded_vars(run);
-  r.settled[decl] = decl_generation(run, r);
+  return r.settled[decl] = decl_generation(run, r);
 }
 
 // A reference the class can declare as a field: a Java identifier. Others
@@ -496,31 +525,28 @@ void record_ref_decl(Run& run, const Term& name, const std::string& ref) {
 // record_ref_decl/3 of a cached reference: the same steps, with what the
 // reference alone decides already known (no is_i/2 clause exists here).
 // The entry notes the generation its name was found settled at; recording
-// may declare other names and drop the entry, so it is found again after.
-// True where the entry is left noted so: read again now, the reference
-// would record nothing.
+// may declare other names and leave the entry stale (an entry is never
+// dropped from the table, so C stays where it is). True where the entry is
+// left noted so: read again now, the reference would record nothing.
 bool record_cached_ref_decl(Run& run, const Term& name, CachedRef& c) {
   if (!c.field) return true;
   RecordedVars& r = recorded_vars(run);
   const uint64_t now = decl_generation(run, r);
   if (c.settled_at == now) return true;
   const Term decl = c.decl;
-  if (!known_settled(run, decl)) {
+  std::optional<uint64_t> at = settled_generation(run, decl);
+  if (!at) {
     // The name's first description, where the entry read it, is the one
     // recording would ask for (no is_i/2 clause exists here).
     const std::optional<Term> desc = c.desc;
     bool settled = false;
     record_decl(run, name, decl, "s", desc ? &*desc : nullptr, &settled);
     if (!settled && !record_settled(run, decl)) return false;
-    remember_settled(run, decl);
+    at = remember_settled(run, decl);
   }
-  const auto settled = r.settled.find(decl);
-  const auto entry = r.refs.find(name);
-  if (settled != r.settled.end() && entry != r.refs.end() && entry->second.decl == decl) {
-    entry->second.settled_at = settled->second;
-    return entry->second.settled_at == decl_generation(run, r);
-  }
-  return false;
+  if (!c.known || !(c.decl == decl)) return false;
+  c.settled_at = *at;
+  return c.settled_at == decl_generation(run, r);
 }
 
 // The generation of the descriptions at their stamp Attri.
@@ -565,7 +591,7 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   const RecordedVars::Standing& now = standing(run, r);
   if (now.subfile_variables || now.expressions) return nullptr;
   const uint64_t generation = now.generation, aux = now.aux, model = now.model;
-  CachedRef& c = r.refs[name];
+  CachedRef& c = r.entry_of(r.refs, r.last_ref, name);
   // Auxiliary names are made all the time, each for a name of its own:
   // where this name's own is unchanged, so is its reference (no is_i/2
   // clause exists here, so p_auxname/2 alone answers auxname/2).
@@ -623,13 +649,17 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
   RecordedVars& r = recorded_vars(run);
   if (r.attri_seen == before) {
     r.attri_seen = facts.stamp(engine::PredKey{names().attri_i, 2});
-    r.refs.erase(name);
+    // The entries are marked to be worked out again, not dropped: a name
+    // is mostly asked for again soon, and its entry's place and strings
+    // serve it then.
+    if (auto it = r.refs.find(name); it != r.refs.end()) it->second.known = false;
     // A type is read for the name and for the name without its "&".
-    r.types.erase(name);
+    if (auto it = r.types.find(name); it != r.types.end()) it->second.known = false;
     if (name.is_atom()) {
       if (auto it = r.amp_types.find(std::string_view(name.text())); it != r.amp_types.end()) {
-        for (const Term& amp : it->second) r.types.erase(amp);
-        r.amp_types.erase(it);
+        for (const Term& amp : it->second) {
+          if (auto t = r.types.find(amp); t != r.types.end()) t->second.known = false;
+        }
       }
     }
   }
@@ -642,8 +672,8 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   const RecordedVars::Standing& now = standing(run, r);
   if (now.expressions) return read(run, name);
   const uint64_t generation = now.generation, model = now.model;
-  auto [entry, inserted] = r.types.try_emplace(name);
-  CachedType& c = entry->second;
+  bool inserted = false;
+  CachedType& c = r.entry_of(r.types, r.last_type, name, &inserted);
   if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
     r.amp_types[name.text().substr(1)].push_back(name);
   if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
@@ -661,7 +691,7 @@ std::string var_target_ref(Run& run, const Term& name, const Term& levels, std::
   if (settled) *settled = false;
   if (levels.is_nil()) {
     if (CachedRef* c = cached_ref(run, name)) {
-      // Recording may declare other names and drop the entry: the
+      // Recording may declare other names and leave the entry stale: the
       // reference is read first.
       std::string ref = c->ref;
       if (scope != "nodec") {

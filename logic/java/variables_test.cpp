@@ -326,6 +326,71 @@ TEST(Variables, KeptReferencesAndTypesFollowTheirFacts) {
   }
 }
 
+// The type a test reads for a variable: the described type of the name,
+// else of the name without its "&".
+OptType described_or_plain_type(Run& run, const Term& name) {
+  if (OptType d = described_type(run, name)) return d;
+  const std::string text = text_of(name);
+  if (!text.starts_with('&')) return std::nullopt;
+  return described_type(run, Term::atom(text.substr(1)));
+}
+
+// A name asked for before a declaration describes it: its kept type is read
+// again afterwards (so is that of its "&" name), again and again as
+// declarations come and go, as a program that never kept it reads it.
+TEST(Variables, KeptTypesFollowTheDeclarationsThatDescribeThem) {
+  struct Case {
+    const char* asked;     // the name whose type is kept
+    const char* declared;  // the name declared afterwards
+  } cases[] = {
+      {"x", "x"},
+      {"'&Cnt'", "'Cnt'"},
+  };
+  const auto type = [](Fixture& f, const char* name) {
+    const OptType d = kept_var_type(f.run, t(name), described_or_plain_type);
+    return d ? d->type : std::string("none");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    Fixture f;
+    for (const char* desc : {"[int, 4, 0, 1]", "[date, 8, 0, 1]"}) {
+      EXPECT_EQ(type(f, c.asked), "none");
+      EXPECT_TRUE(declare_var(f.run, t(c.declared), t(desc), "s", t("[]")));
+      Fixture fresh;
+      EXPECT_TRUE(declare_var(fresh.run, t(c.declared), t(desc), "s", t("[]")));
+      EXPECT_EQ(type(f, c.asked), type(fresh, c.asked));
+      EXPECT_NE(type(f, c.asked), "none");
+      // The program's descriptions go, as between two objects.
+      f.eng.facts().abolish("attri_i", 2);
+      f.eng.facts().abolish("fld_to_dcl_i", 3);
+    }
+  }
+}
+
+// Names asked for in turn, each again and again: every answer is the
+// name's own.
+TEST(Variables, KeptAnswersAreEachNamesOwn) {
+  Fixture f("attri_i(a, ['CustName', char, 30, 0, '', 1]). attri_i(b, ['Days', int, 4, 0, '', 1]). "
+            "attri_i(\"c\", ['Text', vchar, 99, 0, '', 1]).");
+  const auto type = [&](const char* name) {
+    const OptType d = kept_var_type(f.run, t(name), described_type);
+    return d ? d->type : std::string("none");
+  };
+  const auto ref = [&](const char* name) {
+    return var_target_ref(f.run, t(name), t("[]"), "nodec");
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const char* name : {"a", "a", "b", "\"c\"", "b", "a"}) {
+      SCOPED_TRACE(name);
+      const std::string want_type = *name == 'a' ? "char" : *name == 'b' ? "int" : "vchar";
+      const std::string want_ref = *name == 'a' ? "CustName" : *name == 'b' ? "Days" : "Text";
+      EXPECT_EQ(type(name), want_type);
+      EXPECT_EQ(ref(name), want_ref);
+      EXPECT_EQ(type(name), want_type);
+    }
+  }
+}
+
 TEST(Variables, ReadCommittedMatrix) {
   struct Case {
     std::string facts;

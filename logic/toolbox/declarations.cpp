@@ -237,7 +237,13 @@ bool gen_var_declarations(Run& run) {
   };
   static const Term kNoType = Term::atom("");
   std::vector<Term> all = facts.clauses("fld_to_dcl_i", 3);
-  std::vector<std::vector<Pending>> by_row(rows.size());
+  // The row lists are the thread's, taken for the call and given back
+  // empty with their room kept: every class writes its declarations through
+  // them. A call made while they are out makes lists of its own.
+  thread_local std::vector<std::vector<Pending>> row_lists;
+  std::vector<std::vector<Pending>> by_row = std::move(row_lists);
+  for (auto& r : by_row) r.clear();
+  by_row.resize(rows.size());
   std::vector<Pending> unknown;
   std::vector<const Term*> kept, rest;
   // The rows a type matches, found once per type met. The table never
@@ -317,7 +323,9 @@ bool gen_var_declarations(Run& run) {
   for (size_t i = 0; i < rows.size(); ++i) {
     for (const Pending& p : by_row[i]) {
       const Term& name = p.fact->arg(1);
-      const std::string java_type = rows[i].java_type ? rows[i].java_type : text_of(p.type.arg(1));
+      const std::string obj_class = rows[i].java_type ? std::string() : text_of(p.type.arg(1));
+      const std::string_view java_type =
+          rows[i].java_type ? std::string_view(rows[i].java_type) : std::string_view(obj_class);
       out.pieces({field_visibility(run, name, java_type, trn_client), java_type,
                   initial.decl(run, name, dims_of(*p.att, name)), ";"});
     }
@@ -330,7 +338,8 @@ bool gen_var_declarations(Run& run) {
   facts.abolish("fld_to_dcl_i", 3);
   for (const Term* f : rest) facts.assertz(*f);
   for (const Term* f : kept) facts.assertz(*f);
-  by_row.clear();
+  for (auto& r : by_row) r.clear();
+  row_lists = std::move(by_row);
   unknown.clear();
   kept.clear();
   rest.clear();
