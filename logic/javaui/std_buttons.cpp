@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -496,22 +497,53 @@ bool assign_property(Run& run, const Term& lit, std::string_view property, const
   return gen_assign_value(run, t->set.type, value, t->control, t->ref, {}, t->kind);
 }
 
-// A message assigned to a button's property: its Java is the same for each
-// caption the transaction sets, so it is translated once (as
-// gen_assign_value translates it) and written by the same property setter.
-bool assign_message(Run& run, const Term& lit, std::string_view property, const Term& message) {
+Term qnmsg_tokens(std::string_view key) {
+  return Term::list({tk("qnmsg(", kTokFunction), tk(key, kTokConstant), tk(")", kTokClose)});
+}
+
+// A caption's message, qnmsg(Key), and its Java. The Java is written from
+// the key alone and uses no variable, unless the model names an external
+// program qnmsg: each caption is translated once for the run (as
+// gen_assign_value translates it) while the external programs stay as they
+// are. Every transaction sets the same few captions several times.
+struct CaptionMessage {
+  Term tokens;
+  std::optional<JavaText> java;
+};
+struct CaptionMessages {
+  mutable std::unordered_map<std::string, CaptionMessage> by_key;
+};
+
+std::shared_ptr<const CaptionMessage> caption_message(Run& run, std::string_view key) {
+  static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
+  static const engine::Atom kTag("caption_messages");
+  const auto kept = run.facts().derived<CaptionMessages>(
+      kExternal, kTag, [](const std::vector<Term>&) { return CaptionMessages(); });
+  auto it = kept->by_key.find(std::string(key));
+  if (it == kept->by_key.end()) {
+    CaptionMessage m{qnmsg_tokens(key), std::nullopt};
+    reset_exp_state(run);
+    m.java = exp_to_java(run, m.tokens, {});
+    it = kept->by_key.emplace(std::string(key), std::move(m)).first;
+  }
+  // Held by the caller, the message outlives a change of the programs.
+  return std::shared_ptr<const CaptionMessage>(kept, &it->second);
+}
+
+// A message assigned to a button's property, written by the property's
+// setter.
+bool assign_message(Run& run, const Term& lit, std::string_view property,
+                    const CaptionMessage& message) {
   const std::optional<PropertyTarget> t = property_target(run, lit, property);
   if (!t) return false;
   reset_exp_state(run);
-  const std::optional<JavaText> x = trn::kept_java(run, message);
+  const std::optional<JavaText>& x = message.java;
   // A message that does not translate gets the general path's error block.
-  if (!x) return gen_assign_value(run, t->set.type, message, t->control, t->ref, {}, t->kind);
+  if (!x) {
+    return gen_assign_value(run, t->set.type, message.tokens, t->control, t->ref, {}, t->kind);
+  }
   if (join_pieces(x->pieces) == t->ref) return true;
   return gen_control_set(run, t->set.type, t->control, t->ref, *x, t->kind);
-}
-
-Term qnmsg_tokens(std::string_view key) {
-  return Term::list({tk("qnmsg(", kTokFunction), tk(key, kTokConstant), tk(")", kTokClose)});
 }
 
 }  // namespace
@@ -624,7 +656,8 @@ bool set_enter_button_caption(Run& run, std::string_view mode) {
   const EnterButtonLook* look = enter_button_look(mode);
   auto b = enter_button(run);
   if (!look || !b) return true;
-  const Term caption = qnmsg_tokens(look->caption_key);
+  const auto kept = caption_message(run, look->caption_key);
+  const CaptionMessage& caption = *kept;
   if (shows_bitmap(*b)) {
     std::string image = pgm_prop_value(run, look->image_property).value_or("");
     if (image.empty()) image = look->default_image;
