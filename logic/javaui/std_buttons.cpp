@@ -418,14 +418,38 @@ void checkbox_defaults(Run& run) {
   }
 }
 
-// The form's Enter button: its lit_i/4 fact.
-std::optional<Term> enter_button(Run& run) {
-  for (const Term& l : run.facts().clauses("lit_i", 4)) {
-    if (is(l.arg(3), "button", 1) && platform::upper_1252(text_of(l.arg(3).arg(1))) == "ENTER")
-      return l;
+bool shows_bitmap(const Term& button) {
+  for (const Term& p : button.arg(4).list_items()) {
+    if (is(p, "bitmap", 1) && !text_of(p.arg(1)).empty()) return true;
   }
-  return std::nullopt;
+  return false;
 }
+
+// The form's Enter button: its lit_i/4 fact, and whether it shows a
+// bitmap. Each routine that sets or reads its face asks: it is found once
+// while the form's literals stay as they are.
+struct EnterButton {
+  std::optional<Term> lit;
+  bool bitmap = false;
+};
+
+std::shared_ptr<const EnterButton> enter_button_of(Run& run) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("enter_button");
+  return run.facts().derived<EnterButton>(kLits, kTag, [](const std::vector<Term>& lits) {
+    EnterButton b;
+    for (const Term& l : lits) {
+      if (is(l.arg(3), "button", 1) && platform::upper_1252(text_of(l.arg(3).arg(1))) == "ENTER") {
+        b.lit = l;
+        b.bitmap = shows_bitmap(l);
+        break;
+      }
+    }
+    return b;
+  });
+}
+
+std::optional<Term> enter_button(Run& run) { return enter_button_of(run)->lit; }
 
 std::optional<std::string> ctlname_of(const Term& props) {
   for (const Term& p : props.list_items()) {
@@ -636,29 +660,16 @@ bool prepare_trn_buttons(Run& run) {
   return true;
 }
 
-namespace {
-
-bool shows_bitmap(const Term& button) {
-  for (const Term& p : button.arg(4).list_items()) {
-    if (is(p, "bitmap", 1) && !text_of(p.arg(1)).empty()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool enter_button_is_bitmap(Run& run) {
-  auto b = enter_button(run);
-  return b && shows_bitmap(*b);
-}
+bool enter_button_is_bitmap(Run& run) { return enter_button_of(run)->bitmap; }
 
 bool set_enter_button_caption(Run& run, std::string_view mode) {
   const EnterButtonLook* look = enter_button_look(mode);
-  auto b = enter_button(run);
+  const auto button = enter_button_of(run);
+  const std::optional<Term>& b = button->lit;
   if (!look || !b) return true;
   const auto kept = caption_message(run, look->caption_key);
   const CaptionMessage& caption = *kept;
-  if (shows_bitmap(*b)) {
+  if (button->bitmap) {
     std::string image = pgm_prop_value(run, look->image_property).value_or("");
     if (image.empty()) image = look->default_image;
     const Term bitmap = Term::list({tk("loadbitmap(", kTokFunction),
