@@ -461,38 +461,6 @@ std::optional<std::string> ctlname_of(const Term& props) {
 // "<button>.<Property> = <value>": the property's setter (a transaction's
 // class; the server side of a split one sets its property variable), the
 // value translated as any assigned formula.
-// The setters found for the form's buttons, kept while the form's literals
-// stay as they are: the Enter button's caption is set by several routines
-// of a class, and finding a setter reads the whole form. A split
-// transaction's server sets variables where its client calls setters, so
-// the side is part of the key.
-struct ButtonSetters {
-  mutable std::unordered_map<std::string, std::optional<JavaText>> found;
-};
-
-std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_view property,
-                                      const Term& control, const std::optional<std::string>& name) {
-  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
-  static const engine::Atom kTag("button_setters");
-  const auto cache = run.facts().derived<ButtonSetters>(
-      kLits, kTag, [](const std::vector<Term>&) { return ButtonSetters{}; });
-  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
-  const bool server = run.facts().count(kServer) > 0;
-  std::string key = engine::write(lit.arg(1));
-  key += server ? "|s|" : "|c|";
-  key += property;
-  if (auto it = cache->found.find(key); it != cache->found.end()) return it->second;
-  std::optional<JavaText> set;
-  if (name) {
-    set = gen_ctl_property(run, control, tk(property, kTokAttribute), "set");
-  } else if (auto a = control_property_method(property, "button", web_object(run))) {
-    // A button not named yet is its field by number.
-    set = JavaText{{control_java_name(run, Term(), "button", lit.arg(1)) + "." + a->setter + "("},
-                   ctrl_prop_type(property)};
-  }
-  cache->found.emplace(std::move(key), set);
-  return set;
-}
 
 // Where a button's property is set: its setter, the control's token, the
 // setter's Java and its kind of token.
@@ -503,19 +471,63 @@ struct PropertyTarget {
   int64_t kind = 0;
 };
 
-std::optional<PropertyTarget> property_target(Run& run, const Term& lit,
-                                              std::string_view property) {
+// The targets found for the form's buttons, kept while the form's literals
+// stay as they are: the Enter button's caption is set by several routines
+// of a class, and finding a setter reads the whole form. A split
+// transaction's server sets variables where its client calls setters, so
+// the side is part of the key.
+struct ButtonTargets {
+  mutable std::unordered_map<std::string, std::optional<PropertyTarget>> found;
+};
+
+std::optional<PropertyTarget> find_property_target(Run& run, const Term& lit,
+                                                   std::string_view property) {
   const auto name = ctlname_of(lit.arg(4));
   const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
-  std::optional<JavaText> set = button_setter(run, lit, property, control, name);
+  std::optional<JavaText> set;
+  if (name) {
+    set = gen_ctl_property(run, control, tk(property, kTokAttribute), "set");
+  } else if (auto a = control_property_method(property, "button", web_object(run))) {
+    // A button not named yet is its field by number.
+    set = JavaText{{control_java_name(run, Term(), "button", lit.arg(1)) + "." + a->setter + "("},
+                   ctrl_prop_type(property)};
+  }
   if (!set) return std::nullopt;
   std::string ref = join_pieces(set->pieces);
   const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
   return PropertyTarget{std::move(*set), control, std::move(ref), kind};
 }
 
+// The target of a property of a button of the form (a lit_i/4 fact); null
+// when it has none.
+std::shared_ptr<const PropertyTarget> property_target(Run& run, const Term& lit,
+                                                      std::string_view property) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("button_targets");
+  const auto cache = run.facts().derived<ButtonTargets>(
+      kLits, kTag, [](const std::vector<Term>&) { return ButtonTargets{}; });
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  const bool server = run.facts().count(kServer) > 0;
+  thread_local std::string key;
+  const Term& id = lit.arg(1);
+  if (id.is_int()) {
+    key.assign("\x01").append(std::to_string(id.as_int()));
+  } else {
+    key.assign(engine::write(id));
+  }
+  key += server ? "|s|" : "|c|";
+  key += property;
+  auto it = cache->found.find(key);
+  if (it == cache->found.end()) {
+    it = cache->found.emplace(key, find_property_target(run, lit, property)).first;
+  }
+  if (!it->second) return nullptr;
+  // Held by the caller, the target outlives a change of the form.
+  return std::shared_ptr<const PropertyTarget>(cache, &*it->second);
+}
+
 bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
-  const std::optional<PropertyTarget> t = property_target(run, lit, property);
+  const auto t = property_target(run, lit, property);
   if (!t) return false;
   reset_exp_state(run);
   return gen_assign_value(run, t->set.type, value, t->control, t->ref, {}, t->kind);
@@ -558,7 +570,7 @@ std::shared_ptr<const CaptionMessage> caption_message(Run& run, std::string_view
 // setter.
 bool assign_message(Run& run, const Term& lit, std::string_view property,
                     const CaptionMessage& message) {
-  const std::optional<PropertyTarget> t = property_target(run, lit, property);
+  const auto t = property_target(run, lit, property);
   if (!t) return false;
   reset_exp_state(run);
   const std::optional<JavaText>& x = message.java;
