@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -417,14 +418,38 @@ void checkbox_defaults(Run& run) {
   }
 }
 
-// The form's Enter button: its lit_i/4 fact.
-std::optional<Term> enter_button(Run& run) {
-  for (const Term& l : run.facts().clauses("lit_i", 4)) {
-    if (is(l.arg(3), "button", 1) && platform::upper_1252(text_of(l.arg(3).arg(1))) == "ENTER")
-      return l;
+bool shows_bitmap(const Term& button) {
+  for (const Term& p : button.arg(4).list_items()) {
+    if (is(p, "bitmap", 1) && !text_of(p.arg(1)).empty()) return true;
   }
-  return std::nullopt;
+  return false;
 }
+
+// The form's Enter button: its lit_i/4 fact, and whether it shows a
+// bitmap. Each routine that sets or reads its face asks: it is found once
+// while the form's literals stay as they are.
+struct EnterButton {
+  std::optional<Term> lit;
+  bool bitmap = false;
+};
+
+std::shared_ptr<const EnterButton> enter_button_of(Run& run) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("enter_button");
+  return run.facts().derived<EnterButton>(kLits, kTag, [](const std::vector<Term>& lits) {
+    EnterButton b;
+    for (const Term& l : lits) {
+      if (is(l.arg(3), "button", 1) && platform::upper_1252(text_of(l.arg(3).arg(1))) == "ENTER") {
+        b.lit = l;
+        b.bitmap = shows_bitmap(l);
+        break;
+      }
+    }
+    return b;
+  });
+}
+
+std::optional<Term> enter_button(Run& run) { return enter_button_of(run)->lit; }
 
 std::optional<std::string> ctlname_of(const Term& props) {
   for (const Term& p : props.list_items()) {
@@ -436,38 +461,6 @@ std::optional<std::string> ctlname_of(const Term& props) {
 // "<button>.<Property> = <value>": the property's setter (a transaction's
 // class; the server side of a split one sets its property variable), the
 // value translated as any assigned formula.
-// The setters found for the form's buttons, kept while the form's literals
-// stay as they are: the Enter button's caption is set by several routines
-// of a class, and finding a setter reads the whole form. A split
-// transaction's server sets variables where its client calls setters, so
-// the side is part of the key.
-struct ButtonSetters {
-  mutable std::unordered_map<std::string, std::optional<JavaText>> found;
-};
-
-std::optional<JavaText> button_setter(Run& run, const Term& lit, std::string_view property,
-                                      const Term& control, const std::optional<std::string>& name) {
-  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
-  static const engine::Atom kTag("button_setters");
-  const auto cache = run.facts().derived<ButtonSetters>(
-      kLits, kTag, [](const std::vector<Term>&) { return ButtonSetters{}; });
-  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
-  const bool server = run.facts().count(kServer) > 0;
-  std::string key = engine::write(lit.arg(1));
-  key += server ? "|s|" : "|c|";
-  key += property;
-  if (auto it = cache->found.find(key); it != cache->found.end()) return it->second;
-  std::optional<JavaText> set;
-  if (name) {
-    set = gen_ctl_property(run, control, tk(property, kTokAttribute), "set");
-  } else if (auto a = control_property_method(property, "button", web_object(run))) {
-    // A button not named yet is its field by number.
-    set = JavaText{{control_java_name(run, Term(), "button", lit.arg(1)) + "." + a->setter + "("},
-                   ctrl_prop_type(property)};
-  }
-  cache->found.emplace(std::move(key), set);
-  return set;
-}
 
 // Where a button's property is set: its setter, the control's token, the
 // setter's Java and its kind of token.
@@ -478,40 +471,115 @@ struct PropertyTarget {
   int64_t kind = 0;
 };
 
-std::optional<PropertyTarget> property_target(Run& run, const Term& lit,
-                                              std::string_view property) {
+// The targets found for the form's buttons, kept while the form's literals
+// stay as they are: the Enter button's caption is set by several routines
+// of a class, and finding a setter reads the whole form. A split
+// transaction's server sets variables where its client calls setters, so
+// the side is part of the key.
+struct ButtonTargets {
+  mutable std::unordered_map<std::string, std::optional<PropertyTarget>> found;
+};
+
+std::optional<PropertyTarget> find_property_target(Run& run, const Term& lit,
+                                                   std::string_view property) {
   const auto name = ctlname_of(lit.arg(4));
   const Term control = tk(name ? atom(*name) : lit.arg(1), kTokConstant);
-  std::optional<JavaText> set = button_setter(run, lit, property, control, name);
+  std::optional<JavaText> set;
+  if (name) {
+    set = gen_ctl_property(run, control, tk(property, kTokAttribute), "set");
+  } else if (auto a = control_property_method(property, "button", web_object(run))) {
+    // A button not named yet is its field by number.
+    set = JavaText{{control_java_name(run, Term(), "button", lit.arg(1)) + "." + a->setter + "("},
+                   ctrl_prop_type(property)};
+  }
   if (!set) return std::nullopt;
   std::string ref = join_pieces(set->pieces);
   const int64_t kind = !ref.empty() && ref.back() == '(' ? kTokNested : kTokVariable;
   return PropertyTarget{std::move(*set), control, std::move(ref), kind};
 }
 
+// The target of a property of a button of the form (a lit_i/4 fact); null
+// when it has none.
+std::shared_ptr<const PropertyTarget> property_target(Run& run, const Term& lit,
+                                                      std::string_view property) {
+  static const engine::PredKey kLits{engine::Atom("lit_i"), 4};
+  static const engine::Atom kTag("button_targets");
+  const auto cache = run.facts().derived<ButtonTargets>(
+      kLits, kTag, [](const std::vector<Term>&) { return ButtonTargets{}; });
+  static const engine::PredKey kServer{engine::Atom("trn_server_side_i"), 0};
+  const bool server = run.facts().count(kServer) > 0;
+  thread_local std::string key;
+  const Term& id = lit.arg(1);
+  if (id.is_int()) {
+    key.assign("\x01").append(std::to_string(id.as_int()));
+  } else {
+    key.assign(engine::write(id));
+  }
+  key += server ? "|s|" : "|c|";
+  key += property;
+  auto it = cache->found.find(key);
+  if (it == cache->found.end()) {
+    it = cache->found.emplace(key, find_property_target(run, lit, property)).first;
+  }
+  if (!it->second) return nullptr;
+  // Held by the caller, the target outlives a change of the form.
+  return std::shared_ptr<const PropertyTarget>(cache, &*it->second);
+}
+
 bool assign_property(Run& run, const Term& lit, std::string_view property, const Term& value) {
-  const std::optional<PropertyTarget> t = property_target(run, lit, property);
+  const auto t = property_target(run, lit, property);
   if (!t) return false;
   reset_exp_state(run);
   return gen_assign_value(run, t->set.type, value, t->control, t->ref, {}, t->kind);
 }
 
-// A message assigned to a button's property: its Java is the same for each
-// caption the transaction sets, so it is translated once (as
-// gen_assign_value translates it) and written by the same property setter.
-bool assign_message(Run& run, const Term& lit, std::string_view property, const Term& message) {
-  const std::optional<PropertyTarget> t = property_target(run, lit, property);
-  if (!t) return false;
-  reset_exp_state(run);
-  const std::optional<JavaText> x = trn::kept_java(run, message);
-  // A message that does not translate gets the general path's error block.
-  if (!x) return gen_assign_value(run, t->set.type, message, t->control, t->ref, {}, t->kind);
-  if (join_pieces(x->pieces) == t->ref) return true;
-  return gen_control_set(run, t->set.type, t->control, t->ref, *x, t->kind);
-}
-
 Term qnmsg_tokens(std::string_view key) {
   return Term::list({tk("qnmsg(", kTokFunction), tk(key, kTokConstant), tk(")", kTokClose)});
+}
+
+// A caption's message, qnmsg(Key), and its Java. The Java is written from
+// the key alone and uses no variable, unless the model names an external
+// program qnmsg: each caption is translated once for the run (as
+// gen_assign_value translates it) while the external programs stay as they
+// are. Every transaction sets the same few captions several times.
+struct CaptionMessage {
+  Term tokens;
+  std::optional<JavaText> java;
+};
+struct CaptionMessages {
+  mutable std::unordered_map<std::string, CaptionMessage> by_key;
+};
+
+std::shared_ptr<const CaptionMessage> caption_message(Run& run, std::string_view key) {
+  static const engine::PredKey kExternal{engine::Atom("external_program_i"), 3};
+  static const engine::Atom kTag("caption_messages");
+  const auto kept = run.facts().derived<CaptionMessages>(
+      kExternal, kTag, [](const std::vector<Term>&) { return CaptionMessages(); });
+  auto it = kept->by_key.find(std::string(key));
+  if (it == kept->by_key.end()) {
+    CaptionMessage m{qnmsg_tokens(key), std::nullopt};
+    reset_exp_state(run);
+    m.java = exp_to_java(run, m.tokens, {});
+    it = kept->by_key.emplace(std::string(key), std::move(m)).first;
+  }
+  // Held by the caller, the message outlives a change of the programs.
+  return std::shared_ptr<const CaptionMessage>(kept, &it->second);
+}
+
+// A message assigned to a button's property, written by the property's
+// setter.
+bool assign_message(Run& run, const Term& lit, std::string_view property,
+                    const CaptionMessage& message) {
+  const auto t = property_target(run, lit, property);
+  if (!t) return false;
+  reset_exp_state(run);
+  const std::optional<JavaText>& x = message.java;
+  // A message that does not translate gets the general path's error block.
+  if (!x) {
+    return gen_assign_value(run, t->set.type, message.tokens, t->control, t->ref, {}, t->kind);
+  }
+  if (join_pieces(x->pieces) == t->ref) return true;
+  return gen_control_set(run, t->set.type, t->control, t->ref, *x, t->kind);
 }
 
 }  // namespace
@@ -604,28 +672,16 @@ bool prepare_trn_buttons(Run& run) {
   return true;
 }
 
-namespace {
-
-bool shows_bitmap(const Term& button) {
-  for (const Term& p : button.arg(4).list_items()) {
-    if (is(p, "bitmap", 1) && !text_of(p.arg(1)).empty()) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool enter_button_is_bitmap(Run& run) {
-  auto b = enter_button(run);
-  return b && shows_bitmap(*b);
-}
+bool enter_button_is_bitmap(Run& run) { return enter_button_of(run)->bitmap; }
 
 bool set_enter_button_caption(Run& run, std::string_view mode) {
   const EnterButtonLook* look = enter_button_look(mode);
-  auto b = enter_button(run);
+  const auto button = enter_button_of(run);
+  const std::optional<Term>& b = button->lit;
   if (!look || !b) return true;
-  const Term caption = qnmsg_tokens(look->caption_key);
-  if (shows_bitmap(*b)) {
+  const auto kept = caption_message(run, look->caption_key);
+  const CaptionMessage& caption = *kept;
+  if (button->bitmap) {
     std::string image = pgm_prop_value(run, look->image_property).value_or("");
     if (image.empty()) image = look->default_image;
     const Term bitmap = Term::list({tk("loadbitmap(", kTokFunction),

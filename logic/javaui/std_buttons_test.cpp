@@ -270,6 +270,49 @@ TEST(StdButtons, EnterCaptionByModeBitmapAndCaption) {
   EXPECT_TRUE(none.lines().empty() && odd.lines().empty());
 }
 
+// The Enter button, its property setters and the captions' messages are
+// kept: captions set one after another in one run write what each writes in
+// a run of its own, on either side of a split transaction, and a form
+// changed in between (a bitmap, then no Enter button) is read anew.
+TEST(StdButtons, EnterCaptionKeptWhileTheFormStands) {
+  const std::string bitmap = trn(kLevel, kAtts, "[ctlname(''), bitmap('ok.gif')]");
+  const auto alone = [](const std::string& facts, const char* mode) {
+    ExprRun r(facts);
+    EXPECT_TRUE(set_enter_button_caption(r.run, mode));
+    return r.lines();
+  };
+  ExprRun r(kTrn);
+  const auto next = [&](const char* mode) {
+    const size_t from = r.lines().size();
+    EXPECT_TRUE(set_enter_button_caption(r.run, mode));
+    const std::vector<std::string> all = r.lines();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+  };
+  for (const char* mode : {"add", "update", "add", "delete"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(next(mode), alone(kTrn, mode));
+  }
+  // A named button; the server of a split transaction sets its property's
+  // variable.
+  const std::string named = trn(kLevel, kAtts, "[ctlname('BtnEnter')]");
+  r.eng.facts().retract_all(term("lit_i(3, _, _, _)"));
+  r.eng.facts().assertz(term("lit_i(3, 1, button('Enter'), [ctlname('BtnEnter')])"));
+  const std::vector<std::string> client = alone(named, "update");
+  EXPECT_EQ(next("update"), client);
+  r.eng.facts().assertz(term("trn_server_side_i"));
+  const std::vector<std::string> server = alone(named + "trn_server_side_i. ", "update");
+  EXPECT_EQ(next("update"), server);
+  EXPECT_NE(server, client);
+  r.eng.facts().retract_all(term("trn_server_side_i"));
+  r.eng.facts().retract_all(term("lit_i(3, _, _, _)"));
+  r.eng.facts().assertz(term("lit_i(3, 1, button('Enter'), [ctlname(''), bitmap('ok.gif')])"));
+  EXPECT_TRUE(enter_button_is_bitmap(r.run));
+  EXPECT_EQ(next("confirm"), alone(bitmap, "confirm"));
+  r.eng.facts().retract_all(term("lit_i(3, _, _, _)"));
+  EXPECT_FALSE(enter_button_is_bitmap(r.run));
+  EXPECT_TRUE(next("add").empty());
+}
+
 TEST(StdButtons, DisableAndFocus) {
   struct Case {
     const char* name;

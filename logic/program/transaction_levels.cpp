@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "logic/core/out.h"
 #include "logic/core/rule_terms.h"
@@ -20,6 +21,7 @@
 #include "logic/core/utilities.h"
 #include "logic/java/embedded_sql.h"
 #include "logic/core/java_naming.h"
+#include "logic/core/kept_while.h"
 #include "logic/navigation/level_actions.h"
 #include "logic/navigation/levels.h"
 #include "logic/navigation/msg_actions.h"
@@ -161,7 +163,38 @@ std::vector<Term> table_atts(Run& run, const Term& level) { return trn_table_att
 
 }  // namespace
 
+namespace {
+
+// A level's own attributes are asked by most of its routines (the reads,
+// the scans, the initialisations): they are kept by level while the
+// actions, what they load and the levels' structures stay as they were.
+const engine::PredKey kTableAttPreds[] = {
+    {engine::Atom("a_i"), 6}, {engine::Atom("v_i"), 4}, {engine::Atom("struct_i"), 4}};
+using TableAttsKept = KeptWhile<kTableAttPreds>;
+
+struct TableAtts {
+  mutable TableAttsKept kept;
+  mutable std::unordered_map<Term, std::vector<Term>> by_level;
+};
+
+std::vector<Term> make_table_atts(Run& run, const Term& level);
+
+}  // namespace
+
 std::vector<Term> trn_table_atts(Run& run, const Term& level) {
+  static const engine::PredKey kSpec{engine::Atom("spec_i"), 1};
+  static const engine::Atom kTag("trn_table_atts");
+  const auto memo = run.facts().derived<TableAtts>(
+      kSpec, kTag, [](const std::vector<Term>&) { return TableAtts(); });
+  if (memo->kept.take(run)) memo->by_level.clear();
+  auto it = memo->by_level.find(level);
+  if (it == memo->by_level.end()) it = memo->by_level.emplace(level, make_table_atts(run, level)).first;
+  return it->second;
+}
+
+namespace {
+
+std::vector<Term> make_table_atts(Run& run, const Term& level) {
   std::vector<Term> loaded;
   for (const Term& a : clauses_by_arg(run, "a_i", 6, 2, level)) {
     if (!(a.arg(3) == "r")) continue;
@@ -176,6 +209,8 @@ std::vector<Term> trn_table_atts(Run& run, const Term& level) {
   }
   return out;
 }
+
+}  // namespace
 
 namespace {
 

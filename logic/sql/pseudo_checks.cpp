@@ -303,12 +303,12 @@ bool seudo_longc_vars(Run& run, const Term& level) {
   for (const Term& a : reads) {
     const std::string n = std::to_string(action_number(a));
     const Term& table = a.arg(4);
-    ok = ok && emit_if(run,
-                       Term::list({tok("QN_JID", kTokVariable), tok("=", kTokCompare),
-                                   tok(n, kTokConstant), tok(".OR.", kTokLogical),
-                                   tok("QN_JID", kTokVariable), tok("=", kTokCompare),
-                                   tok("0", kTokConstant)}),
-                       {});
+    // A plain condition: written as the transaction's routines write theirs
+    // (the same numbers come back level after level).
+    ok = ok && trn::if_(run, Term::list({tok("QN_JID", kTokVariable), tok("=", kTokCompare),
+                                         tok(n, kTokConstant), tok(".OR.", kTokLogical),
+                                         tok("QN_JID", kTokVariable), tok("=", kTokCompare),
+                                         tok("0", kTokConstant)}));
     const auto atts = seudo_atts(run, level, a);
     const auto from_row = [&] {
       Out out(run);

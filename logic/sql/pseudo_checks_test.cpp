@@ -10,6 +10,7 @@
 #include "engine/clause_io.h"
 #include "engine/engine.h"
 #include "logic/core/rule_terms.h"
+#include "logic/program/trn_code.h"
 
 namespace qn::logic {
 namespace {
@@ -261,6 +262,34 @@ TEST(PseudoChecks, TheCheckFollowsItsFacts) {
     const std::string expected = check(fresh, 0);
     EXPECT_EQ(again, expected);
     EXPECT_EQ(expected == unchanged, !*s.retract && !*s.add) << expected;
+  }
+}
+
+// The save routine tests each read's number as the transaction's routines
+// test their plain conditions: with their kept Java while a transaction is
+// written, translated afresh without. Both write the same routine, and so
+// does a kept condition met again.
+TEST(PseudoChecks, SaveRoutineWithAndWithoutKeptConditions) {
+  const std::string facts = kLevel +
+                            "spec_i([trn, 6, 'C', 'Customer']). model_num_i(1). "
+                            "rule_i(0, prop('PSEUDO_CHECK', \"ALL\")). "
+                            "attri_i('Mode', ['Mode', char, 3, 0, '']).";
+  Fixture fresh(facts);
+  ASSERT_TRUE(seudo_longc_vars(fresh.run, num(1)));
+  const Lines expected = fresh.lines();
+  std::string all;
+  for (const std::string& l : expected) all += l + "\n";
+  // Each checked read's values saved under the test of its number.
+  EXPECT_NE(all.find("QN_JID == 1 ) || ( QN_JID == 0"), std::string::npos) << all;
+  EXPECT_NE(all.find("QN_JID == 2 ) || ( QN_JID == 0"), std::string::npos) << all;
+  Fixture kept(facts);
+  trn::Memo memo(kept.run);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const size_t from = kept.lines().size();
+    ASSERT_TRUE(seudo_longc_vars(kept.run, num(1)));
+    const Lines written = kept.lines();
+    EXPECT_EQ(Lines(written.begin() + static_cast<std::ptrdiff_t>(from), written.end()), expected);
   }
 }
 
