@@ -338,15 +338,34 @@ struct TermAccess {
   static TermNode* node(const Term& t) { return t.u_.node; }
 };
 
+namespace {
+
+// Gives a dead compound's block back to the pool `p` (the thread's, read
+// once by the caller): a compound of n arguments takes n + 1 grains.
+static_assert(sizeof(TermNode) == kGrain && sizeof(Term) == kGrain);
+inline void free_compound(Pool& p, TermNode* n, uint32_t arity) {
+  const size_t c = size_t{arity} + 1;  // compound_bytes(arity) / kGrain
+  if (c >= kClasses) {
+    ::operator delete(n);
+    return;
+  }
+  FreeStack& f = p.free[c];
+  if (f.top == f.cap) grow_free_stack(f);
+  f.items[f.top++] = n;
+}
+
+}  // namespace
+
 void Term::destroy() {
   TermNode* n = u_.node;
   if (kind_ == Kind::String) return free_string(n);
+  Pool& pool = t_pool;
   set_next_dead(n, nullptr);
   TermNode* dead = n;
-  while (dead) {
+  do {
     TermNode* cur = dead;
     dead = next_dead(cur);
-    Term* a = cur->args();
+    const Term* a = cur->args();
     // Read once: the atomic drops below make the compiler read it again on
     // every turn otherwise.
     const uint32_t arity = cur->arity;
@@ -354,19 +373,19 @@ void Term::destroy() {
     // to fetch the children's counts ahead would cost more than it saves
     // (a large drop goes through release_all, which fetches ahead).
     for (uint32_t i = 0; i < arity; ++i) {
-      const Term& arg = a[i];
-      if (!arg.has_node()) continue;
-      TermNode* child = arg.u_.node;
+      const Kind kind = a[i].kind_;
+      if (kind != Kind::Compound && kind != Kind::String) continue;
+      TermNode* child = a[i].u_.node;
       if (child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
-      if (arg.is_string()) {
+      if (kind == Kind::String) {
         free_string(child);
       } else {
         set_next_dead(child, dead);
         dead = child;
       }
     }
-    pool_free(cur, TermNode::compound_bytes(arity));
-  }
+    free_compound(pool, cur, arity);
+  } while (dead);
 }
 
 namespace {
@@ -426,6 +445,7 @@ void Term::release_all(std::span<Term> terms) {
   // from the thread's memory otherwise.
   constexpr size_t kAhead = 16;
   DropQueue& queue = t_drop_queue;
+  Pool& pool = t_pool;
   Drop* items = queue.items;
   size_t cap = queue.cap;
   size_t size = 0;
@@ -467,7 +487,7 @@ void Term::release_all(std::span<Term> terms) {
         push(reinterpret_cast<Drop>(a[k].u_.node) | kStringDrop);
       }
     }
-    pool_free(node, TermNode::compound_bytes(arity));
+    free_compound(pool, node, arity);
   }
   if (queue.cap > kKeptDropQueue) shrink_drop_queue(queue);
 }
@@ -572,7 +592,7 @@ std::vector<Term> Term::list_items() const {
   return out;
 }
 
-bool operator==(const Term& x, const Term& y) {
+bool Term::equal_apart(const Term& x, const Term& y) {
   const Term* a = &x;
   const Term* b = &y;
   for (;;) {
@@ -604,9 +624,9 @@ bool operator==(const Term& x, const Term& y) {
   }
 }
 
-size_t Term::hash() const {
-  size_t h = 0xcbf29ce484222325ull;
-  auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+size_t Term::hash_apart() const {
+  size_t h = kHashStart;
+  auto mix = [&h](uint64_t v) { h = hash_mix(h, v); };
   const Term* t = this;
   for (;;) {
     mix(static_cast<uint64_t>(t->kind_));
