@@ -439,6 +439,10 @@ constexpr size_t kKeptDropQueue = size_t{1} << 16;
 }  // namespace
 
 void Term::release_all(std::span<Term> terms) {
+  release_each(terms.data(), terms.size(), sizeof(Term));
+}
+
+void Term::release_each(Term* first, size_t count, size_t stride) {
   // Nodes whose count is to drop, in the order met; a node is fetched
   // kAhead places before its turn. The queue's place and fill are kept in
   // locals: the counts' atomic drops would make every push read them again
@@ -457,7 +461,9 @@ void Term::release_all(std::span<Term> terms) {
     }
     items[size++] = d;
   };
-  for (Term& t : terms) {
+  char* at = reinterpret_cast<char*>(first);
+  for (size_t i = 0; i < count; ++i, at += stride) {
+    Term& t = *reinterpret_cast<Term*>(at);
     if (t.kind_ == Kind::Compound) {
       push(reinterpret_cast<Drop>(t.u_.node));
     } else if (t.kind_ == Kind::String) {

@@ -145,6 +145,9 @@ class Term {
   // breadth-first with the memory of the next ones fetched ahead, which is
   // much quicker than dropping scattered terms one after another.
   static void release_all(std::span<Term> terms);
+  // The same for `count` terms lying `stride` bytes apart from `first` on:
+  // a field of each element of an array, dropped in place.
+  static void release_each(Term* first, size_t count, size_t stride);
   static Term cons(Term head, Term tail);
   static Term list(std::span<const Term> items, Term tail = Term());
   static Term list(std::initializer_list<Term> items) {
