@@ -411,6 +411,17 @@ class EntryPool {
     e->clause = Term();
     free_.push_back(e);
   }
+  // Frees the clauses of every entry handed out, all at once (see
+  // Term::release_each), leaving each '[]'. The entries stay where they are.
+  void release_clauses() {
+    for (size_t i = 0; i < used_chunks_; ++i) {
+      Entry* first = chunks_[i].entries.get();
+      // The last chunk in use is handed out up to next_; an entry not handed
+      // out, or put back, holds '[]'.
+      const size_t n = i + 1 == used_chunks_ ? size_t(next_ - first) : chunks_[i].size;
+      Term::release_each(&first->clause, n, sizeof(Entry));
+    }
+  }
   // Forgets every entry; their clauses must have been taken out already.
   void reset() {
     free_.clear();
@@ -503,19 +514,18 @@ struct Pred : detail::PredStamp {  // the stamp: see FactBase::stamp
     drop_clauses(scratch);
   }
 
-  // Frees the clauses' terms all at once (see Term::release_all), listing
-  // them in `scratch`, a list the caller keeps from one drop to the next.
+  // Frees the clauses' terms all at once, where the entry pool holds them
+  // (see Term::release_each), and the index's keys listed in `scratch`, a
+  // list the caller keeps from one drop to the next.
   void drop_clauses(std::vector<Term>& scratch) {
     scratch.clear();
     index.take_keys(scratch);
     var_first = 0;
-    // Made as '[]' and swapped in place: no growth check per clause.
-    const size_t taken = scratch.size();
-    scratch.resize(taken + order.size());
-    Term* out = scratch.data() + taken;
-    for (Entry* e : order) (out++)->swap(e->clause);
-    Term::release_all(scratch);
-    scratch.clear();
+    if (!scratch.empty()) {
+      Term::release_all(scratch);
+      scratch.clear();
+    }
+    pool.release_clauses();
   }
 
   void clear(std::vector<Term>& scratch) {

@@ -273,6 +273,44 @@ TEST_F(EngineFactBase, ForEachWalksASnapshot) {
   EXPECT_EQ(seen, 2);
 }
 
+// Abolish frees the clauses where the predicate keeps them, over every
+// block of them, whatever their shape and whether retracted before: a
+// clause still held outside stays whole, and the predicate filled again
+// holds only its new clauses.
+TEST_F(EngineFactBase, AbolishLeavesClausesHeldOutsideWhole) {
+  const char* shapes[] = {"h(N, a)", "h(N, \"text\")", "h(N, g(b, \"s\"))", "h(N, [1, x, \"y\"])",
+                          "h(g(N), f(N))"};
+  std::vector<std::vector<Term>> held;
+  std::vector<std::vector<std::string>> wanted;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> want;
+    for (int i = 0; i < 120 + round * 50; ++i) {
+      std::string text = shapes[i % std::size(shapes)];
+      text.replace(text.find('N'), 1, std::to_string(i));
+      if (const size_t again = text.find('N'); again != std::string::npos)
+        text.replace(again, 1, std::to_string(i));
+      fb.assertz(T(text));
+      if (i % 7 != 3) want.push_back(writeq(T(text)));
+    }
+    for (int i = 3; i < 120 + round * 50; i += 7) {
+      ASSERT_TRUE(fb.retract(Term::compound("h", {Term::integer(i), Term::var(1)})) ||
+                  fb.retract(Term::compound("h", {T("g(" + std::to_string(i) + ")"), Term::var(1)})))
+          << i;
+    }
+    held.push_back(fb.clauses("h", 2));
+    wanted.push_back(want);
+    fb.abolish("h", 2);
+    EXPECT_EQ(fb.count("h", 2), 0u);
+  }
+  // Read after every refill: a clause freed twice would have lost its
+  // memory to a later one.
+  for (size_t round = 0; round < held.size(); ++round) {
+    ASSERT_EQ(held[round].size(), wanted[round].size());
+    for (size_t i = 0; i < held[round].size(); ++i)
+      EXPECT_EQ(writeq(held[round][i]), wanted[round][i]) << round;
+  }
+}
+
 TEST_F(EngineFactBase, AbolishAndPredicates) {
   fb.assertz(T("a(1)"));
   fb.assertz(T("b"));

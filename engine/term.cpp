@@ -338,15 +338,34 @@ struct TermAccess {
   static TermNode* node(const Term& t) { return t.u_.node; }
 };
 
+namespace {
+
+// Gives a dead compound's block back to the pool `p` (the thread's, read
+// once by the caller): a compound of n arguments takes n + 1 grains.
+static_assert(sizeof(TermNode) == kGrain && sizeof(Term) == kGrain);
+inline void free_compound(Pool& p, TermNode* n, uint32_t arity) {
+  const size_t c = size_t{arity} + 1;  // compound_bytes(arity) / kGrain
+  if (c >= kClasses) {
+    ::operator delete(n);
+    return;
+  }
+  FreeStack& f = p.free[c];
+  if (f.top == f.cap) grow_free_stack(f);
+  f.items[f.top++] = n;
+}
+
+}  // namespace
+
 void Term::destroy() {
   TermNode* n = u_.node;
   if (kind_ == Kind::String) return free_string(n);
+  Pool& pool = t_pool;
   set_next_dead(n, nullptr);
   TermNode* dead = n;
-  while (dead) {
+  do {
     TermNode* cur = dead;
     dead = next_dead(cur);
-    Term* a = cur->args();
+    const Term* a = cur->args();
     // Read once: the atomic drops below make the compiler read it again on
     // every turn otherwise.
     const uint32_t arity = cur->arity;
@@ -354,28 +373,27 @@ void Term::destroy() {
     // to fetch the children's counts ahead would cost more than it saves
     // (a large drop goes through release_all, which fetches ahead).
     for (uint32_t i = 0; i < arity; ++i) {
-      const Term& arg = a[i];
-      if (!arg.has_node()) continue;
-      TermNode* child = arg.u_.node;
+      const Kind kind = a[i].kind_;
+      if (kind != Kind::Compound && kind != Kind::String) continue;
+      TermNode* child = a[i].u_.node;
       if (child->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
-      if (arg.is_string()) {
+      if (kind == Kind::String) {
         free_string(child);
       } else {
         set_next_dead(child, dead);
         dead = child;
       }
     }
-    pool_free(cur, TermNode::compound_bytes(arity));
-  }
+    free_compound(pool, cur, arity);
+  } while (dead);
 }
 
 namespace {
 
-// A node whose count is to drop, and whether it is a string's.
-struct Drop {
-  TermNode* node;
-  bool string;
-};
+// A node whose count is to drop: its address, with the low bit set for a
+// string's (nodes lie on 16-byte boundaries, so the bit is free).
+using Drop = uintptr_t;
+constexpr Drop kStringDrop = 1;
 
 // The queue of release_all, the thread's own and kept from one call to the
 // next: the working facts are dropped by the dozen before each object, and
@@ -383,7 +401,6 @@ struct Drop {
 // destructible like the pool, and listed with its blocks.
 struct DropQueue {
   Drop* items = nullptr;
-  size_t size = 0;
   size_t cap = 0;
 };
 thread_local constinit DropQueue t_drop_queue;
@@ -391,10 +408,11 @@ thread_local constinit DropQueue t_drop_queue;
 // The longest queue whose memory is kept after a call.
 constexpr size_t kKeptDropQueue = size_t{1} << 16;
 
-[[gnu::noinline]] void grow_drop_queue(DropQueue& q) {
+// Doubles the queue, keeping its first `size` items.
+[[gnu::noinline]] void grow_drop_queue(DropQueue& q, size_t size) {
   const size_t cap = q.cap ? q.cap * 2 : 1024;
   auto* items = static_cast<Drop*>(::operator new(cap * sizeof(Drop)));
-  if (q.size) std::memcpy(items, q.items, q.size * sizeof(Drop));
+  if (size) std::memcpy(items, q.items, size * sizeof(Drop));
   keep(items, q.items);
   ::operator delete(q.items);
   q.items = items;
@@ -418,39 +436,65 @@ constexpr size_t kKeptDropQueue = size_t{1} << 16;
   q = DropQueue();
 }
 
-inline void push_drop(DropQueue& q, TermNode* node, bool string) {
-  if (q.size == q.cap) grow_drop_queue(q);
-  q.items[q.size++] = {node, string};
-}
-
 }  // namespace
 
 void Term::release_all(std::span<Term> terms) {
+  release_each(terms.data(), terms.size(), sizeof(Term));
+}
+
+void Term::release_each(Term* first, size_t count, size_t stride) {
   // Nodes whose count is to drop, in the order met; a node is fetched
-  // kAhead places before its turn.
+  // kAhead places before its turn. The queue's place and fill are kept in
+  // locals: the counts' atomic drops would make every push read them again
+  // from the thread's memory otherwise.
   constexpr size_t kAhead = 16;
   DropQueue& queue = t_drop_queue;
-  queue.size = 0;
-  for (Term& t : terms) {
-    if (t.has_node()) push_drop(queue, t.u_.node, t.kind_ == Kind::String);
+  Pool& pool = t_pool;
+  Drop* items = queue.items;
+  size_t cap = queue.cap;
+  size_t size = 0;
+  const auto push = [&](Drop d) {
+    if (size == cap) [[unlikely]] {
+      grow_drop_queue(queue, size);
+      items = queue.items;
+      cap = queue.cap;
+    }
+    items[size++] = d;
+  };
+  char* at = reinterpret_cast<char*>(first);
+  for (size_t i = 0; i < count; ++i, at += stride) {
+    Term& t = *reinterpret_cast<Term*>(at);
+    if (t.kind_ == Kind::Compound) {
+      push(reinterpret_cast<Drop>(t.u_.node));
+    } else if (t.kind_ == Kind::String) {
+      push(reinterpret_cast<Drop>(t.u_.node) | kStringDrop);
+    }
     t.kind_ = Kind::Atom;
     t.u_.atom = 0;
   }
-  for (size_t i = 0; i < queue.size; ++i) {
-    if (i + kAhead < queue.size) __builtin_prefetch(queue.items[i + kAhead].node, 1);
-    const Drop d = queue.items[i];
-    if (d.node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
-    if (d.string) {
-      free_string(d.node);
+  for (size_t i = 0; i < size; ++i) {
+    if (i + kAhead < size) {
+      __builtin_prefetch(reinterpret_cast<const void*>(items[i + kAhead] & ~kStringDrop), 1);
+    }
+    const Drop d = items[i];
+    TermNode* node = reinterpret_cast<TermNode*>(d & ~kStringDrop);
+    if (node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) continue;
+    if (d & kStringDrop) {
+      free_string(node);
       continue;
     }
-    const Term* a = d.node->args();
-    for (uint32_t k = 0; k < d.node->arity; ++k) {
-      if (a[k].has_node()) push_drop(queue, a[k].u_.node, a[k].kind_ == Kind::String);
+    const uint32_t arity = node->arity;
+    const Term* a = node->args();
+    for (uint32_t k = 0; k < arity; ++k) {
+      const Kind kind = a[k].kind_;
+      if (kind == Kind::Compound) {
+        push(reinterpret_cast<Drop>(a[k].u_.node));
+      } else if (kind == Kind::String) {
+        push(reinterpret_cast<Drop>(a[k].u_.node) | kStringDrop);
+      }
     }
-    pool_free(d.node, TermNode::compound_bytes(d.node->arity));
+    free_compound(pool, node, arity);
   }
-  queue.size = 0;
   if (queue.cap > kKeptDropQueue) shrink_drop_queue(queue);
 }
 
@@ -554,7 +598,7 @@ std::vector<Term> Term::list_items() const {
   return out;
 }
 
-bool operator==(const Term& x, const Term& y) {
+bool Term::equal_apart(const Term& x, const Term& y) {
   const Term* a = &x;
   const Term* b = &y;
   for (;;) {
@@ -586,9 +630,9 @@ bool operator==(const Term& x, const Term& y) {
   }
 }
 
-size_t Term::hash() const {
-  size_t h = 0xcbf29ce484222325ull;
-  auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+size_t Term::hash_apart() const {
+  size_t h = kHashStart;
+  auto mix = [&h](uint64_t v) { h = hash_mix(h, v); };
   const Term* t = this;
   for (;;) {
     mix(static_cast<uint64_t>(t->kind_));

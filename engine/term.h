@@ -145,6 +145,9 @@ class Term {
   // breadth-first with the memory of the next ones fetched ahead, which is
   // much quicker than dropping scattered terms one after another.
   static void release_all(std::span<Term> terms);
+  // The same for `count` terms lying `stride` bytes apart from `first` on:
+  // a field of each element of an array, dropped in place.
+  static void release_each(Term* first, size_t count, size_t stride);
   static Term cons(Term head, Term tail);
   static Term list(std::span<const Term> items, Term tail = Term());
   static Term list(std::initializer_list<Term> items) {
@@ -193,21 +196,45 @@ class Term {
   const Term& head() const { return arg(1); }
   const Term& tail() const { return arg(2); }
 
-  // Structural identity (==/2): same kinds, values and arguments.
-  friend bool operator==(const Term& a, const Term& b);
+  // Structural identity (==/2): same kinds, values and arguments. Atoms
+  // and integers, most of what is compared, are settled inline.
+  friend bool operator==(const Term& a, const Term& b) {
+    if (a.kind_ != b.kind_) return false;
+    if (a.kind_ == Kind::Atom) return a.u_.atom == b.u_.atom;
+    if (a.kind_ == Kind::Int) return a.u_.i == b.u_.i;
+    return equal_apart(a, b);
+  }
   // True for an atom with this name.
   bool operator==(std::string_view atom_name) const { return is_atom() && text() == atom_name; }
   bool operator==(const char* atom_name) const { return *this == std::string_view(atom_name); }
   bool operator==(Atom a) const { return is_atom() && u_.atom == a.id(); }
 
-  // Hash consistent with operator==.
-  size_t hash() const;
+  // Hash consistent with operator==. An atom's or an integer's is worked
+  // out inline (two mixing steps, the first of them folded away).
+  size_t hash() const {
+    if (kind_ == Kind::Atom) return hash_word(Kind::Atom, u_.atom);
+    if (kind_ == Kind::Int) return hash_word(Kind::Int, static_cast<uint64_t>(u_.i));
+    return hash_apart();
+  }
 
  private:
   bool has_node() const { return kind_ == Kind::String || kind_ == Kind::Compound; }
   inline void retain() const;
   // Frees the node of a term whose count dropped to zero.
   [[gnu::noinline]] void destroy();
+  // operator== of terms of one kind that is neither atom nor integer.
+  static bool equal_apart(const Term& a, const Term& b);
+  // The hash's steps: each mixes one word into the hash so far.
+  static constexpr size_t kHashStart = 0xcbf29ce484222325ull;
+  static constexpr size_t hash_mix(size_t h, uint64_t v) {
+    return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+  }
+  // The hash of a term that is its kind and one word.
+  static constexpr size_t hash_word(Kind kind, uint64_t v) {
+    return hash_mix(hash_mix(kHashStart, static_cast<uint64_t>(kind)), v);
+  }
+  // hash() of a term that is not an atom or an integer.
+  size_t hash_apart() const;
 
   Kind kind_;
   union {

@@ -122,6 +122,74 @@ TEST_F(EngineTerm, ListsAndAccess) {
   EXPECT_EQ(f.hash(), T("foo(a, \"s\")").hash());
 }
 
+// The hash of a term worked out step by step: each kind and word is mixed
+// into the hash so far, a compound's arguments but the last by their own
+// hash, the last in place. Atoms and integers are hashed inline, the other
+// kinds out of line: both must give what this gives, as hash tables keyed
+// by terms are walked in the order it makes.
+void feed_hash(size_t& h, const Term& t);
+size_t reference_hash(const Term& t) {
+  size_t h = 0xcbf29ce484222325ull;
+  feed_hash(h, t);
+  return h;
+}
+void feed_hash(size_t& h, const Term& t) {
+  auto mix = [&h](uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(static_cast<uint64_t>(t.kind()));
+  switch (t.kind()) {
+    case Term::Kind::Var:
+      return mix(t.var_id());
+    case Term::Kind::Int:
+      return mix(static_cast<uint64_t>(t.as_int()));
+    case Term::Kind::Real: {
+      const double d = t.as_real() == 0.0 ? 0.0 : t.as_real();
+      uint64_t bits;
+      std::memcpy(&bits, &d, sizeof bits);
+      return mix(bits);
+    }
+    case Term::Kind::Atom:
+      return mix(t.as_atom().id());
+    case Term::Kind::String:
+      return mix(std::hash<std::string>()(t.text()));
+    case Term::Kind::Compound: {
+      mix(t.functor().id());
+      mix(t.arity());
+      const auto args = t.args();
+      for (size_t i = 0; i + 1 < args.size(); ++i) mix(reference_hash(args[i]));
+      return feed_hash(h, args.back());
+    }
+  }
+}
+
+TEST_F(EngineTerm, HashAndEqualityOfEveryKind) {
+  const Term terms[] = {T("a"),
+                        T("[]"),
+                        Term::integer(0),
+                        Term::integer(-7),
+                        Term::integer(int64_t{1} << 40),
+                        Term::real(1.0),
+                        Term::real(-0.0),
+                        Term::string("a"),
+                        Term::var(3),
+                        T("f(a)"),
+                        T("f(a, 1)"),
+                        T("f(1, a)"),
+                        T("g(h(a, \"s\"), [1, b], 2.5)"),
+                        T("[a, b, c]")};
+  for (const Term& t : terms) EXPECT_EQ(t.hash(), reference_hash(t)) << writeq(t);
+  // Equal only to itself and to a copy made apart: an atom is not the
+  // string of its text, an integer not the real of its value, and
+  // compounds differing in any argument differ.
+  for (size_t i = 0; i < std::size(terms); ++i) {
+    for (size_t j = 0; j < std::size(terms); ++j) {
+      EXPECT_EQ(terms[i] == terms[j], i == j) << writeq(terms[i]) << " " << writeq(terms[j]);
+    }
+    const Term again = terms[i].is_var() ? Term::var(3) : T(writeq(terms[i]));
+    EXPECT_EQ(terms[i], again) << writeq(terms[i]);
+    EXPECT_EQ(again.hash(), terms[i].hash()) << writeq(terms[i]);
+  }
+}
+
 TEST_F(EngineTerm, LongListsNeedNoDeepStack) {
   std::vector<Term> items(300'000, Term::integer(1));
   Term a = Term::list(items);
