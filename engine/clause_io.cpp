@@ -100,6 +100,7 @@ enum CharClass : uint8_t {
   kLowerStart = 4,  // starts a name: a lower-case letter or 0x80 and up
   kLayoutChar = 8,  // a control character, blank or DEL
   kSkipStart = 16,  // may start layout or a comment: layout, '%' or '/'
+  kAsciiNameChar = 32,  // an ASCII letter, digit or '_'
 };
 
 constexpr std::array<uint8_t, 256> make_char_classes() {
@@ -110,6 +111,7 @@ constexpr std::array<uint8_t, 256> make_char_classes() {
         c >= 0x80)
       t[c] |= kAlnumChar;
     if ((c >= 'a' && c <= 'z') || c >= 0x80) t[c] |= kLowerStart;
+    if ((t[c] & kAlnumChar) && c < 0x80) t[c] |= kAsciiNameChar;
     if (c <= ' ' || c == 0x7F) t[c] |= kLayoutChar | kSkipStart;
   }
   t['%'] |= kSkipStart;
@@ -971,13 +973,16 @@ class FactReader {
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
   // A letter, digit or '_' (ASCII only: other bytes go the general way).
   static bool is_name_char(char c) {
-    return (kCharClasses[static_cast<unsigned char>(c)] & kAlnumChar) &&
-           static_cast<unsigned char>(c) < 0x80;
+    return kCharClasses[static_cast<unsigned char>(c)] & kAsciiNameChar;
   }
 
   static void skip_blanks(const char*& p, const char* e, size_t& lines) {
     // Most items follow a comma or a bracket directly, or after a blank.
     if (p != e && static_cast<unsigned char>(*p) > ' ') return;
+    if (e - p > 1 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
+      ++p;
+      return;
+    }
     while (p != e) {
       const char c = *p;
       if (c == ' ' || c == '\t' || c == '\r') {
@@ -1110,21 +1115,29 @@ class FactReader {
         if (*p != f.close) return false;
         ++p;
         --depth_;
-        Term made;
-        if (f.close == ')') {
-          made = Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
-        } else {
-          for (size_t i = size_; i-- > f.base;)
-            made = Term::cons(std::move(stack_[i]), std::move(made));
-        }
-        size_ = f.base;
+        // The term is made where it goes: in `out`, or in the first slot of
+        // its own items, which the making has emptied.
         if (depth_ == 0) {
-          out = std::move(made);
+          out = made(f);
+          size_ = f.base;
           return true;
         }
-        push(std::move(made));
+        Term* const slot = &stack_[f.base];
+        Term t = made(f);
+        new (slot) Term(std::move(t));
+        size_ = f.base + 1;
       }
     }
+  }
+
+  // The term of a frame whose closing bracket was met, taking its items
+  // out of the stack (they are left '[]').
+  Term made(const Frame& f) {
+    if (f.close == ')')
+      return Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
+    Term list;
+    for (size_t i = size_; i-- > f.base;) list = Term::cons(std::move(stack_[i]), std::move(list));
+    return list;
   }
 
   void open(Atom functor, char close) {
