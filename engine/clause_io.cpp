@@ -1250,9 +1250,32 @@ struct ClauseReader::State {
   FactReader facts;
 };
 
-ClauseReader::ClauseReader(std::string_view text)
-    : text_(text), state_(std::make_unique<State>(text)) {}
-ClauseReader::~ClauseReader() = default;
+// The state of the last reader done with on this thread, kept for the next
+// one: a file is read after another, and the item stack is then grown
+// already.
+std::unique_ptr<ClauseReader::State>& ClauseReader::spare_state() {
+  thread_local std::unique_ptr<State> spare;
+  return spare;
+}
+
+ClauseReader::ClauseReader(std::string_view text) : text_(text) {
+  std::unique_ptr<State>& spare = spare_state();
+  if (spare) {
+    state_ = std::move(spare);
+    state_->text = text;
+  } else {
+    state_ = std::make_unique<State>(text);
+  }
+}
+
+ClauseReader::~ClauseReader() {
+  if (!state_) return;
+  std::unique_ptr<State>& spare = spare_state();
+  if (spare) return;
+  // The general parser holds a view of this reader's text.
+  state_->general.reset();
+  spare = std::move(state_);
+}
 ClauseReader::ClauseReader(ClauseReader&&) noexcept = default;
 ClauseReader& ClauseReader::operator=(ClauseReader&&) noexcept = default;
 
