@@ -234,7 +234,6 @@ class PredicatesMet {
     for (size_t i = 0; i < n_; ++i) {
       if (near_[i] == key) return false;
     }
-    if (!more_.empty() && more_.contains(key)) return false;
     if (n_ < kNear) {
       near_[n_++] = key;
       return true;
