@@ -976,31 +976,37 @@ class FactReader {
     return kCharClasses[static_cast<unsigned char>(c)] & kAsciiNameChar;
   }
 
-  static void skip_blanks(const char*& p, const char* e, size_t& lines) {
+  // The helpers below take the position by value and give back the new
+  // one: a position kept in memory would be stored and loaded again for
+  // every byte, as a byte read might be one of its own.
+
+  static const char* skip_blanks(const char* p, const char* e, size_t& lines) {
     // Most items follow a comma or a bracket directly, or after a blank.
-    if (p != e && static_cast<unsigned char>(*p) > ' ') return;
-    if (e - p > 1 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') {
-      ++p;
-      return;
-    }
+    if (p != e && static_cast<unsigned char>(*p) > ' ') return p;
+    if (e - p > 1 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
+    size_t n = 0;
     while (p != e) {
       const char c = *p;
       if (c == ' ' || c == '\t' || c == '\r') {
         ++p;
       } else if (c == '\n') {
         ++p;
-        ++lines;
+        ++n;
       } else {
-        return;
+        break;
       }
     }
+    lines += n;
+    return p;
   }
 
-  static Atom name(const char*& p, const char* e) {
-    const char* b = p;
-    ++p;  // on a lower-case letter
+  // The name at p, on a lower-case letter.
+  static const char* name(const char* p, const char* e, Atom& out) {
+    const char* const b = p;
+    ++p;
     while (p != e && is_name_char(*p)) ++p;
-    return fact_name(b, static_cast<size_t>(p - b), e);
+    out = fact_name(b, static_cast<size_t>(p - b), e);
+    return p;
   }
 
   // Layout and comments between clauses, as the lexer skips them.
@@ -1028,14 +1034,15 @@ class FactReader {
 
   bool clause(const char*& p, const char* e, size_t& lines, Term& out) {
     if (!is_lower(*p)) return false;
-    const Atom functor = name(p, e);
+    Atom functor;
+    p = name(p, e, functor);
     if (p != e && *p == '(') {
-      ++p;
-      if (!arguments(p, e, lines, functor, out)) return false;
+      p = arguments(p + 1, e, lines, functor, out);
+      if (!p) return false;
     } else {
       out = Term::atom(functor);
     }
-    skip_blanks(p, e, lines);
+    p = skip_blanks(p, e, lines);
     if (p == e || *p != '.') return false;
     ++p;
     // The '.' ends the clause only before layout, a comment or the end.
@@ -1049,17 +1056,21 @@ class FactReader {
   // The arguments of `functor` with p just past its '(', up to and past the
   // matching ')'. Items parted by commas, the open compounds and lists kept
   // in frames_ and their items on the item stack: no call per item, and a
-  // term is made when its closing bracket is met.
-  bool arguments(const char*& p, const char* e, size_t& lines, Atom functor, Term& out) {
+  // term is made when its closing bracket is met. Gives the position past
+  // the ')', or null for a clause to read the general way.
+  const char* arguments(const char* p, const char* e, size_t& line_count, Atom functor,
+                        Term& out) {
+    size_t lines = 0;
     depth_ = 0;
     open(functor, ')');
     for (;;) {
       // An item, as deep as the frames open.
-      skip_blanks(p, e, lines);
-      if (depth_ > kMaxFactDepth || p == e) return false;
+      p = skip_blanks(p, e, lines);
+      if (depth_ > kMaxFactDepth || p == e) return nullptr;
       const char c = *p;
       if (is_lower(c)) {
-        const Atom a = name(p, e);
+        Atom a;
+        p = name(p, e, a);
         if (p != e && *p == '(') {
           ++p;
           open(a, ')');
@@ -1074,11 +1085,12 @@ class FactReader {
         // follows), a real and other notations go the general way.
         const char* const last = e - p > 18 ? p + 18 : e;
         while (p != last && is_digit(*p)) v = v * 10 + (*p++ - '0');
-        if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return false;
+        if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return nullptr;
         push(Term::integer(negative ? -v : v));
       } else if (c == '\'') {
         std::string_view text;
-        if (!quoted(p, e, '\'', text)) return false;
+        p = quoted(p, e, '\'', text);
+        if (!p) return nullptr;
         const Atom a = text.data() == buf_.data() ? Atom(text) : fact_name(text.data(), text.size(), e);
         if (p != e && *p == '(') {
           ++p;
@@ -1088,11 +1100,11 @@ class FactReader {
         push(Term::atom(a));
       } else if (c == '"') {
         std::string_view text;
-        if (!quoted(p, e, '"', text)) return false;
+        p = quoted(p, e, '"', text);
+        if (!p) return nullptr;
         push(Term::string(text));
       } else if (c == '[') {
-        ++p;
-        skip_blanks(p, e, lines);
+        p = skip_blanks(p + 1, e, lines);
         if (p == e || *p != ']') {
           open(Atom(), ']');
           continue;
@@ -1100,19 +1112,19 @@ class FactReader {
         ++p;
         push(Term());
       } else {
-        return false;
+        return nullptr;
       }
       // After an item: a comma, or the bracket that closes its frame, whose
       // term is then an item of the frame around it.
       for (;;) {
-        skip_blanks(p, e, lines);
-        if (p == e) return false;
+        p = skip_blanks(p, e, lines);
+        if (p == e) return nullptr;
         if (*p == ',') {
           ++p;
           break;
         }
         const Frame f = frames_[depth_ - 1];
-        if (*p != f.close) return false;
+        if (*p != f.close) return nullptr;
         ++p;
         --depth_;
         // The term is made where it goes: in `out`, or in the first slot of
@@ -1120,7 +1132,8 @@ class FactReader {
         if (depth_ == 0) {
           out = made(f);
           size_ = f.base;
-          return true;
+          line_count += lines;
+          return p;
         }
         Term* const slot = &stack_[f.base];
         Term t = made(f);
@@ -1165,29 +1178,28 @@ class FactReader {
   // else its characters unfolded into buf_. False for text the general
   // reader must unfold (a line end, an escape other than a character's own)
   // and for text not closed.
-  bool quoted(const char*& p, const char* e, char q, std::string_view& out) {
+  const char* quoted(const char* p, const char* e, char q, std::string_view& out) {
     const char* const b = p + 1;
     for (const char* r = b; r != e; ++r) {
       const char c = *r;
       if (c == q) {
         if (r + 1 != e && r[1] == q) break;
         out = std::string_view(b, static_cast<size_t>(r - b));
-        p = r + 1;
-        return true;
+        return r + 1;
       }
       if (c == '\\' || c == '\n') break;
     }
-    if (!unfold(p, e, q)) return false;
+    p = unfold(p, e, q);
     out = buf_;
-    return true;
+    return p;
   }
 
-  bool unfold(const char*& p, const char* e, char q) {
+  const char* unfold(const char* p, const char* e, char q) {
     buf_.clear();
     ++p;
     const char* run = p;
     for (;;) {
-      if (p == e) return false;
+      if (p == e) return nullptr;
       const char c = *p;
       if (c == q) {
         buf_.append(run, static_cast<size_t>(p - run));
@@ -1196,13 +1208,12 @@ class FactReader {
           run = p - 1;
           continue;
         }
-        ++p;
-        return true;
+        return p + 1;
       }
-      if (c == '\n') return false;
+      if (c == '\n') return nullptr;
       if (c == '\\') {
         buf_.append(run, static_cast<size_t>(p - run));
-        if (p + 1 == e) return false;
+        if (p + 1 == e) return nullptr;
         const char x = p[1];
         switch (x) {
           case '\\':
@@ -1218,7 +1229,7 @@ class FactReader {
             buf_.push_back('\t');
             break;
           default:
-            return false;
+            return nullptr;
         }
         p += 2;
         run = p;
