@@ -909,9 +909,16 @@ struct NameSlot {
 constexpr int kNameSlotBits = 11;
 thread_local constinit NameSlot t_fact_names[size_t{1} << kNameSlotBits] = {};
 
+// The atom of a name the slots do not give, made apart from the look-up
+// so that the look-up saves no registers for it.
+[[gnu::noinline]] Atom interned_name(const char* b, size_t n) {
+  return Atom(std::string_view(b, n));
+}
+
 // The atom of the name [b, b + n); `e` ends the text it lies in.
 inline Atom fact_name(const char* b, size_t n, const char* e) {
-  if (n - 1 >= 16 || e - b < 16) return Atom(std::string_view(b, n));
+  if (n - 1 >= 16 || e - b < 16) [[unlikely]]
+    return interned_name(b, n);
   uint64_t lo, hi;
   std::memcpy(&lo, b, 8);
   std::memcpy(&hi, b + 8, 8);
@@ -923,9 +930,9 @@ inline Atom fact_name(const char* b, size_t n, const char* e) {
   hi &= n > 8 ? keep(n - 8) : 0;
   const uint64_t h = (lo * 0x9e3779b97f4a7c15ull) ^ (hi * 0xff51afd7ed558ccdull) ^ n;
   NameSlot& slot = t_fact_names[(h * 0xc4ceb9fe1a85ec53ull) >> (64 - kNameSlotBits)];
-  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n)
+  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n) [[likely]]
     return Atom::from_id(static_cast<uint32_t>(slot.id_len >> 8));
-  const Atom a(std::string_view(b, n));
+  const Atom a = interned_name(b, n);
   slot = {lo, hi, uint64_t{a.id()} << 8 | n};
   return a;
 }
