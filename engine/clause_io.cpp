@@ -1152,7 +1152,7 @@ class FactReader {
 
   // The term of a frame whose closing bracket was met, taking its items
   // out of the stack (they are left '[]').
-  Term made(const Frame& f) {
+  [[gnu::always_inline]] Term made(const Frame& f) {
     if (f.close == ')')
       return Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
     Term list;
