@@ -1155,8 +1155,20 @@ class FactReader {
   [[gnu::always_inline]] Term made(const Frame& f) {
     if (f.close == ')')
       return Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
+    Term* const items = &stack_[f.base];
+    const size_t n = size_ - f.base;
+    // Most lists hold names and numbers only, which are copied with no
+    // count to keep: such a list is made in one call, and its items are
+    // left as they are, with nothing to release.
+    bool plain = true;
+    for (size_t i = 0; i < n; ++i) plain &= !items[i].is_compound() && !items[i].is_string();
+    if (plain) {
+      Term list = Term::list(std::span<const Term>(items, n));
+      for (size_t i = 0; i < n; ++i) new (&items[i]) Term();
+      return list;
+    }
     Term list;
-    for (size_t i = size_; i-- > f.base;) list = Term::cons(std::move(stack_[i]), std::move(list));
+    for (size_t i = n; i-- > 0;) list = Term::cons(std::move(items[i]), std::move(list));
     return list;
   }
 
