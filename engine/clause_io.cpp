@@ -100,6 +100,7 @@ enum CharClass : uint8_t {
   kLowerStart = 4,  // starts a name: a lower-case letter or 0x80 and up
   kLayoutChar = 8,  // a control character, blank or DEL
   kSkipStart = 16,  // may start layout or a comment: layout, '%' or '/'
+  kAsciiNameChar = 32,  // an ASCII letter, digit or '_'
 };
 
 constexpr std::array<uint8_t, 256> make_char_classes() {
@@ -110,6 +111,7 @@ constexpr std::array<uint8_t, 256> make_char_classes() {
         c >= 0x80)
       t[c] |= kAlnumChar;
     if ((c >= 'a' && c <= 'z') || c >= 0x80) t[c] |= kLowerStart;
+    if ((t[c] & kAlnumChar) && c < 0x80) t[c] |= kAsciiNameChar;
     if (c <= ' ' || c == 0x7F) t[c] |= kLayoutChar | kSkipStart;
   }
   t['%'] |= kSkipStart;
@@ -907,9 +909,16 @@ struct NameSlot {
 constexpr int kNameSlotBits = 11;
 thread_local constinit NameSlot t_fact_names[size_t{1} << kNameSlotBits] = {};
 
+// The atom of a name the slots do not give, made apart from the look-up
+// so that the look-up saves no registers for it.
+[[gnu::noinline]] Atom interned_name(const char* b, size_t n) {
+  return Atom(std::string_view(b, n));
+}
+
 // The atom of the name [b, b + n); `e` ends the text it lies in.
 inline Atom fact_name(const char* b, size_t n, const char* e) {
-  if (n - 1 >= 16 || e - b < 16) return Atom(std::string_view(b, n));
+  if (n - 1 >= 16 || e - b < 16) [[unlikely]]
+    return interned_name(b, n);
   uint64_t lo, hi;
   std::memcpy(&lo, b, 8);
   std::memcpy(&hi, b + 8, 8);
@@ -921,9 +930,9 @@ inline Atom fact_name(const char* b, size_t n, const char* e) {
   hi &= n > 8 ? keep(n - 8) : 0;
   const uint64_t h = (lo * 0x9e3779b97f4a7c15ull) ^ (hi * 0xff51afd7ed558ccdull) ^ n;
   NameSlot& slot = t_fact_names[(h * 0xc4ceb9fe1a85ec53ull) >> (64 - kNameSlotBits)];
-  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n)
+  if (slot.lo == lo && slot.hi == hi && (slot.id_len & 0xFF) == n) [[likely]]
     return Atom::from_id(static_cast<uint32_t>(slot.id_len >> 8));
-  const Atom a(std::string_view(b, n));
+  const Atom a = interned_name(b, n);
   slot = {lo, hi, uint64_t{a.id()} << 8 | n};
   return a;
 }
@@ -971,31 +980,40 @@ class FactReader {
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
   // A letter, digit or '_' (ASCII only: other bytes go the general way).
   static bool is_name_char(char c) {
-    return (kCharClasses[static_cast<unsigned char>(c)] & kAlnumChar) &&
-           static_cast<unsigned char>(c) < 0x80;
+    return kCharClasses[static_cast<unsigned char>(c)] & kAsciiNameChar;
   }
 
-  static void skip_blanks(const char*& p, const char* e, size_t& lines) {
+  // The helpers below take the position by value and give back the new
+  // one: a position kept in memory would be stored and loaded again for
+  // every byte, as a byte read might be one of its own.
+
+  static const char* skip_blanks(const char* p, const char* e, size_t& lines) {
     // Most items follow a comma or a bracket directly, or after a blank.
-    if (p != e && static_cast<unsigned char>(*p) > ' ') return;
+    if (p != e && static_cast<unsigned char>(*p) > ' ') return p;
+    if (e - p > 1 && *p == ' ' && static_cast<unsigned char>(p[1]) > ' ') return p + 1;
+    size_t n = 0;
     while (p != e) {
       const char c = *p;
       if (c == ' ' || c == '\t' || c == '\r') {
         ++p;
       } else if (c == '\n') {
         ++p;
-        ++lines;
+        ++n;
       } else {
-        return;
+        break;
       }
     }
+    lines += n;
+    return p;
   }
 
-  static Atom name(const char*& p, const char* e) {
-    const char* b = p;
-    ++p;  // on a lower-case letter
+  // The name at p, on a lower-case letter.
+  static const char* name(const char* p, const char* e, Atom& out) {
+    const char* const b = p;
+    ++p;
     while (p != e && is_name_char(*p)) ++p;
-    return fact_name(b, static_cast<size_t>(p - b), e);
+    out = fact_name(b, static_cast<size_t>(p - b), e);
+    return p;
   }
 
   // Layout and comments between clauses, as the lexer skips them.
@@ -1023,14 +1041,15 @@ class FactReader {
 
   bool clause(const char*& p, const char* e, size_t& lines, Term& out) {
     if (!is_lower(*p)) return false;
-    const Atom functor = name(p, e);
+    Atom functor;
+    p = name(p, e, functor);
     if (p != e && *p == '(') {
-      ++p;
-      if (!arguments(p, e, lines, functor, out)) return false;
+      p = arguments(p + 1, e, lines, functor, out);
+      if (!p) return false;
     } else {
       out = Term::atom(functor);
     }
-    skip_blanks(p, e, lines);
+    p = skip_blanks(p, e, lines);
     if (p == e || *p != '.') return false;
     ++p;
     // The '.' ends the clause only before layout, a comment or the end.
@@ -1044,17 +1063,21 @@ class FactReader {
   // The arguments of `functor` with p just past its '(', up to and past the
   // matching ')'. Items parted by commas, the open compounds and lists kept
   // in frames_ and their items on the item stack: no call per item, and a
-  // term is made when its closing bracket is met.
-  bool arguments(const char*& p, const char* e, size_t& lines, Atom functor, Term& out) {
+  // term is made when its closing bracket is met. Gives the position past
+  // the ')', or null for a clause to read the general way.
+  const char* arguments(const char* p, const char* e, size_t& line_count, Atom functor,
+                        Term& out) {
+    size_t lines = 0;
     depth_ = 0;
     open(functor, ')');
     for (;;) {
       // An item, as deep as the frames open.
-      skip_blanks(p, e, lines);
-      if (depth_ > kMaxFactDepth || p == e) return false;
+      p = skip_blanks(p, e, lines);
+      if (depth_ > kMaxFactDepth || p == e) return nullptr;
       const char c = *p;
       if (is_lower(c)) {
-        const Atom a = name(p, e);
+        Atom a;
+        p = name(p, e, a);
         if (p != e && *p == '(') {
           ++p;
           open(a, ')');
@@ -1069,11 +1092,12 @@ class FactReader {
         // follows), a real and other notations go the general way.
         const char* const last = e - p > 18 ? p + 18 : e;
         while (p != last && is_digit(*p)) v = v * 10 + (*p++ - '0');
-        if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return false;
+        if (p != e && (is_name_char(*p) || *p == '.' || *p == '\'')) return nullptr;
         push(Term::integer(negative ? -v : v));
       } else if (c == '\'') {
         std::string_view text;
-        if (!quoted(p, e, '\'', text)) return false;
+        p = quoted(p, e, '\'', text);
+        if (!p) return nullptr;
         const Atom a = text.data() == buf_.data() ? Atom(text) : fact_name(text.data(), text.size(), e);
         if (p != e && *p == '(') {
           ++p;
@@ -1083,11 +1107,11 @@ class FactReader {
         push(Term::atom(a));
       } else if (c == '"') {
         std::string_view text;
-        if (!quoted(p, e, '"', text)) return false;
+        p = quoted(p, e, '"', text);
+        if (!p) return nullptr;
         push(Term::string(text));
       } else if (c == '[') {
-        ++p;
-        skip_blanks(p, e, lines);
+        p = skip_blanks(p + 1, e, lines);
         if (p == e || *p != ']') {
           open(Atom(), ']');
           continue;
@@ -1095,36 +1119,57 @@ class FactReader {
         ++p;
         push(Term());
       } else {
-        return false;
+        return nullptr;
       }
       // After an item: a comma, or the bracket that closes its frame, whose
       // term is then an item of the frame around it.
       for (;;) {
-        skip_blanks(p, e, lines);
-        if (p == e) return false;
+        p = skip_blanks(p, e, lines);
+        if (p == e) return nullptr;
         if (*p == ',') {
           ++p;
           break;
         }
         const Frame f = frames_[depth_ - 1];
-        if (*p != f.close) return false;
+        if (*p != f.close) return nullptr;
         ++p;
         --depth_;
-        Term made;
-        if (f.close == ')') {
-          made = Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
-        } else {
-          for (size_t i = size_; i-- > f.base;)
-            made = Term::cons(std::move(stack_[i]), std::move(made));
-        }
-        size_ = f.base;
+        // The term is made where it goes: in `out`, or in the first slot of
+        // its own items, which the making has emptied.
         if (depth_ == 0) {
-          out = std::move(made);
-          return true;
+          out = made(f);
+          size_ = f.base;
+          line_count += lines;
+          return p;
         }
-        push(std::move(made));
+        Term* const slot = &stack_[f.base];
+        Term t = made(f);
+        new (slot) Term(std::move(t));
+        size_ = f.base + 1;
       }
     }
+  }
+
+  // The term of a frame whose closing bracket was met, taking its items
+  // out of the stack (they are left '[]').
+  [[gnu::always_inline]] Term made(const Frame& f) {
+    if (f.close == ')')
+      return Term::compound_from(Atom::from_id(f.functor), &stack_[f.base], size_ - f.base);
+    Term* const items = &stack_[f.base];
+    const size_t n = size_ - f.base;
+    // Most lists hold names and numbers only, which are copied with no
+    // count to keep: such a list is made in one call, and its items are
+    // left as they are, with nothing to release.
+    bool plain = true;
+    for (size_t i = 0; i < n; ++i) plain &= !items[i].is_compound() && !items[i].is_string();
+    if (plain) {
+      Term list = Term::list(std::span<const Term>(items, n));
+      for (size_t i = 0; i < n; ++i) new (&items[i]) Term();
+      return list;
+    }
+    Term list;
+    for (size_t i = n; i-- > 0;) list = Term::cons(std::move(items[i]), std::move(list));
+    return list;
   }
 
   void open(Atom functor, char close) {
@@ -1152,29 +1197,28 @@ class FactReader {
   // else its characters unfolded into buf_. False for text the general
   // reader must unfold (a line end, an escape other than a character's own)
   // and for text not closed.
-  bool quoted(const char*& p, const char* e, char q, std::string_view& out) {
+  const char* quoted(const char* p, const char* e, char q, std::string_view& out) {
     const char* const b = p + 1;
     for (const char* r = b; r != e; ++r) {
       const char c = *r;
       if (c == q) {
         if (r + 1 != e && r[1] == q) break;
         out = std::string_view(b, static_cast<size_t>(r - b));
-        p = r + 1;
-        return true;
+        return r + 1;
       }
       if (c == '\\' || c == '\n') break;
     }
-    if (!unfold(p, e, q)) return false;
+    p = unfold(p, e, q);
     out = buf_;
-    return true;
+    return p;
   }
 
-  bool unfold(const char*& p, const char* e, char q) {
+  const char* unfold(const char* p, const char* e, char q) {
     buf_.clear();
     ++p;
     const char* run = p;
     for (;;) {
-      if (p == e) return false;
+      if (p == e) return nullptr;
       const char c = *p;
       if (c == q) {
         buf_.append(run, static_cast<size_t>(p - run));
@@ -1183,13 +1227,12 @@ class FactReader {
           run = p - 1;
           continue;
         }
-        ++p;
-        return true;
+        return p + 1;
       }
-      if (c == '\n') return false;
+      if (c == '\n') return nullptr;
       if (c == '\\') {
         buf_.append(run, static_cast<size_t>(p - run));
-        if (p + 1 == e) return false;
+        if (p + 1 == e) return nullptr;
         const char x = p[1];
         switch (x) {
           case '\\':
@@ -1205,7 +1248,7 @@ class FactReader {
             buf_.push_back('\t');
             break;
           default:
-            return false;
+            return nullptr;
         }
         p += 2;
         run = p;
@@ -1237,9 +1280,32 @@ struct ClauseReader::State {
   FactReader facts;
 };
 
-ClauseReader::ClauseReader(std::string_view text)
-    : text_(text), state_(std::make_unique<State>(text)) {}
-ClauseReader::~ClauseReader() = default;
+// The state of the last reader done with on this thread, kept for the next
+// one: a file is read after another, and the item stack is then grown
+// already.
+std::unique_ptr<ClauseReader::State>& ClauseReader::spare_state() {
+  thread_local std::unique_ptr<State> spare;
+  return spare;
+}
+
+ClauseReader::ClauseReader(std::string_view text) : text_(text) {
+  std::unique_ptr<State>& spare = spare_state();
+  if (spare) {
+    state_ = std::move(spare);
+    state_->text = text;
+  } else {
+    state_ = std::make_unique<State>(text);
+  }
+}
+
+ClauseReader::~ClauseReader() {
+  if (!state_) return;
+  std::unique_ptr<State>& spare = spare_state();
+  if (spare) return;
+  // The general parser holds a view of this reader's text.
+  state_->general.reset();
+  spare = std::move(state_);
+}
 ClauseReader::ClauseReader(ClauseReader&&) noexcept = default;
 ClauseReader& ClauseReader::operator=(ClauseReader&&) noexcept = default;
 

@@ -42,6 +42,7 @@ class ClauseReader {
   std::vector<SyntaxError> errors_;
   struct State;
   std::unique_ptr<State> state_;
+  static std::unique_ptr<State>& spare_state();
 };
 
 // Reads every clause of a text; syntax errors are collected in `errors`.

@@ -234,6 +234,29 @@ TEST_F(EngineReader, FactNamesStayApart) {
   EXPECT_EQ(std::vector<Term>(terms.begin() + 2, terms.end()), bare);
 }
 
+// A reader hands what it made to the next reader on its thread: the next
+// one must read its own text, with its own lines and errors, whatever the
+// one before it met or left unread.
+TEST_F(EngineReader, EachReaderReadsItsOwnText) {
+  const std::string first = "f([a, b | T]).\ng(X) :- h(X).\nbad(.\nlast(1).\n";
+  const std::string second = "\np([1, 2 | Y]).\nq(9).\nr(\n";
+  {
+    ClauseReader reader(first);
+    ASSERT_TRUE(reader.next().has_value());
+  }
+  ClauseReader reader(second);
+  auto p = reader.next();
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(*p, *parse_term("p([1, 2 | Y])"));
+  EXPECT_TRUE(reader.errors().empty());
+  auto q = reader.next();
+  ASSERT_TRUE(q.has_value());
+  EXPECT_EQ(*q, C("q", {I(9)}));
+  EXPECT_FALSE(reader.next().has_value());
+  ASSERT_EQ(reader.errors().size(), 1u);
+  EXPECT_EQ(reader.errors()[0].line, 4u);
+}
+
 TEST_F(EngineReader, ParseTermTakesOneTerm) {
   EXPECT_EQ(parse_term("foo(X, bar)"), C("foo", {Term::var(1), A("bar")}));
   EXPECT_EQ(parse_term("  1 + 2 . "), C("+", {I(1), I(2)}));

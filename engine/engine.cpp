@@ -223,9 +223,36 @@ bool Engine::load_file(std::string_view path, bool replace) {
   return consult_text(text, replace);
 }
 
+namespace {
+
+// The name/arity keys met in one text. A file names a few predicates: they
+// are kept in place, and only a file of many goes on to a hash set.
+class PredicatesMet {
+ public:
+  // True when `key` was not met before.
+  bool insert(uint64_t key) {
+    for (size_t i = 0; i < n_; ++i) {
+      if (near_[i] == key) return false;
+    }
+    if (n_ < kNear) {
+      near_[n_++] = key;
+      return true;
+    }
+    return more_.insert(key).second;
+  }
+
+ private:
+  static constexpr size_t kNear = 32;
+  uint64_t near_[kNear];
+  size_t n_ = 0;
+  std::unordered_set<uint64_t> more_;
+};
+
+}  // namespace
+
 bool Engine::consult_text(std::string_view text, bool replace) {
   ClauseReader reader(text);
-  std::unordered_set<uint64_t> seen;  // name/arity met in this text
+  PredicatesMet seen;
   uint64_t last_key = ~uint64_t{0};   // that of the clause before
   static const Atom neck(":-");
   size_t reported = 0;
@@ -255,7 +282,7 @@ bool Engine::consult_text(std::string_view text, bool replace) {
       // A file lists most predicates' clauses together: the set is asked
       // only when the predicate changes.
       const uint64_t key = (uint64_t{t->functor().id()} << 32) | t->arity();
-      if (key != last_key && seen.insert(key).second)
+      if (key != last_key && seen.insert(key))
         impl_->facts.abolish(PredKey{t->functor(), static_cast<uint32_t>(t->arity())});
       last_key = key;
     }

@@ -192,6 +192,25 @@ TEST_F(EngineServices, ReconsultReplacesWhatConsultAdds) {
   EXPECT_EQ(engine.errcode(), 0);
 }
 
+// A predicate whose clauses come back later in the file keeps those read
+// before, however many predicates the file names.
+TEST_F(EngineServices, ReconsultDropsEachPredicateOnce) {
+  for (int preds : {3, 40}) {
+    std::string text;
+    for (int round = 1; round <= 2; ++round) {
+      for (int i = 0; i < preds; ++i)
+        text += "p" + std::to_string(i) + "(" + std::to_string(round) + ").\n";
+    }
+    std::string file = write_file("many.spc", text);
+    for (int i = 0; i < preds; ++i) engine.facts().assertz(T("p" + std::to_string(i) + "(old)"));
+    ASSERT_TRUE(engine.reconsult(file));
+    for (int i = 0; i < preds; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      EXPECT_EQ(texts(engine.facts().clauses(name, 1)), name + "(1) " + name + "(2)") << preds;
+    }
+  }
+}
+
 TEST_F(EngineServices, LoadingGoesOnPastSyntaxErrors) {
   std::string file = write_file("bad.spc", "a(1).\na(2,.\na(3).\nb(.\nc(.\n");
   engine.set_syntax_errors(false);
