@@ -100,7 +100,9 @@ bool delete_files(Engine& engine, const std::vector<std::string>& paths) {
   const std::vector<int> errors = platform::remove_files(mapped);
   bool all = true;
   for (size_t i = 0; i < paths.size(); ++i) {
-    if (errors[i] != 0) all = report(engine, paths[i], errors[i]) && all;
+    if (errors[i] == 0) continue;
+    report(engine, paths[i], errors[i]);
+    all = false;
   }
   return all;
 }

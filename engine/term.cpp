@@ -270,15 +270,19 @@ inline void* pool_alloc(size_t bytes) {
   f.cap = cap;
 }
 
-inline void pool_free(void* mem, size_t bytes) {
-  size_t c = (bytes + kGrain - 1) / kGrain;
+// Gives a block of `c` grains back to the pool `p`.
+inline void pool_push(Pool& p, size_t c, void* mem) {
   if (c >= kClasses) {
     ::operator delete(mem);
     return;
   }
-  FreeStack& f = t_pool.free[c];
+  FreeStack& f = p.free[c];
   if (f.top == f.cap) grow_free_stack(f);
   f.items[f.top++] = mem;
+}
+
+inline void pool_free(void* mem, size_t bytes) {
+  pool_push(t_pool, (bytes + kGrain - 1) / kGrain, mem);
 }
 
 }  // namespace
@@ -344,14 +348,7 @@ namespace {
 // once by the caller): a compound of n arguments takes n + 1 grains.
 static_assert(sizeof(TermNode) == kGrain && sizeof(Term) == kGrain);
 inline void free_compound(Pool& p, TermNode* n, uint32_t arity) {
-  const size_t c = size_t{arity} + 1;  // compound_bytes(arity) / kGrain
-  if (c >= kClasses) {
-    ::operator delete(n);
-    return;
-  }
-  FreeStack& f = p.free[c];
-  if (f.top == f.cap) grow_free_stack(f);
-  f.items[f.top++] = n;
+  pool_push(p, size_t{arity} + 1, n);  // compound_bytes(arity) / kGrain
 }
 
 }  // namespace
