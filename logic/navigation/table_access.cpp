@@ -367,12 +367,17 @@ bool gen_record_lock(Run& run, int64_t flag, const Term& table, const Term& leve
 }
 
 bool gen_lock_read(Run& run, const Term& table, const Term& level, const Term& atts) {
-  const bool ok = gen_select_lock(run, level, table, atts.list_items());
-  // The level's held attributes this read loads get their auxiliaries.
+  const std::vector<Term> items = atts.list_items();
+  const bool ok = gen_select_lock(run, level, table, items);
+  // The level's held attributes this read loads get their auxiliaries. Most
+  // levels hold none: then there is nothing to choose among the loads.
+  const std::vector<Term> held = old_value_moves(run, level, Term::nil());
+  if (held.empty()) return ok;
+  static const Term kRead = atom("r");
   std::vector<Term> allowed;
-  for (const Term& a : atts.list_items()) allowed.push_back(Term::list({a, atom("r")}));
-  gen_h_auxs(run, table, Term::list(allowed), Term::list({atom("r")}),
-             old_value_moves(run, level, Term::nil()));
+  allowed.reserve(items.size());
+  for (const Term& a : items) allowed.push_back(Term::list({a, kRead}));
+  gen_h_auxs(run, table, Term::list(allowed), Term::list({kRead}), held);
   return ok;
 }
 

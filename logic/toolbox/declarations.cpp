@@ -248,9 +248,14 @@ bool gen_var_declarations(Run& run) {
   std::vector<const Term*> kept, rest;
   // The rows a type matches, found once per type met. The table never
   // changes, so a type keeps its rows for the thread's later programs: one
-  // named by an atom found by the atom's number, another (obj(Class)) by
-  // its hash.
+  // named by an atom found by the atom's number. A row tells compound types
+  // apart by their name and arity alone (obj(Class) for every class), so a
+  // compound type is found by its name and arity: each program names
+  // classes of its own, and one entry a class would find nothing again.
+  // Any other type is found by its hash.
   thread_local std::vector<std::pair<uint32_t, std::vector<size_t>>> rows_of_atom;
+  thread_local std::vector<std::pair<std::pair<uint32_t, size_t>, std::vector<size_t>>>
+      rows_of_functor;
   thread_local std::unordered_map<Term, std::vector<size_t>> rows_of_type;
   auto rows_matching = [&](const Term& type) {
     std::vector<size_t> r;
@@ -266,6 +271,13 @@ bool gen_var_declarations(Run& run) {
         if (a == id) return r;
       }
       return rows_of_atom.emplace_back(id, rows_matching(type)).second;
+    }
+    if (type.is_compound()) {
+      const std::pair<uint32_t, size_t> key{type.functor().id(), type.arity()};
+      for (const auto& [k, r] : rows_of_functor) {
+        if (k == key) return r;
+      }
+      return rows_of_functor.emplace_back(key, rows_matching(type)).second;
     }
     if (auto it = rows_of_type.find(type); it != rows_of_type.end()) return it->second;
     return rows_of_type.emplace(type, rows_matching(type)).first->second;
@@ -309,6 +321,7 @@ bool gen_var_declarations(Run& run) {
     dim_rules.emplace_back(r.arg(2).arg(1), r.arg(2).arg(2));
   }
   auto dims_of = [&](const Term& att, const Term& name) -> std::optional<Term> {
+    if (dim_rules.empty()) return std::nullopt;
     for (const Term* key : {&att, &name}) {
       for (const auto& [v, d] : dim_rules) {
         if (same_term(v, *key)) return d;

@@ -184,6 +184,23 @@ TEST(Declarations, FieldVisibilityByProgram) {
   }
 }
 
+// The rows a compound type matches are kept for the thread by its name and
+// arity: each class of obj/1 has the object row and writes its own class,
+// while a compound of another name or arity has none, even after obj/1
+// was met.
+TEST(Declarations, CompoundTypesByNameAndArity) {
+  Fixture f(
+      "fld_to_dcl_i(\"A\", s, ['A', obj('First'), 0, 0, 0]). "
+      "fld_to_dcl_i(\"B\", s, ['B', obj('Second'), 0, 0, 0]). "
+      "fld_to_dcl_i(\"F\", s, ['F', foo('First'), 0, 0, 0]). "
+      "fld_to_dcl_i(\"P\", s, ['P', obj('First', 'Second'), 0, 0, 0]). ");
+  ASSERT_TRUE(gen_var_declarations(f.run));
+  EXPECT_EQ(f.lines(), (Lines{"protected First A ;", "protected Second B ;",
+                              "/* Error: Attribute F type foo(First) has an unrecognized type. */",
+                              "/* Error: Attribute P type obj(First,Second) has an unrecognized "
+                              "type. */"}));
+}
+
 TEST(Declarations, NamesAndSmallPieces) {
   Fixture f(
       "local_routine_parms_i([[s, '&A', p1], [u, '&A', p2], [s, '&B', p3]]). "

@@ -33,7 +33,7 @@ using engine::Term;
 namespace {
 
 bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
-  return item.is_compound() && item.functor() == functor && item.arity() == arity;
+  return item.is_compound() && item.arity() == arity && item.functor() == functor;
 }
 
 // One line of the page, a constant text.

@@ -46,7 +46,7 @@ constexpr std::array<DhtmlProperty, 18> kProperties{{
 }};
 
 bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
-  return item.is_compound() && item.functor() == functor && item.arity() == arity;
+  return item.is_compound() && item.arity() == arity && item.functor() == functor;
 }
 
 // The property without its title prefix.

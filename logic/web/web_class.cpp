@@ -46,7 +46,7 @@ bool gen_redirect(Run& run, std::string_view java) {
 namespace {
 
 bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
-  return item.is_compound() && item.functor() == functor && item.arity() == arity;
+  return item.is_compound() && item.arity() == arity && item.functor() == functor;
 }
 
 std::string java_of(Run& run, const Term& tokens) {

@@ -41,7 +41,7 @@ Term type_of(std::string_view type, int64_t length) {
 }
 
 bool is_item(const Term& item, std::string_view functor, uint32_t arity) {
-  return item.is_compound() && item.functor() == functor && item.arity() == arity;
+  return item.is_compound() && item.arity() == arity && item.functor() == functor;
 }
 
 // The kind prefix of an unnamed form item, or none.
