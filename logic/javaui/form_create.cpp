@@ -30,7 +30,8 @@ using engine::Term;
 namespace {
 
 bool is(const Term& t, std::string_view f, uint32_t arity) {
-  return t.is_compound() && t.functor() == f && t.arity() == arity;
+  // The arity first: it settles most misses without reading the name.
+  return t.is_compound() && t.arity() == arity && t.functor() == f;
 }
 
 // x , y , w , h of the item's rectangle, as the creation lines write them.

@@ -53,7 +53,8 @@ Term tk(const Term& value, int64_t kind) { return fact("t", {value, num(kind)});
 Term tk(std::string_view value, int64_t kind) { return tk(atom(value), kind); }
 
 bool is(const Term& t, std::string_view functor, uint32_t arity) {
-  return t.is_compound() && t.functor() == functor && t.arity() == arity;
+  // The arity first: it settles most misses without reading the name.
+  return t.is_compound() && t.arity() == arity && t.functor() == functor;
 }
 
 // The name a term gives an attribute or variable: a token's value or the

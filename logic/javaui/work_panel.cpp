@@ -1,7 +1,9 @@
 #include "logic/javaui/work_panel.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "logic/core/attributes.h"
 #include "logic/core/options.h"
@@ -48,7 +50,8 @@ using engine::Term;
 namespace {
 
 bool is(const Term& t, std::string_view f, uint32_t arity) {
-  return t.is_compound() && t.functor() == f && t.arity() == arity;
+  // The arity first: it settles most misses without reading the name.
+  return t.is_compound() && t.arity() == arity && t.functor() == f;
 }
 
 std::vector<int64_t> rect4(Run&, const Term& props) { return ctl_rect(props); }
@@ -87,47 +90,68 @@ std::vector<Term> first_level_keys(Run& run) {
 }
 
 int tab_class(Run& run, const FormItem& f, const std::vector<Term>& first_keys) {
-  const std::string kind = form_item_kind(run, f).value_or("");
   if (attvar_item(f.item) && f.item.arg(2) == num(2) &&
       std::find(first_keys.begin(), first_keys.end(), f.item.arg(1)) != first_keys.end())
     return 0;
+  // An attribute's class does not hang on its kind: only a variable's
+  // kind (whose type it reads) is worked out.
   if (attvar_item(f.item)) {
     const bool variable = f.item.arg(2) == num(23);
-    return variable && kind == "bitmap" ? 4 : 1;
+    return variable && form_item_kind(run, f) == std::optional<std::string>("bitmap") ? 4 : 1;
   }
+  const std::string kind = form_item_kind(run, f).value_or("");
   if (kind == "subfile" || kind == "tabcontrol") return 1;
   if (kind == "button") return 2;
   if (kind == "rect") return 5;
   return 4;
 }
 
-std::tuple<int, int64_t, int64_t> tab_key(Run& run, const FormItem& f,
-                                          const std::vector<Term>& first_keys) {
-  auto r = rect4(run, f.props);
-  int64_t top = r[1], left = r[0];
-  // A control on the K-th page of a tab control sits below the pages
-  // before it.
-  if (auto page = item_numbered(run, f.container); page && page->item == "tabpage") {
-    const auto pages = pages_of(run, page->container);
-    int64_t k = 1;
-    for (const FormItem& p : pages) {
-      if (p.number == page->number) break;
-      ++k;
-    }
-    const auto pr = rect4(run, page->props);
-    left += pr[0];
-    top += pr[1] + k * pr[3];
+using TabKey = std::tuple<int, int64_t, int64_t>;
+
+// Where a container's controls sit on the form: a control on the K-th page
+// of a tab control sits below the pages before it. The same for every
+// control of the container, so worked out once for all of them.
+std::pair<int64_t, int64_t> container_offset(Run& run, const Term& container) {
+  auto page = item_numbered(run, container);
+  if (!page || !(page->item == "tabpage")) return {0, 0};
+  const auto pages = pages_of(run, page->container);
+  int64_t k = 1;
+  for (const FormItem& p : pages) {
+    if (p.number == page->number) break;
+    ++k;
   }
-  return {tab_class(run, f, first_keys), top, left};
+  const auto pr = rect4(run, page->props);
+  return {pr[1] + k * pr[3], pr[0]};
+}
+
+TabKey tab_key(Run& run, const FormItem& f, const std::vector<Term>& first_keys,
+               std::pair<int64_t, int64_t> offset) {
+  auto r = rect4(run, f.props);
+  return {tab_class(run, f, first_keys), r[1] + offset.first, r[0] + offset.second};
+}
+
+// The controls of a container with their keys, in tab order.
+std::vector<std::pair<TabKey, FormItem>> keyed_controls(Run& run, const Term& container,
+                                                        bool attvar_only,
+                                                        const std::vector<Term>& first_keys) {
+  std::vector<std::pair<TabKey, FormItem>> keyed;
+  std::optional<std::pair<int64_t, int64_t>> offset;
+  for (const FormItem& f : form_items(run)) {
+    if (!(f.container == container) || f.item == "window" || f.item == "tabpage" ||
+        column_item(f.item))
+      continue;
+    if (attvar_only && !attvar_item(f.item)) continue;
+    if (!offset) offset = container_offset(run, container);
+    keyed.emplace_back(tab_key(run, f, first_keys, *offset), f);
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return keyed;
 }
 
 std::string field_of(Run& run, const FormItem& f) { return form_item_field(run, f); }
 
 std::string level_of_window(Run& run, const FormItem& w) { (void)run; return text_of(w.container); }
-
-bool focusable(Run& run, const FormItem& f, const std::vector<Term>& first_keys) {
-  return tab_class(run, f, first_keys) <= 2;
-}
 
 // A variable's program reference, declared with its type.
 std::string variable_ref(Run& run, const Term& name) {
@@ -176,33 +200,24 @@ bool has_parms(Run& run) { return !get_pgm_parms(run).list_items().empty(); }
 }  // namespace
 
 std::vector<FormItem> sorted_controls(Run& run, const Term& container, bool attvar_only) {
-  std::vector<std::pair<std::tuple<int, int64_t, int64_t>, FormItem>> keyed;
-  const std::vector<Term> first_keys = first_level_keys(run);
-  for (const FormItem& f : form_items(run)) {
-    if (!(f.container == container) || f.item == "window" || f.item == "tabpage" ||
-        column_item(f.item))
-      continue;
-    if (attvar_only && !attvar_item(f.item)) continue;
-    keyed.emplace_back(tab_key(run, f, first_keys), f);
-  }
-  std::stable_sort(keyed.begin(), keyed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<FormItem> out;
-  for (auto& [k, f] : keyed) out.push_back(f);
+  for (auto& [k, f] : keyed_controls(run, container, attvar_only, first_level_keys(run)))
+    out.push_back(std::move(f));
   return out;
 }
 
 namespace {
 
+// A control is focusable by its tab class, the first part of its key.
 void add_tab_order(Run& run, const Term& level, const std::vector<Term>& first_keys,
                    std::vector<FormItem>& out) {
-  for (const FormItem& f : sorted_controls(run, level, false)) {
+  for (auto& [key, f] : keyed_controls(run, level, false, first_keys)) {
     if (f.item == "tabcontrol") {
       for (const FormItem& p : pages_of(run, f.number))
         add_tab_order(run, p.number, first_keys, out);
       continue;
     }
-    if (focusable(run, f, first_keys)) out.push_back(f);
+    if (std::get<0>(key) <= 2) out.push_back(std::move(f));
   }
 }
 

@@ -107,13 +107,30 @@ struct RoutineNames {
     Term level;
     bool operator==(const Key&) const = default;
   };
+  // A name is looked up by the caller's prefix in place: no key is made
+  // unless the name is new.
+  struct Probe {
+    std::string_view prefix;
+    const Term& level;
+  };
   struct Hash {
-    size_t operator()(const Key& k) const {
-      return std::hash<std::string>()(k.prefix) * 31 + std::hash<Term>()(k.level);
+    using is_transparent = void;
+    static size_t of(std::string_view prefix, const Term& level) {
+      return std::hash<std::string_view>()(prefix) * 31 + std::hash<Term>()(level);
     }
+    size_t operator()(const Key& k) const { return of(k.prefix, k.level); }
+    size_t operator()(const Probe& p) const { return of(p.prefix, p.level); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    bool operator()(const Key& a, const Key& b) const { return a == b; }
+    bool operator()(const Probe& a, const Key& b) const {
+      return a.prefix == b.prefix && a.level == b.level;
+    }
+    bool operator()(const Key& a, const Probe& b) const { return (*this)(b, a); }
   };
   mutable uint64_t levels_stamp = 0, reo_stamp = 0;
-  mutable std::unordered_map<Key, std::string, Hash> names;
+  mutable std::unordered_map<Key, std::string, Hash, Equal> names;
 };
 
 std::string make_routine_name(Run& run, std::string_view prefix, const Term& level) {
@@ -141,10 +158,12 @@ std::string trn_routine_name(Run& run, std::string_view prefix, const Term& leve
     known->levels_stamp = levels;
     known->reo_stamp = reo;
   }
-  RoutineNames::Key key{std::string(prefix), level};
-  auto it = known->names.find(key);
+  auto it = known->names.find(RoutineNames::Probe{prefix, level});
   if (it == known->names.end()) {
-    it = known->names.emplace(std::move(key), make_routine_name(run, prefix, level)).first;
+    it = known->names
+             .emplace(RoutineNames::Key{std::string(prefix), level},
+                      make_routine_name(run, prefix, level))
+             .first;
   }
   return it->second;
 }

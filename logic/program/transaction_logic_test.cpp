@@ -76,13 +76,28 @@ TEST(TransactionLogic, RoutineNamesCarryTheLevel) {
   // The first level's four fixed names; every other routine, and every
   // routine of another level, is unique for the program and the level:
   // two levels' GETKEY_ are two methods.
-  EXPECT_EQ(trn_routine_name(f.run, "GETEQ_", num(1)), "geteq");
-  EXPECT_EQ(trn_routine_name(f.run, "GETEQ_NOMOD", num(1)), "geteq_nomod");
-  EXPECT_EQ(trn_routine_name(f.run, "SANOMOD_", num(1)), "sanomod");
-  EXPECT_EQ(trn_routine_name(f.run, "AFTER_LEVEL", num(1)), "after_level");
-  EXPECT_EQ(trn_routine_name(f.run, "GETEQ_", num(2)), "geteq_062");
-  EXPECT_EQ(trn_routine_name(f.run, "GETKEY_", num(1)), "getkey_061");
-  EXPECT_EQ(trn_routine_name(f.run, "GETKEY_", num(2)), "getkey_062");
+  struct Case {
+    const char* prefix;
+    int64_t level;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"GETEQ_", 1, "geteq"},          {"GETEQ_NOMOD", 1, "geteq_nomod"},
+      {"SANOMOD_", 1, "sanomod"},      {"AFTER_LEVEL", 1, "after_level"},
+      {"GETEQ_", 2, "geteq_062"},      {"GETKEY_", 1, "getkey_061"},
+      {"GETKEY_", 2, "getkey_062"},
+  };
+  // The second pass reads the names kept by the first: each under its own
+  // prefix and level.
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.level) + " pass " +
+                   std::to_string(pass));
+      // The prefix from a buffer of its own, as a caller may hand it.
+      const std::string prefix = c.prefix;
+      EXPECT_EQ(trn_routine_name(f.run, prefix, num(c.level)), c.name);
+    }
+  }
 }
 
 TEST(TransactionLogic, HiddenValuesOfEachLevel) {
