@@ -799,11 +799,12 @@ void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& pa
 // The class of a read cursor (kind fwdsup) after its header. With remote
 // calls (a source of its own) its fetch goes to the server when the data
 // base is remote.
-bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cls) {
+bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cls,
+                     std::string_view package) {
   const bool remote = in.new_source;
   Out out(run);
   const std::string& d = in.data_object;
-  const std::string supplier = java_quoted(java_package_prefix(run) + cls);
+  const std::string supplier = java_quoted(joined(package, cls));
   out.pieces({"private", in.data_class, d, ";"});
   out.pieces(std::vector<Piece>{});
   if (remote) {
@@ -908,9 +909,9 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   return out.ok();
 }
 
-}  // namespace
-
-bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
+// gen_cursor_class with the program's package prefix (java_package_prefix/1)
+// given: the program's cursors ask it once for all their classes.
+bool cursor_class(Run& run, int64_t model, const CursorClassInput& in, std::string_view package) {
   const bool call = in.kind == "call";
   const bool update = in.kind == "upd" || in.kind == "ins" || in.kind == "dlt" || in.kind == "UDK";
   const std::string cls = call     ? call_class_name(in.name)
@@ -920,7 +921,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
   if (!gen_class_header(run, model, call ? "call" : update ? "updsup" : "fwdsup", cls,
                         in.new_source ? SourceMode::New : SourceMode::Same))
     return false;
-  if (!call && !update) return gen_read_cursor(run, in, cls) && emit_class_end(run);
+  if (!call && !update) return gen_read_cursor(run, in, cls, package) && emit_class_end(run);
   Out out(run);
   // One Java literal each, escaped once.
   const std::string id = java_quoted(in.id), sql = java_quoted(in.sql);
@@ -963,7 +964,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     }
     method_end(out);
   } else {
-    const std::string supplier = java_quoted(java_package_prefix(run) + cls);
+    const std::string supplier = java_quoted(joined(package, cls));
     method_header(out, joined("public ", cls, "(ModelContext context, int remoteHandle)"));
     out.pieces({"super(", context_args(), ");"});
     out.pieces({"dataSourceName =", joined(in.data_class, ".getDataSourceName();")});
@@ -989,6 +990,12 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     unpacked_set_parameters(run, out, in);
   }
   return out.ok() && emit_class_end(run);
+}
+
+}  // namespace
+
+bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
+  return cursor_class(run, model, in, java_package_prefix(run));
 }
 
 std::string java_unquoted(std::string_view literal) {
@@ -1115,6 +1122,8 @@ bool gen_embedded_cursor_classes(Run& run) {
   if (spec_kind_in(run, {"trn"})) new_source = new_source && pgm_prop_is(run, "MTIER_OPT", "No");
   const bool read_buffer = spec_kind_in(run, {"web", "proc", "rpt"});
   const bool read_only = read_committed_flag(run) == "true";
+  // The package is the program's: asked once for all its cursor classes.
+  const std::string package = java_package_prefix(run);
   std::unordered_map<int64_t, CursorTable> by_table;
   CursorTable no_table;
   bool ok = true;
@@ -1191,7 +1200,7 @@ bool gen_embedded_cursor_classes(Run& run) {
         in.columns.push_back(c);
       }
     }
-    ok = gen_cursor_class(run, model, in) && ok;
+    ok = cursor_class(run, model, in, package) && ok;
   }
   return ok;
 }
