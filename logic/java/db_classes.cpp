@@ -782,10 +782,12 @@ void set_parameters_call(Out& out, const std::vector<CursorParam>& params) {
   }
 }
 
-// The typed setParameters(P1, ...) of a cursor with parameters.
-void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& params) {
+// The typed setParameters(P1, ...) of a cursor with parameters; `list` is
+// their param_list, made once for the class's methods that take them.
+void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& params,
+                          std::string_view list) {
   if (params.empty()) return;
-  method_header(out, joined("public void setParameters(", param_list(params), ")"));
+  method_header(out, joined("public void setParameters(", list, ")"));
   out.open("try {");
   for (size_t i = 0; i < params.size(); ++i) {
     const CursorParam& p = params[i];
@@ -805,6 +807,7 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   Out out(run);
   const std::string& d = in.data_object;
   const std::string supplier = java_quoted(joined(package, cls));
+  const std::string params = param_list(in.params);
   out.pieces({"private", in.data_class, d, ";"});
   out.pieces(std::vector<Piece>{});
   if (remote) {
@@ -877,7 +880,7 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   method_header(out, in.params.empty()
                          ? joined("public void fetchFirst(", in.data_class, " ", d, ")")
                          : joined("public void fetchFirst(", in.data_class, " ", d, ", ",
-                                  param_list(in.params), ")"));
+                                  params, ")"));
   out.pieces({joined("this.", d), "=", d, ";"});
   out.pieces({joined(d, ".unloadAll();")});
   const auto key_setters = [&] {
@@ -904,7 +907,7 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   catch_line(out, supplier, ".fetchFirst");
   if (remote) out.close("}");
   method_end(out);
-  typed_set_parameters(run, out, in.params);
+  typed_set_parameters(run, out, in.params, params);
   if (remote) unpacked_set_parameters(run, out, in);
   return out.ok();
 }
@@ -973,7 +976,8 @@ bool cursor_class(Run& run, int64_t model, const CursorClassInput& in, std::stri
     out.pieces({"SQL =", sql, ";"});
     if (in.duplicate_is_error) out.pieces({"duplicateIsError = true ;"});
     method_end(out);
-    method_header(out, joined("public void executeUpd(", param_list(in.params), ")"));
+    const std::string params = param_list(in.params);
+    method_header(out, joined("public void executeUpd(", params, ")"));
     if (in.new_source) {
       remote_branch_start(out, in);
       out.pieces({"getRemoteSupplier().executeUpd(qnp.toByteArray());"});
@@ -986,7 +990,7 @@ bool cursor_class(Run& run, int64_t model, const CursorClassInput& in, std::stri
     catch_line(out, supplier, ".executeUpd");
     if (in.new_source) out.close("}");
     method_end(out);
-    typed_set_parameters(run, out, in.params);
+    typed_set_parameters(run, out, in.params, params);
     unpacked_set_parameters(run, out, in);
   }
   return out.ok() && emit_class_end(run);
