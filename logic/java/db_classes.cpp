@@ -782,10 +782,12 @@ void set_parameters_call(Out& out, const std::vector<CursorParam>& params) {
   }
 }
 
-// The typed setParameters(P1, ...) of a cursor with parameters.
-void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& params) {
+// The typed setParameters(P1, ...) of a cursor with parameters; `list` is
+// their param_list, made once for the class's methods that take them.
+void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& params,
+                          std::string_view list) {
   if (params.empty()) return;
-  method_header(out, joined("public void setParameters(", param_list(params), ")"));
+  method_header(out, joined("public void setParameters(", list, ")"));
   out.open("try {");
   for (size_t i = 0; i < params.size(); ++i) {
     const CursorParam& p = params[i];
@@ -799,11 +801,13 @@ void typed_set_parameters(Run& run, Out& out, const std::vector<CursorParam>& pa
 // The class of a read cursor (kind fwdsup) after its header. With remote
 // calls (a source of its own) its fetch goes to the server when the data
 // base is remote.
-bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cls) {
+bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cls,
+                     std::string_view package) {
   const bool remote = in.new_source;
   Out out(run);
   const std::string& d = in.data_object;
-  const std::string supplier = java_quoted(java_package_prefix(run) + cls);
+  const std::string supplier = java_quoted(joined(package, cls));
+  const std::string params = param_list(in.params);
   out.pieces({"private", in.data_class, d, ";"});
   out.pieces(std::vector<Piece>{});
   if (remote) {
@@ -876,7 +880,7 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   method_header(out, in.params.empty()
                          ? joined("public void fetchFirst(", in.data_class, " ", d, ")")
                          : joined("public void fetchFirst(", in.data_class, " ", d, ", ",
-                                  param_list(in.params), ")"));
+                                  params, ")"));
   out.pieces({joined("this.", d), "=", d, ";"});
   out.pieces({joined(d, ".unloadAll();")});
   const auto key_setters = [&] {
@@ -903,14 +907,14 @@ bool gen_read_cursor(Run& run, const CursorClassInput& in, const std::string& cl
   catch_line(out, supplier, ".fetchFirst");
   if (remote) out.close("}");
   method_end(out);
-  typed_set_parameters(run, out, in.params);
+  typed_set_parameters(run, out, in.params, params);
   if (remote) unpacked_set_parameters(run, out, in);
   return out.ok();
 }
 
-}  // namespace
-
-bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
+// gen_cursor_class with the program's package prefix (java_package_prefix/1)
+// given: the program's cursors ask it once for all their classes.
+bool cursor_class(Run& run, int64_t model, const CursorClassInput& in, std::string_view package) {
   const bool call = in.kind == "call";
   const bool update = in.kind == "upd" || in.kind == "ins" || in.kind == "dlt" || in.kind == "UDK";
   const std::string cls = call     ? call_class_name(in.name)
@@ -920,7 +924,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
   if (!gen_class_header(run, model, call ? "call" : update ? "updsup" : "fwdsup", cls,
                         in.new_source ? SourceMode::New : SourceMode::Same))
     return false;
-  if (!call && !update) return gen_read_cursor(run, in, cls) && emit_class_end(run);
+  if (!call && !update) return gen_read_cursor(run, in, cls, package) && emit_class_end(run);
   Out out(run);
   // One Java literal each, escaped once.
   const std::string id = java_quoted(in.id), sql = java_quoted(in.sql);
@@ -963,7 +967,7 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     }
     method_end(out);
   } else {
-    const std::string supplier = java_quoted(java_package_prefix(run) + cls);
+    const std::string supplier = java_quoted(joined(package, cls));
     method_header(out, joined("public ", cls, "(ModelContext context, int remoteHandle)"));
     out.pieces({"super(", context_args(), ");"});
     out.pieces({"dataSourceName =", joined(in.data_class, ".getDataSourceName();")});
@@ -972,7 +976,8 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     out.pieces({"SQL =", sql, ";"});
     if (in.duplicate_is_error) out.pieces({"duplicateIsError = true ;"});
     method_end(out);
-    method_header(out, joined("public void executeUpd(", param_list(in.params), ")"));
+    const std::string params = param_list(in.params);
+    method_header(out, joined("public void executeUpd(", params, ")"));
     if (in.new_source) {
       remote_branch_start(out, in);
       out.pieces({"getRemoteSupplier().executeUpd(qnp.toByteArray());"});
@@ -985,10 +990,16 @@ bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
     catch_line(out, supplier, ".executeUpd");
     if (in.new_source) out.close("}");
     method_end(out);
-    typed_set_parameters(run, out, in.params);
+    typed_set_parameters(run, out, in.params, params);
     unpacked_set_parameters(run, out, in);
   }
   return out.ok() && emit_class_end(run);
+}
+
+}  // namespace
+
+bool gen_cursor_class(Run& run, int64_t model, const CursorClassInput& in) {
+  return cursor_class(run, model, in, java_package_prefix(run));
 }
 
 std::string java_unquoted(std::string_view literal) {
@@ -1115,6 +1126,8 @@ bool gen_embedded_cursor_classes(Run& run) {
   if (spec_kind_in(run, {"trn"})) new_source = new_source && pgm_prop_is(run, "MTIER_OPT", "No");
   const bool read_buffer = spec_kind_in(run, {"web", "proc", "rpt"});
   const bool read_only = read_committed_flag(run) == "true";
+  // The package is the program's: asked once for all its cursor classes.
+  const std::string package = java_package_prefix(run);
   std::unordered_map<int64_t, CursorTable> by_table;
   CursorTable no_table;
   bool ok = true;
@@ -1191,7 +1204,7 @@ bool gen_embedded_cursor_classes(Run& run) {
         in.columns.push_back(c);
       }
     }
-    ok = gen_cursor_class(run, model, in) && ok;
+    ok = cursor_class(run, model, in, package) && ok;
   }
   return ok;
 }
