@@ -116,6 +116,10 @@ void assert_description(Run& run, const Term& name, const Term& desc);
 bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
                  const Term* att_desc, bool* settled = nullptr);
 
+// The string with the text of the atom Name: the name as a declaration
+// recorded as text would hold it.
+const Term& string_twin(Run& run, const Term& name);
+
 }  // namespace
 
 bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_view kind,
@@ -159,7 +163,8 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   if (text ? name.text().starts_with("*") : text_of(name).starts_with("*")) return true;
   // A name recorded as text and as an atom is one Java variable.
   if (text) {
-    const Term other = name.is_atom() ? engine::Term::string(name.text()) : atom(name.text());
+    Term made;
+    const Term& other = name.is_atom() ? string_twin(run, name) : (made = atom(name.text()));
     if (facts.first_with(engine::PredKey{names().fld_to_dcl_i, 3}, other)) {
       return record_decl(run, att, other, kind, att_desc);
     }
@@ -423,6 +428,9 @@ struct RecordedVars {
   };
   Last<CachedRef> last_ref;
   Last<CachedType> last_type;
+  // Atom -> the string of its text (string_twin): every declaration of an
+  // atom looks for a record of its text, and the string is made once.
+  std::unordered_map<uint32_t, Term> string_twins;
   // Name's entry in Table, made when missing (Inserted tells).
   template <typename T>
   static T& entry_of(std::unordered_map<Term, T>& table, Last<T>& last, const Term& name,
@@ -443,6 +451,12 @@ RecordedVars& recorded_vars(Run& run) {
 }
 
 const engine::Atom& decl_atom() { return names().fld_to_dcl_i; }
+
+const Term& string_twin(Run& run, const Term& name) {
+  auto [it, made] = recorded_vars(run).string_twins.try_emplace(name.as_atom().id());
+  if (made) it->second = engine::Term::string(name.text());
+  return it->second;
+}
 
 bool record_settled(Run& run, const Term& decl) {
   const bool text = decl.is_atom() || decl.is_string();
@@ -626,7 +640,9 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   if (!ref && c.desc) ref = described_ref(name, *c.desc);
   if (!c.from_aux_or_standard && !c.desc) ref = undescribed_ref(run, name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
-  c.field = field_name(c.ref);
+  // A reference made here from model text is java_identifier's, which an
+  // identifier is already: only an auxiliary name is checked.
+  c.field = c.aux_name ? field_name(c.ref) : !c.ref.empty();
   c.decl = c.field ? atom(c.ref) : Term();
   c.settled_at = UINT64_MAX;
   c.generation = generation;
