@@ -364,6 +364,10 @@ struct CachedRef {
   uint64_t settled_at = UINT64_MAX;
 };
 
+// The generation of an entry to be checked against its descriptions when
+// next asked for: one the descriptions never reach.
+constexpr uint64_t kStale = UINT64_MAX;
+
 // A variable's type, kept as references are.
 struct CachedType {
   uint64_t generation = 0;  // of the descriptions it was read from
@@ -371,6 +375,14 @@ struct CachedType {
   bool known = false;
   bool standard = false;  // a standard variable: answered before any description
   OptType type;
+  // What the type was read from, as references keep it: the name's first
+  // description, and where it has none that of the name without its "&"
+  // (Stripped, nil for a name without one). Where these are unchanged the
+  // type is too, however the other descriptions moved. Checked only where
+  // Checkable: the name is an atom or a string.
+  bool checkable = false;
+  std::optional<Term> desc, stripped_desc;
+  Term stripped;
 };
 
 struct RecordedVars {
@@ -669,15 +681,44 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
     // is mostly asked for again soon, and its entry's place and strings
     // serve it then.
     if (auto it = r.refs.find(name); it != r.refs.end()) it->second.known = false;
-    // A type is read for the name and for the name without its "&".
-    if (auto it = r.types.find(name); it != r.types.end()) it->second.known = false;
+    // A type is read for the name and for the name without its "&": its
+    // entries are checked against their descriptions when next asked for.
+    if (auto it = r.types.find(name); it != r.types.end()) it->second.generation = kStale;
     if (name.is_atom()) {
       if (auto it = r.amp_types.find(std::string_view(name.text())); it != r.amp_types.end()) {
         for (const Term& amp : it->second) {
-          if (auto t = r.types.find(amp); t != r.types.end()) t->second.known = false;
+          if (auto t = r.types.find(amp); t != r.types.end()) t->second.generation = kStale;
         }
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the descriptions a kept type was read from are still the first
+// ones of its names.
+bool read_from_same_descriptions(Run& run, const CachedType& c, const Term& name) {
+  if (!c.checkable) return false;
+  const std::optional<Term> desc = first_description(run, name);
+  if (desc != c.desc) return false;
+  return desc || c.stripped.is_nil() || first_description(run, c.stripped) == c.stripped_desc;
+}
+
+// Notes what Read read the type of Name from (see CachedType).
+void note_descriptions(Run& run, CachedType& c, const Term& name) {
+  c.checkable = !c.standard && (name.is_atom() || name.is_string());
+  if (!c.checkable) return;
+  c.desc = first_description(run, name);
+  c.stripped = Term();
+  c.stripped_desc.reset();
+  if (c.desc) return;
+  const std::string_view text = name.text();
+  if (text.size() > 1 && text.front() == '&') {
+    c.stripped = atom(text.substr(1));
+    c.stripped_desc = first_description(run, c.stripped);
   }
 }
 
@@ -692,10 +733,19 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   CachedType& c = r.entry_of(r.types, r.last_type, name, &inserted);
   if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
     r.amp_types[name.text().substr(1)].push_back(name);
-  if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
+  if (c.known && c.model == model) {
+    if (c.generation == generation || c.standard) return c.type;
+    // The descriptions moved (a new object's, or one of this name's just
+    // asserted): most names read the same ones again.
+    if (read_from_same_descriptions(run, c, name)) {
+      c.generation = generation;
+      return c.type;
+    }
+  }
   OptType type = read(run, name);
   c.type = type;
   c.standard = standard_variable(name).has_value();
+  note_descriptions(run, c, name);
   c.generation = generation;
   c.model = model;
   c.known = true;
