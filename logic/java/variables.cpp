@@ -677,10 +677,10 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
   RecordedVars& r = recorded_vars(run);
   if (r.attri_seen == before) {
     r.attri_seen = facts.stamp(engine::PredKey{names().attri_i, 2});
-    // The entries are marked to be worked out again, not dropped: a name
-    // is mostly asked for again soon, and its entry's place and strings
-    // serve it then.
-    if (auto it = r.refs.find(name); it != r.refs.end()) it->second.known = false;
+    // The entries are marked to be checked against the name's first
+    // description when next asked for, not dropped: a name is mostly asked
+    // for again soon, and mostly described as before (at an earlier object).
+    if (auto it = r.refs.find(name); it != r.refs.end()) it->second.generation = kStale;
     // A type is read for the name and for the name without its "&": its
     // entries are checked against their descriptions when next asked for.
     if (auto it = r.types.find(name); it != r.types.end()) it->second.generation = kStale;

@@ -377,6 +377,21 @@ TEST(Variables, KeptTypesFollowTheDeclarationsThatDescribeThem) {
   }
 }
 
+// A name the knowledge base names, asked for before a declaration describes
+// it: its kept reference is the declared name's afterwards.
+TEST(Variables, KeptReferenceFollowsTheDeclarationThatDescribesIt) {
+  golden::detail::CaseKb kb(std::filesystem::path(QN_SOURCE_DIR) / "examples/sample-model/kb.txt",
+                            1);
+  const auto ref = [](Fixture& f) { return var_target_ref(f.run, t("2"), t("[]"), "nodec"); };
+  Fixture f("model_num_i(1).");
+  const std::string before = ref(f);
+  EXPECT_TRUE(declare_var(f.run, t("2"), t("[int, 4, 0, 1]"), "s", t("[]")));
+  Fixture fresh("model_num_i(1).");
+  EXPECT_TRUE(declare_var(fresh.run, t("2"), t("[int, 4, 0, 1]"), "s", t("[]")));
+  EXPECT_NE(ref(fresh), before);
+  EXPECT_EQ(ref(f), ref(fresh));
+}
+
 // Names asked for in turn, each again and again: every answer is the
 // name's own.
 TEST(Variables, KeptAnswersAreEachNamesOwn) {
