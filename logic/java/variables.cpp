@@ -116,6 +116,10 @@ void assert_description(Run& run, const Term& name, const Term& desc);
 bool record_decl(Run& run, const Term& att, const Term& name, std::string_view kind,
                  const Term* att_desc, bool* settled = nullptr);
 
+// The string with the text of the atom Name: the name as a declaration
+// recorded as text would hold it.
+const Term& string_twin(Run& run, const Term& name);
+
 }  // namespace
 
 bool declare_var(Run& run, const Term& name, const Term& type_desc, std::string_view kind,
@@ -159,7 +163,8 @@ bool record_decl(Run& run, const Term& att, const Term& name, std::string_view k
   if (text ? name.text().starts_with("*") : text_of(name).starts_with("*")) return true;
   // A name recorded as text and as an atom is one Java variable.
   if (text) {
-    const Term other = name.is_atom() ? engine::Term::string(name.text()) : atom(name.text());
+    Term made;
+    const Term& other = name.is_atom() ? string_twin(run, name) : (made = atom(name.text()));
     if (facts.first_with(engine::PredKey{names().fld_to_dcl_i, 3}, other)) {
       return record_decl(run, att, other, kind, att_desc);
     }
@@ -359,6 +364,10 @@ struct CachedRef {
   uint64_t settled_at = UINT64_MAX;
 };
 
+// The generation of an entry to be checked against its descriptions when
+// next asked for: one the descriptions never reach.
+constexpr uint64_t kStale = UINT64_MAX;
+
 // A variable's type, kept as references are.
 struct CachedType {
   uint64_t generation = 0;  // of the descriptions it was read from
@@ -366,6 +375,14 @@ struct CachedType {
   bool known = false;
   bool standard = false;  // a standard variable: answered before any description
   OptType type;
+  // What the type was read from, as references keep it: the name's first
+  // description, and where it has none that of the name without its "&"
+  // (Stripped, nil for a name without one). Where these are unchanged the
+  // type is too, however the other descriptions moved. Checked only where
+  // Checkable: the name is an atom or a string.
+  bool checkable = false;
+  std::optional<Term> desc, stripped_desc;
+  Term stripped;
 };
 
 struct RecordedVars {
@@ -423,6 +440,9 @@ struct RecordedVars {
   };
   Last<CachedRef> last_ref;
   Last<CachedType> last_type;
+  // Atom -> the string of its text (string_twin): every declaration of an
+  // atom looks for a record of its text, and the string is made once.
+  std::unordered_map<uint32_t, Term> string_twins;
   // Name's entry in Table, made when missing (Inserted tells).
   template <typename T>
   static T& entry_of(std::unordered_map<Term, T>& table, Last<T>& last, const Term& name,
@@ -443,6 +463,12 @@ RecordedVars& recorded_vars(Run& run) {
 }
 
 const engine::Atom& decl_atom() { return names().fld_to_dcl_i; }
+
+const Term& string_twin(Run& run, const Term& name) {
+  auto [it, made] = recorded_vars(run).string_twins.try_emplace(name.as_atom().id());
+  if (made) it->second = engine::Term::string(name.text());
+  return it->second;
+}
 
 bool record_settled(Run& run, const Term& decl) {
   const bool text = decl.is_atom() || decl.is_string();
@@ -626,7 +652,9 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   if (!ref && c.desc) ref = described_ref(name, *c.desc);
   if (!c.from_aux_or_standard && !c.desc) ref = undescribed_ref(run, name);
   c.ref = parm_var_ref(name, plain_ref(run, name, std::move(ref)));
-  c.field = field_name(c.ref);
+  // A reference made here from model text is java_identifier's, which an
+  // identifier is already: only an auxiliary name is checked.
+  c.field = c.aux_name ? field_name(c.ref) : !c.ref.empty();
   c.decl = c.field ? atom(c.ref) : Term();
   c.settled_at = UINT64_MAX;
   c.generation = generation;
@@ -649,19 +677,48 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
   RecordedVars& r = recorded_vars(run);
   if (r.attri_seen == before) {
     r.attri_seen = facts.stamp(engine::PredKey{names().attri_i, 2});
-    // The entries are marked to be worked out again, not dropped: a name
-    // is mostly asked for again soon, and its entry's place and strings
-    // serve it then.
-    if (auto it = r.refs.find(name); it != r.refs.end()) it->second.known = false;
-    // A type is read for the name and for the name without its "&".
-    if (auto it = r.types.find(name); it != r.types.end()) it->second.known = false;
+    // The entries are marked to be checked against the name's first
+    // description when next asked for, not dropped: a name is mostly asked
+    // for again soon, and mostly described as before (at an earlier object).
+    if (auto it = r.refs.find(name); it != r.refs.end()) it->second.generation = kStale;
+    // A type is read for the name and for the name without its "&": its
+    // entries are checked against their descriptions when next asked for.
+    if (auto it = r.types.find(name); it != r.types.end()) it->second.generation = kStale;
     if (name.is_atom()) {
       if (auto it = r.amp_types.find(std::string_view(name.text())); it != r.amp_types.end()) {
         for (const Term& amp : it->second) {
-          if (auto t = r.types.find(amp); t != r.types.end()) t->second.known = false;
+          if (auto t = r.types.find(amp); t != r.types.end()) t->second.generation = kStale;
         }
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the descriptions a kept type was read from are still the first
+// ones of its names.
+bool read_from_same_descriptions(Run& run, const CachedType& c, const Term& name) {
+  if (!c.checkable) return false;
+  const std::optional<Term> desc = first_description(run, name);
+  if (desc != c.desc) return false;
+  return desc || c.stripped.is_nil() || first_description(run, c.stripped) == c.stripped_desc;
+}
+
+// Notes what Read read the type of Name from (see CachedType).
+void note_descriptions(Run& run, CachedType& c, const Term& name) {
+  c.checkable = !c.standard && (name.is_atom() || name.is_string());
+  if (!c.checkable) return;
+  c.desc = first_description(run, name);
+  c.stripped = Term();
+  c.stripped_desc.reset();
+  if (c.desc) return;
+  const std::string_view text = name.text();
+  if (text.size() > 1 && text.front() == '&') {
+    c.stripped = atom(text.substr(1));
+    c.stripped_desc = first_description(run, c.stripped);
   }
 }
 
@@ -676,10 +733,19 @@ OptType kept_var_type(Run& run, const Term& name, OptType (*read)(Run&, const Te
   CachedType& c = r.entry_of(r.types, r.last_type, name, &inserted);
   if (inserted && (name.is_atom() || name.is_string()) && name.text().starts_with('&'))
     r.amp_types[name.text().substr(1)].push_back(name);
-  if (c.known && c.model == model && (c.generation == generation || c.standard)) return c.type;
+  if (c.known && c.model == model) {
+    if (c.generation == generation || c.standard) return c.type;
+    // The descriptions moved (a new object's, or one of this name's just
+    // asserted): most names read the same ones again.
+    if (read_from_same_descriptions(run, c, name)) {
+      c.generation = generation;
+      return c.type;
+    }
+  }
   OptType type = read(run, name);
   c.type = type;
   c.standard = standard_variable(name).has_value();
+  note_descriptions(run, c, name);
   c.generation = generation;
   c.model = model;
   c.known = true;

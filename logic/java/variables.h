@@ -62,10 +62,10 @@ std::optional<std::string> auxname(Run& run, const engine::Term& att);
 std::string var_target_ref(Run& run, const engine::Term& name, const engine::Term& levels,
                            std::string_view scope, bool* settled = nullptr);
 // The type Read gives for a variable, kept per name as var_target_ref/4
-// keeps references: while the descriptions (attri_i/2) and the model's
-// number are unchanged, and only where no name is defined by an expression
-// (is_i/2). Read must depend on nothing else: the descriptions of the name
-// and of the name without its "&", and the knowledge base.
+// keeps references: while the first descriptions (attri_i/2) of the name
+// and of the name without its "&" and the model's number are unchanged,
+// and only where no name is defined by an expression (is_i/2). Read must
+// depend on nothing else: those descriptions and the knowledge base.
 OptType kept_var_type(Run& run, const engine::Term& name,
                       OptType (*read)(Run& run, const engine::Term& name));
 // get_att_var/2: the auxiliary variable of an attribute, recorded with kind s.

@@ -115,6 +115,16 @@ TEST(Variables, RecordRules) {
   EXPECT_FALSE(record_var_decl(f.run, t("999"), t("w"), "s"));
 }
 
+TEST(Variables, AnAtomFindsTheRecordOfItsOwnText) {
+  // b recorded as text is the atom b's record, also after a asked for its
+  // own text.
+  Fixture f("attri_i(a, [a, int, 4, 0, '', 1]). fld_to_dcl_i(\"b\", s, [old]).");
+  EXPECT_TRUE(record_var_decl(f.run, t("a"), t("a"), "s"));
+  EXPECT_TRUE(record_var_decl(f.run, t("b"), t("b"), "h"));
+  EXPECT_EQ(f.all("fld_to_dcl_i", 3),
+            "fld_to_dcl_i(a,s,[a,int,4,0,1]) fld_to_dcl_i(\"b\",h,[old]) ");
+}
+
 TEST(Variables, DeclarationsKeepTheirTypeEntry) {
   Fixture f("attri_i(x, [x, int, 9, 0, '', 1]).");
   EXPECT_TRUE(declare_var(f.run, t("x"), t("[char, 5, 0, 1]"), "s", t("[]")));
@@ -365,6 +375,21 @@ TEST(Variables, KeptTypesFollowTheDeclarationsThatDescribeThem) {
       f.eng.facts().abolish("fld_to_dcl_i", 3);
     }
   }
+}
+
+// A name the knowledge base names, asked for before a declaration describes
+// it: its kept reference is the declared name's afterwards.
+TEST(Variables, KeptReferenceFollowsTheDeclarationThatDescribesIt) {
+  golden::detail::CaseKb kb(std::filesystem::path(QN_SOURCE_DIR) / "examples/sample-model/kb.txt",
+                            1);
+  const auto ref = [](Fixture& f) { return var_target_ref(f.run, t("2"), t("[]"), "nodec"); };
+  Fixture f("model_num_i(1).");
+  const std::string before = ref(f);
+  EXPECT_TRUE(declare_var(f.run, t("2"), t("[int, 4, 0, 1]"), "s", t("[]")));
+  Fixture fresh("model_num_i(1).");
+  EXPECT_TRUE(declare_var(fresh.run, t("2"), t("[int, 4, 0, 1]"), "s", t("[]")));
+  EXPECT_NE(ref(fresh), before);
+  EXPECT_EQ(ref(f), ref(fresh));
 }
 
 // Names asked for in turn, each again and again: every answer is the
