@@ -664,10 +664,6 @@ CachedRef* cached_ref(Run& run, const Term& name) {
   return &c;
 }
 
-}  // namespace
-
-namespace {
-
 void assert_description(Run& run, const Term& name, const Term& desc) {
   auto& facts = run.facts();
   const uint64_t before = facts.stamp(engine::PredKey{names().attri_i, 2});
@@ -693,10 +689,6 @@ void assert_description(Run& run, const Term& name, const Term& desc) {
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Whether the descriptions a kept type was read from are still the first
 // ones of its names.

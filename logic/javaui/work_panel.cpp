@@ -97,7 +97,7 @@ int tab_class(Run& run, const FormItem& f, const std::vector<Term>& first_keys) 
   // kind (whose type it reads) is worked out.
   if (attvar_item(f.item)) {
     const bool variable = f.item.arg(2) == num(23);
-    return variable && form_item_kind(run, f) == std::optional<std::string>("bitmap") ? 4 : 1;
+    return variable && form_item_kind(run, f) == "bitmap" ? 4 : 1;
   }
   const std::string kind = form_item_kind(run, f).value_or("");
   if (kind == "subfile" || kind == "tabcontrol") return 1;
@@ -565,7 +565,7 @@ bool gen_context_methods(Run& run) {
   }
   std::vector<std::pair<std::string, std::string>> shown;  // control, variable
   for (const FormItem& f : form_items(run)) {
-    if (!attvar_item(f.item) || form_item_kind(run, f) == std::optional<std::string>("bitmap"))
+    if (!attvar_item(f.item) || form_item_kind(run, f) == "bitmap")
       continue;
     shown.emplace_back(field_of(run, f), variable_ref(run, f.item.arg(1)));
   }
