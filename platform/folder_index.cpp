@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/find_files.h"
@@ -29,9 +31,28 @@ std::string entry_key(std::string_view name) {
   return key;
 }
 
+// The walk of map_indexed_path through the folder part of a path (all but
+// its last name), kept for the paths of that folder mapped after it: a run
+// reads or writes a file per object in a few folders. Kept only for a walk
+// that found every folder along the way in the index and asked nothing of
+// the file system; the index's own changes drop what they may alter.
+struct FolderWalk {
+  std::string dir;    // the folder part as written, up to its last separator
+  std::string out;    // what it maps to
+  std::string key;    // the key of the folder reached, when key_known
+  bool key_known = false;
+  bool exact = true;  // every name found as written
+  // The keys of the folders looked in and reached: a name removed from
+  // one of them, or one of them removed, may change the walk.
+  std::vector<std::string> chain;
+};
+
 struct Index {
   std::unordered_map<std::string, Folder> folders;  // by normalised absolute path
   std::string working_dir;                          // read on first use; '/' at the end
+  static constexpr size_t kWalks = 8;
+  FolderWalk walks[kWalks];  // an empty dir: no walk kept there
+  size_t next_walk = 0;      // the slot the next walk kept goes to
 };
 
 std::mutex g_mutex;
@@ -123,6 +144,19 @@ bool split(std::string_view path, std::string& folder, std::string& name) {
   return true;
 }
 
+// Drops the folder walks kept that `stale` names. Called under the lock
+// with an index in force.
+template <typename Stale>
+void forget_walks(Stale&& stale) {
+  for (FolderWalk& w : g_index->walks) {
+    if (!w.dir.empty() && stale(w)) w = FolderWalk();
+  }
+}
+
+bool in_chain(const FolderWalk& w, const std::string& key) {
+  return std::find(w.chain.begin(), w.chain.end(), key) != w.chain.end();
+}
+
 }  // namespace
 
 FolderIndexScope::FolderIndexScope() {
@@ -149,7 +183,10 @@ std::string indexed_working_dir() {
 
 void note_directory_changed() {
   std::lock_guard lock(g_mutex);
-  if (g_index) g_index->working_dir.clear();
+  if (!g_index) return;
+  g_index->working_dir.clear();
+  // A relative path's folders are those of the new working folder.
+  forget_walks([](const FolderWalk&) { return true; });
 }
 
 bool folder_index_active() {
@@ -200,8 +237,11 @@ bool map_indexed_path(std::string_view path, std::string& out) {
   bool resolving = true;   // the folder built so far exists
   std::string key;         // folder_key(out), while key_known
   bool key_known = false;
+  bool exact = true;       // every name so far found as written
+  bool plain = true;       // nothing so far asked of the file system
+  std::vector<std::string>* chain = nullptr;  // the folders looked in, while kept
   std::string upper;
-  join_path_parts(path, out, [&](std::string& comp, const std::string& done) {
+  auto resolve = [&](std::string& comp, const std::string& done) {
     if (!resolving || comp == ".") return;
     if (comp == "..") {
       key_known = false;
@@ -213,6 +253,7 @@ bool map_indexed_path(std::string_view path, std::string& out) {
     if (comp.find_first_of("*?") == std::string::npos && comp.back() != '.') {
       // The name as written, else its first spelling ignoring case;
       // nothing more is looked up below a folder that does not exist.
+      if (chain) chain->push_back(key);
       folder = indexed_folder_by_key(key);
       upper = upper_1252(comp);
       upper.push_back('\0');
@@ -228,6 +269,7 @@ bool map_indexed_path(std::string_view path, std::string& out) {
         if (it != folder->end() && it->first.starts_with(upper)) {
           comp = it->second.name;
           key_known = true;
+          exact = false;
         } else {
           resolving = false;
         }
@@ -235,11 +277,13 @@ bool map_indexed_path(std::string_view path, std::string& out) {
       if (key_known) {
         if (key.size() > 1) key.push_back('/');
         key.append(comp);
+        if (chain) chain->push_back(key);
       }
       return;
     }
     // A pattern for a name: the file system first, then the first entry
     // it matches (none for a wildcard).
+    plain = false;
     struct stat st;
     const std::string candidate = done + comp;
     if (::stat(candidate.c_str(), &st) == 0) return;
@@ -257,7 +301,39 @@ bool map_indexed_path(std::string_view path, std::string& out) {
     } else {
       comp = found;
     }
-  });
+  };
+  // A path of a folder walked lately: only its last name is looked up.
+  // The folder part walked alone gives what the whole walk gives up to
+  // there (out then ends with its '/').
+  const size_t cut = path.find_last_of("\\/");
+  if (cut == std::string_view::npos || cut + 1 == path.size()) {
+    join_path_parts(path, out, resolve);
+    return true;
+  }
+  const std::string_view dir = path.substr(0, cut + 1);
+  for (const FolderWalk& w : g_index->walks) {
+    if (w.dir.size() == dir.size() && w.dir == dir) {
+      out = w.out;
+      key = w.key;
+      key_known = w.key_known;
+      join_path_parts(path.substr(cut + 1), out, resolve);
+      return true;
+    }
+  }
+  FolderWalk walk;
+  chain = &walk.chain;
+  join_path_parts(dir, out, resolve);
+  chain = nullptr;
+  if (resolving && plain) {
+    walk.dir.assign(dir);
+    walk.out = out;
+    walk.key = key;
+    walk.key_known = key_known;
+    walk.exact = exact;
+    g_index->walks[g_index->next_walk] = std::move(walk);
+    g_index->next_walk = (g_index->next_walk + 1) % Index::kWalks;
+  }
+  join_path_parts(path.substr(cut + 1), out, resolve);
   return true;
 }
 
@@ -269,6 +345,9 @@ void note_created(std::string_view path, bool is_dir) {
   auto it = g_index->folders.find(folder);
   if (it != g_index->folders.end())
     it->second.insert_or_assign(entry_key(name), FolderEntry{name, is_dir});
+  // A name found as written stays found; one found by another spelling
+  // may now be found as written, or by a smaller spelling.
+  forget_walks([&](const FolderWalk& w) { return !w.exact && in_chain(w, folder); });
 }
 
 void note_removed(std::string_view path) {
@@ -278,7 +357,13 @@ void note_removed(std::string_view path) {
   if (!split(path, folder, name)) return;
   auto it = g_index->folders.find(folder);
   if (it != g_index->folders.end()) it->second.erase(entry_key(name));
-  g_index->folders.erase(folder_key(path));
+  const std::string removed = folder_key(path);
+  g_index->folders.erase(removed);
+  // A walk through the name removed, or into the folder removed.
+  std::string through = folder;
+  if (through.size() > 1) through.push_back('/');
+  through.append(name);
+  forget_walks([&](const FolderWalk& w) { return in_chain(w, through) || in_chain(w, removed); });
 }
 
 }  // namespace qn::platform

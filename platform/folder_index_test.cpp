@@ -86,6 +86,22 @@ TEST_F(FolderIndexTest, MapsPathsLikeTheFileSystem) {
   fs::current_path(old);
 }
 
+// The walk through a folder mapped before is kept for the next path of that
+// folder: the run's own changes along it must still show, and a kept walk
+// answers for its own folder only.
+TEST_F(FolderIndexTest, KeptFolderWalksFollowOwnChanges) {
+  fs::create_directories(dir_ + "Sub/deep");
+  fs::create_directories(dir_ + "Sub/Dose");
+  FolderIndexScope scope;
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/deep/x");
+  EXPECT_EQ(map_path(dir_ + "SUB\\DOSE\\x"), dir_ + "Sub/Dose/x");
+  ASSERT_TRUE(make_directory(dir_ + "Sub/DEEP"));
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/DEEP/x");
+  fs::remove(dir_ + "Sub/DEEP");
+  note_removed(dir_ + "Sub/DEEP");
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/deep/x");
+}
+
 // Inside a run a folder is read once: what others change later is not seen,
 // while the program's own creates and deletes are.
 TEST_F(FolderIndexTest, ReadOnceAndKeptTrueByOwnChanges) {
