@@ -53,6 +53,12 @@ struct Index {
   static constexpr size_t kWalks = 8;
   FolderWalk walks[kWalks];  // an empty dir: no walk kept there
   size_t next_walk = 0;      // the slot the next walk kept goes to
+  // The keys of the folder paths asked for last, as written: a folder is
+  // asked for again and again, and its key is a matter of the text and the
+  // working folder alone.
+  static constexpr size_t kKeys = 8;
+  std::pair<std::string, std::string> keys[kKeys];  // (path, key); key empty: unused
+  size_t next_key = 0;
 };
 
 std::mutex g_mutex;
@@ -70,6 +76,9 @@ const std::string& working_dir_locked() {
 // The absolute, lexically normal form of a folder path, without a final '/'.
 // Called under the lock with an index in force.
 std::string folder_key(std::string_view dir) {
+  for (const auto& [path, key] : g_index->keys) {
+    if (path.size() == dir.size() && !key.empty() && path == dir) return key;
+  }
   std::string p = dir.empty() || dir.front() != '/' ? working_dir_locked() + std::string(dir)
                                                     : std::string(dir);
   // Most paths are normal already: only those with "//", "/." or "/.."
@@ -77,6 +86,8 @@ std::string folder_key(std::string_view dir) {
   if (p.find("//") != std::string::npos || p.find("/.") != std::string::npos)
     p = std::filesystem::path(p).lexically_normal().string();
   while (p.size() > 1 && p.back() == '/') p.pop_back();
+  g_index->keys[g_index->next_key] = {std::string(dir), p};
+  g_index->next_key = (g_index->next_key + 1) % Index::kKeys;
   return p;
 }
 
@@ -187,6 +198,7 @@ void note_directory_changed() {
   g_index->working_dir.clear();
   // A relative path's folders are those of the new working folder.
   forget_walks([](const FolderWalk&) { return true; });
+  for (auto& k : g_index->keys) k = {};
 }
 
 bool folder_index_active() {

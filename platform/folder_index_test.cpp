@@ -9,6 +9,7 @@
 
 #include "platform/find_files.h"
 #include "platform/path.h"
+#include "platform/system_services.h"
 
 namespace qn::platform {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(FolderIndexTest, KeptFolderWalksFollowOwnChanges) {
   fs::remove(dir_ + "Sub/DEEP");
   note_removed(dir_ + "Sub/DEEP");
   EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/deep/x");
+}
+
+// A folder path's key is kept for the next ask of that path: the run's change
+// of working folder must show, and a kept key answers for its own path only.
+TEST_F(FolderIndexTest, KeptFolderKeysFollowWorkingFolder) {
+  fs::create_directories(dir_ + "One");
+  fs::create_directories(dir_ + "Two");
+  std::ofstream(dir_ + "One/in_one") << "x";
+  std::ofstream(dir_ + "Two/in_two") << "x";
+  const fs::path old = fs::current_path();
+  {
+    FolderIndexScope scope;
+    ASSERT_TRUE(change_directory(dir_ + "One"));
+    EXPECT_EQ(find_name_ignoring_case("./", "IN_ONE"), "in_one");
+    EXPECT_EQ(find_name_ignoring_case("..", "ONE"), "One");
+    ASSERT_TRUE(change_directory(dir_ + "Two"));
+    EXPECT_EQ(find_name_ignoring_case("./", "IN_TWO"), "in_two");
+  }
+  fs::current_path(old);
 }
 
 // Inside a run a folder is read once: what others change later is not seen,
