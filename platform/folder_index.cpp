@@ -131,8 +131,13 @@ bool has_wildcard(std::string_view pattern) {
 void visit(const Folder& folder, std::string_view pattern,
            const std::function<void(const FolderEntry&)>& each) {
   if (has_wildcard(pattern)) {
-    for (const auto& [key, entry] : folder) {
-      if (wildcard_match(pattern, entry.name)) each(entry);
+    // A name the pattern matches starts with the pattern's characters
+    // before its first '*', '?' or '.', ignoring case: only the names from
+    // there on are tried ("m*.spc" passes over the other letters).
+    std::string lead = upper_1252(pattern.substr(0, pattern.find_first_of("*?.")));
+    for (auto it = folder.lower_bound(lead); it != folder.end() && it->first.starts_with(lead);
+         ++it) {
+      if (wildcard_match(pattern, it->second.name)) each(it->second);
     }
     return;
   }
@@ -369,13 +374,14 @@ void note_removed(std::string_view path) {
   if (!split(path, folder, name)) return;
   auto it = g_index->folders.find(folder);
   if (it != g_index->folders.end()) it->second.erase(entry_key(name));
-  const std::string removed = folder_key(path);
+  // The key of what was removed, a folder perhaps: its folder's key and
+  // its name (which is neither "." nor ".."), as folder_key(path) gives it.
+  std::string removed = folder;
+  if (removed.size() > 1) removed.push_back('/');
+  removed.append(name);
   g_index->folders.erase(removed);
   // A walk through the name removed, or into the folder removed.
-  std::string through = folder;
-  if (through.size() > 1) through.push_back('/');
-  through.append(name);
-  forget_walks([&](const FolderWalk& w) { return in_chain(w, through) || in_chain(w, removed); });
+  forget_walks([&](const FolderWalk& w) { return in_chain(w, removed); });
 }
 
 }  // namespace qn::platform

@@ -46,6 +46,9 @@ TEST_F(FolderIndexTest, AnswersLikeTheFileSystem) {
     if (indexed) scope.emplace();
     EXPECT_EQ(folder_index_active(), indexed);
     EXPECT_THAT(names("*.java"), ElementsAre("A.JAVA", "a.java", "b.java"));
+    EXPECT_THAT(names("a*"), ElementsAre("A.JAVA", "a.java"));
+    EXPECT_THAT(names("B?JAVA"), ElementsAre("b.java"));
+    EXPECT_THAT(names("sub.*"), ElementsAre("Sub"));
     EXPECT_THAT(names("B.JAVA"), ElementsAre("b.java"));
     EXPECT_THAT(names("sub"), ElementsAre("Sub"));
     EXPECT_TRUE(names("none").empty());
