@@ -41,6 +41,9 @@ struct FolderWalk {
   std::string out;    // what it maps to
   std::string key;    // the key of the folder reached, when key_known
   bool key_known = false;
+  // That folder in the index, once read; it stays there while the walk is
+  // kept (its removal drops the walk).
+  const Folder* folder = nullptr;
   bool exact = true;  // every name found as written
   // The keys of the folders looked in and reached: a name removed from
   // one of them, or one of them removed, may change the walk.
@@ -257,6 +260,13 @@ bool map_indexed_path(std::string_view path, std::string& out) {
   bool exact = true;       // every name so far found as written
   bool plain = true;       // nothing so far asked of the file system
   std::vector<std::string>* chain = nullptr;  // the folders looked in, while kept
+  const Folder* known = nullptr;  // the folder of `key`, when a kept walk gives it
+  // The folder of `key`, read on first use; null when it cannot be read.
+  auto folder_of_key = [&]() {
+    const Folder* f = known ? known : indexed_folder_by_key(key);
+    known = nullptr;
+    return f;
+  };
   std::string upper;
   auto resolve = [&](std::string& comp, const std::string& done) {
     if (!resolving || comp == ".") return;
@@ -271,7 +281,7 @@ bool map_indexed_path(std::string_view path, std::string& out) {
       // The name as written, else its first spelling ignoring case;
       // nothing more is looked up below a folder that does not exist.
       if (chain) chain->push_back(key);
-      folder = indexed_folder_by_key(key);
+      folder = folder_of_key();
       upper = upper_1252(comp);
       upper.push_back('\0');
       const size_t prefix = upper.size();
@@ -305,7 +315,7 @@ bool map_indexed_path(std::string_view path, std::string& out) {
     const std::string candidate = done + comp;
     if (::stat(candidate.c_str(), &st) == 0) return;
     std::string found;
-    if (comp.find_first_of("*?") == std::string::npos && (folder = indexed_folder_by_key(key))) {
+    if (comp.find_first_of("*?") == std::string::npos && (folder = folder_of_key())) {
       for (const auto& [k, entry] : *folder) {
         if (wildcard_match(comp, entry.name)) {
           found = entry.name;
@@ -328,11 +338,14 @@ bool map_indexed_path(std::string_view path, std::string& out) {
     return true;
   }
   const std::string_view dir = path.substr(0, cut + 1);
-  for (const FolderWalk& w : g_index->walks) {
+  for (FolderWalk& w : g_index->walks) {
     if (w.dir.size() == dir.size() && w.dir == dir) {
       out = w.out;
-      key = w.key;
       key_known = w.key_known;
+      if (key_known && !w.folder) w.folder = indexed_folder_by_key(w.key);
+      known = w.folder;
+      // The last name's lookup needs the key only to find its folder.
+      if (!known) key = w.key;
       join_path_parts(path.substr(cut + 1), out, resolve);
       return true;
     }
