@@ -9,6 +9,7 @@
 
 #include "platform/find_files.h"
 #include "platform/path.h"
+#include "platform/system_services.h"
 
 namespace qn::platform {
 namespace {
@@ -45,6 +46,9 @@ TEST_F(FolderIndexTest, AnswersLikeTheFileSystem) {
     if (indexed) scope.emplace();
     EXPECT_EQ(folder_index_active(), indexed);
     EXPECT_THAT(names("*.java"), ElementsAre("A.JAVA", "a.java", "b.java"));
+    EXPECT_THAT(names("a*"), ElementsAre("A.JAVA", "a.java"));
+    EXPECT_THAT(names("B?JAVA"), ElementsAre("b.java"));
+    EXPECT_THAT(names("sub.*"), ElementsAre("Sub"));
     EXPECT_THAT(names("B.JAVA"), ElementsAre("b.java"));
     EXPECT_THAT(names("sub"), ElementsAre("Sub"));
     EXPECT_TRUE(names("none").empty());
@@ -82,6 +86,41 @@ TEST_F(FolderIndexTest, MapsPathsLikeTheFileSystem) {
     // A folder the run makes is walked through at once.
     ASSERT_TRUE(make_directory(dir_ + "Sub/Deep/Made"));
     EXPECT_EQ(map_path("SUB\\deep\\MADE\\x"), "Sub/Deep/Made/x");
+  }
+  fs::current_path(old);
+}
+
+// The walk through a folder mapped before is kept for the next path of that
+// folder: the run's own changes along it must still show, and a kept walk
+// answers for its own folder only.
+TEST_F(FolderIndexTest, KeptFolderWalksFollowOwnChanges) {
+  fs::create_directories(dir_ + "Sub/deep");
+  fs::create_directories(dir_ + "Sub/Dose");
+  FolderIndexScope scope;
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/deep/x");
+  EXPECT_EQ(map_path(dir_ + "SUB\\DOSE\\x"), dir_ + "Sub/Dose/x");
+  ASSERT_TRUE(make_directory(dir_ + "Sub/DEEP"));
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/DEEP/x");
+  fs::remove(dir_ + "Sub/DEEP");
+  note_removed(dir_ + "Sub/DEEP");
+  EXPECT_EQ(map_path(dir_ + "SUB\\DEEP\\x"), dir_ + "Sub/deep/x");
+}
+
+// A folder path's key is kept for the next ask of that path: the run's change
+// of working folder must show, and a kept key answers for its own path only.
+TEST_F(FolderIndexTest, KeptFolderKeysFollowWorkingFolder) {
+  fs::create_directories(dir_ + "One");
+  fs::create_directories(dir_ + "Two");
+  std::ofstream(dir_ + "One/in_one") << "x";
+  std::ofstream(dir_ + "Two/in_two") << "x";
+  const fs::path old = fs::current_path();
+  {
+    FolderIndexScope scope;
+    ASSERT_TRUE(change_directory(dir_ + "One"));
+    EXPECT_EQ(find_name_ignoring_case("./", "IN_ONE"), "in_one");
+    EXPECT_EQ(find_name_ignoring_case("..", "ONE"), "One");
+    ASSERT_TRUE(change_directory(dir_ + "Two"));
+    EXPECT_EQ(find_name_ignoring_case("./", "IN_TWO"), "in_two");
   }
   fs::current_path(old);
 }
