@@ -414,9 +414,20 @@ std::optional<JavaText> call_to_java(Run& run, const std::string& fn, TokSpan ar
 std::optional<JavaText> call_split(Run& run, const std::string& fn, TokSpan args,
                                    const Args& split, const ExprCtx& ctx);
 
+// An assignment's target as its caller has just read it, where reading its
+// reference again now would record nothing more: an expression that begins
+// with it (nothing read before it) takes that reference and type, not asked
+// again.
+struct KnownOperand {
+  const Term& name;
+  const std::string& ref;
+  const OptType& type;
+};
+
 class Parser {
  public:
-  Parser(Run& run, TokSpan toks, const ExprCtx& ctx) : run_(run), t_(toks), ctx_(ctx) {}
+  Parser(Run& run, TokSpan toks, const ExprCtx& ctx, const KnownOperand* first = nullptr)
+      : run_(run), t_(toks), ctx_(ctx), first_(first) {}
 
   std::optional<JavaText> whole() {
     // One token is an operand alone: no operator's level needs to see it.
@@ -673,6 +684,8 @@ class Parser {
   std::optional<JavaText> token_to_java(const Term& tok) {
     const int64_t k = kind_of(tok);
     if (k == kTokAttribute || k == kTokVariable) {
+      if (first_ && &tok == t_.data() && tok.arg(1) == first_->name)
+        return JavaText{{first_->ref}, first_->type};
       if (auto ref = typed::var_target_ref(run_, tok.arg(1)))
         return JavaText{{std::move(*ref)}, var_type(run_, tok.arg(1))};
       return JavaText{{text_tok(tok)}, std::nullopt};
@@ -719,6 +732,7 @@ class Parser {
   Run& run_;
   TokSpan t_;
   const ExprCtx& ctx_;
+  const KnownOperand* first_;
   size_t pos_ = 0;
 };
 
@@ -730,8 +744,9 @@ std::optional<JavaText> Parser::call_with(const char* fn, const std::vector<Java
   return call_translated(run_, fn, args);
 }
 
-std::optional<JavaText> translate_toks(Run& run, TokSpan toks, const ExprCtx& ctx) {
-  return Parser(run, toks, ctx).whole();
+std::optional<JavaText> translate_toks(Run& run, TokSpan toks, const ExprCtx& ctx,
+                                       const KnownOperand* first = nullptr) {
+  return Parser(run, toks, ctx, first).whole();
 }
 
 std::vector<Toks> split(Run& run, const Term& args) {
@@ -1353,16 +1368,21 @@ std::optional<JavaText> plain_value(Run& run, const Term& tokens, const Term& ta
 bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
                  const JavaText& x, int64_t target_kind);
 
-// gen_assign_value/7, with the target's own type where it is known.
+// gen_assign_value/7, with the target's own type where it is known; Settled
+// where Ref was just read and reading it again would record nothing more.
 bool assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
                   const std::string& ref, const ExprCtx& ctx, int64_t target_kind,
-                  const OptType* own) {
+                  const OptType* own, bool settled = false) {
   if (tokens.is_nil()) {
     return gen_control_set(run, target_type, target, ref,
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
   auto x = plain_value(run, tokens, target, own);
-  if (!x) x = translate_toks(run, tokens.list_items(), ctx);
+  if (!x) {
+    const std::optional<KnownOperand> first =
+        settled && own ? std::optional<KnownOperand>({target, ref, *own}) : std::nullopt;
+    x = translate_toks(run, tokens.list_items(), ctx, first ? &*first : nullptr);
+  }
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
                                    {"================"},
@@ -1417,13 +1437,24 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
   return assign_value(run, target_type, tokens, target, ref, ctx, target_kind, nullptr);
 }
 
-bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
-                    const ExprCtx& ctx) {
+namespace {
+
+// assign_var_ref/5; Settled where Ref was just read and reading it again
+// would record nothing more.
+bool assign_read_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
+                     const ExprCtx& ctx, bool settled) {
   reset_exp_state(run);
   const OptType own = var_type(run, target);
   OptType t = own;
   if (t) t->flag = 1;
-  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own);
+  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own, settled);
+}
+
+}  // namespace
+
+bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
+                    const ExprCtx& ctx) {
+  return assign_read_ref(run, target, ref, tokens, ctx, false);
 }
 
 namespace {
@@ -1452,11 +1483,12 @@ bool assign_constant(Run& run, const Term& name, const std::string& ref, const T
 }  // namespace
 
 bool assign_var(Run& run, const Term& name, const Term& value) {
-  auto ref = typed::var_target_ref(run, name);
+  bool settled = false;
+  auto ref = typed::var_target_ref(run, name, &settled);
   if (!ref) return false;
   if (!value.is_list()) return assign_constant(run, name, *ref, value);
   if (const Term* c = one_constant(value)) return assign_constant(run, name, *ref, *c);
-  return assign_var_ref(run, name, *ref, value, {});
+  return assign_read_ref(run, name, *ref, value, {}, settled);
 }
 
 Term nullvalue_tokens(const Term& att) {

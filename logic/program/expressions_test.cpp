@@ -751,6 +751,51 @@ TEST(Expressions, OneConstantIsAssignedAsTheGeneralStepsAssignIt) {
   }
 }
 
+// An expression that begins with its own target is translated as the
+// general steps translate it, and leaves the same declarations: the target
+// read again, or another name read in its place.
+TEST(Expressions, AnExpressionBeginningWithItsTargetIsTranslatedAsAnyOther) {
+  struct Case {
+    const char* name;
+    std::string facts;
+    const char* var;
+    std::vector<Tk> value;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the target first",
+       "",
+       "&A",
+       {{"&A", kTokVariable}, {"+", kTokAddOp}, {"1", kTokConstant}},
+       {"A = A+1 ;"}},
+      {"another name first",
+       "",
+       "&A",
+       {{"&B", kTokVariable}, {"+", kTokAddOp}, {"1", kTokConstant}},
+       {"A = B+1 ;"}},
+      {"the target with an auxiliary name",
+       "p_auxname('&A', 'Ax'). ",
+       "&A",
+       {{"&A", kTokVariable}, {"*", kTokMulOp}, {"&B", kTokVariable}},
+       {"Ax = Ax*B ;"}},
+      {"the target its caller declares",
+       "fld_to_dcl_i('A', u, ['&A', int, 5, 0, 0]). ",
+       "&A",
+       {{"&A", kTokVariable}, {"-", kTokAddOp}, {"1", kTokConstant}},
+       {"A = A-1 ;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun general(kVars + c.facts), direct(kVars + c.facts);
+    auto ref = typed::var_target_ref(general.run, atom(c.var));
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(assign_var_ref(general.run, atom(c.var), *ref, toks(c.value), {}));
+    EXPECT_TRUE(assign_var(direct.run, atom(c.var), toks(c.value)));
+    EXPECT_EQ(direct.lines(), general.lines());
+    EXPECT_EQ(direct.lines(), c.lines);
+    EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
+  }
+}
+
 // An assignment writes what the controls' setter (gen_control_set/6) writes
 // for the same value, and leaves the same declarations, where the line is
 // written in place as where it is handed on: in a program and in a work
