@@ -1,5 +1,6 @@
 #include "logic/program/expressions.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -261,20 +262,26 @@ JavaText literal_to_java(Run&, const Term& constant) {
     std::string s = engine::write(constant);
     return {{s}, type_desc("int", 19, 2)};
   }
-  const std::string text = text_of(constant);
-  if (text.rfind("0b", 0) == 0) return {{"'" + text.substr(2) + "'"}, type_desc("byte", 1)};
-  if (text.rfind("0x", 0) == 0) {
+  // An atom's or a string's text is read in place.
+  std::string written;
+  const std::string_view text = constant.is_atom() || constant.is_string()
+                                    ? std::string_view(constant.text())
+                                    : std::string_view(written = text_of(constant));
+  if (text.starts_with("0b")) {
+    return {{"'" + std::string(text.substr(2)) + "'"}, type_desc("byte", 1)};
+  }
+  if (text.starts_with("0x")) {
     auto cast = typed::cast_expr(type_desc("int", 9, 0, 1), text);
-    return {{cast ? *cast : text}, type_desc("int", 10, 0, 1)};
+    return {{cast ? *cast : std::string(text)}, type_desc("int", 10, 0, 1)};
   }
   if (all_digits(text)) {
-    std::string d = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    std::string d(text.substr(std::min(text.find_first_not_of('0'), text.size())));
     if (d.empty()) d = "0";
     if (d.size() > 9) return {{d + "L"}, type_desc("int", int64_t(d.size()))};
     return {{d}, type_desc("int", 9)};
   }
   const size_t dot = text.find('.');
-  if (dot != std::string::npos && text.find('.', dot + 1) == std::string::npos &&
+  if (dot != std::string_view::npos && text.find('.', dot + 1) == std::string_view::npos &&
       (dot == 0 || all_digits(text.substr(0, dot))) && all_digits(text.substr(dot + 1))) {
     return {{number_literal_text(text, type_desc("int", 19, 2))}, type_desc("int", 19, 2)};
   }
@@ -283,7 +290,7 @@ JavaText literal_to_java(Run&, const Term& constant) {
             type_desc("char", int64_t(text.size() >= 2 ? text.size() - 2 : 0))};
   }
   if (auto std_const = typed::std_null_var(text)) return {{std_const->java}, std_const->type};
-  return {{text}, std::nullopt};
+  return {{std::string(text)}, std::nullopt};
 }
 
 std::optional<std::string> control_type_prefix(std::string_view t) {
@@ -1068,8 +1075,16 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{*aux}, att_type};
       },
       // 9. Transaction functions.
-      [](Run&, const std::string& fn, const Args&,
-         const ExprCtx&) -> std::optional<JavaText> {
+      [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
+        // Asked for nearly every call: its few keys are compared first, as
+        // views of known length.
+        static const std::vector<std::string_view> keys = [] {
+          std::vector<std::string_view> k;
+          for (const FixedValue& f : fixed_value_rows()) k.push_back(f.key);
+          return k;
+        }();
+        if (std::find(keys.begin(), keys.end(), std::string_view(fn)) == keys.end())
+          return std::nullopt;
         auto f = fixed_value_function(fn);
         if (!f) return std::nullopt;
         return JavaText{{f->java}, f->result};
@@ -1189,8 +1204,7 @@ const std::vector<Rule>& fn_rules() {
                         merge_types(x->type, y->type)};
       },
       // 16. usercls(
-      [](Run&, const std::string& fn, const Args&,
-         const ExprCtx&) -> std::optional<JavaText> {
+      [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
         if (fn != "usercls(") return std::nullopt;
         return JavaText{{"\"\""}, type_desc("char", 1)};
       },
@@ -1419,8 +1433,8 @@ bool plain_assignment(Run& run, const OptType& target_type, const Term& target,
 // The assignment of a translated value.
 bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
                  const JavaText& x, int64_t target_kind) {
-  // A variable assigned to itself writes nothing (one piece is its own join).
-  if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
+  // A variable assigned to itself writes nothing.
+  if (x.pieces.size() == 1 ? x.pieces.front() == ref : joins_to(x.pieces, ref)) return true;
   if (plain_assignment(run, target_type, target, x.type, target_kind)) {
     if (!Out(run).pieces({ref, "=", assigned_value_text(target_type, x), ";"}).ok()) return false;
   } else if (!gen_control_set(run, target_type, target, ref, x, target_kind)) {

@@ -68,6 +68,29 @@ TEST(Expressions, Constants) {
   EXPECT_EQ(escape_quotes("plain"), "plain");
 }
 
+// Pieces compared with a text answer as their join compared with it: the
+// blank the join puts between two signs is matched too.
+TEST(Expressions, PiecesJoinToATextAsJoinPiecesJoinsThem) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"A"}, "A"},
+      {{"A"}, "AB"},
+      {{}, ""},
+      {{}, "A"},
+      {{"(", "A", ")"}, "(A)"},
+      {{"(", "A", ")"}, "(A"},
+      {{"(", "A", ")"}, "(A))"},
+      {{"A", "+", "+1"}, "A+ +1"},
+      {{"A", "+", "+1"}, "A++1"},
+      {{"-", "-1"}, "- -1"},
+      {{"", "+", "B"}, "+B"},
+      {{"A", "-", "B"}, "A-B"},
+  };
+  for (const auto& [pieces, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(joins_to(pieces, text), join_pieces(pieces) == text);
+  }
+}
+
 TEST(Expressions, ControlTypePrefixes) {
   const std::pair<const char*, const char*> rows[] = {
       {"listbx", "lst"},       {"dynlistbx", "dlt"}, {"rect", "rct"},   {"label", "lbl"},

@@ -86,4 +86,20 @@ std::string join_pieces(const std::vector<std::string>& pieces) {
   return out;
 }
 
+bool joins_to(const std::vector<std::string>& pieces, std::string_view text) {
+  if (pieces.size() == 1) return pieces.front() == text;
+  // Text is matched piece by piece, where join_pieces would put a blank too.
+  size_t at = 0;
+  for (const std::string& p : pieces) {
+    if (at > 0 && !p.empty() && p.front() == text[at - 1] &&
+        (p.front() == '+' || p.front() == '-')) {
+      if (at == text.size() || text[at] != ' ') return false;
+      ++at;
+    }
+    if (text.substr(at, p.size()) != p) return false;
+    at += p.size();
+  }
+  return at == text.size();
+}
+
 }  // namespace qn::logic
