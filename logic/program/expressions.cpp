@@ -42,6 +42,9 @@
 namespace qn::logic {
 
 using engine::Term;
+// Texts are compared with literals as views of known length: a comparison
+// with a C string measures it first, out of line.
+using namespace std::string_view_literals;
 using Toks = std::vector<Term>;
 // A run of tokens inside a list the caller keeps: the parser reads a nested
 // level or an argument in place, without copying its tokens.
@@ -108,7 +111,7 @@ DefaultFn fixed(JavaText t) {
 }
 
 std::optional<JavaText> date_code_default(Run& run, const OptType& first) {
-  auto code = typed::date_format_code(run, first && first->type == "date" ? first->length : 8);
+  auto code = typed::date_format_code(run, first && first->type == "date"sv ? first->length : 8);
   if (!code) return std::nullopt;
   return jnum(*code);
 }
@@ -143,13 +146,13 @@ std::optional<JavaText> ttocl_order_default(Run& run, const OptType&) {
   return jnum(code && (*code == 5 || *code == 6) ? 1 : code && (*code == 2 || *code == 4) ? 3 : 2);
 }
 std::optional<JavaText> ttoc_length(Run&, const OptType& f) {
-  return jnum(f && f->type == "dtime" ? f->length : 10);
+  return jnum(f && f->type == "dtime"sv ? f->length : 10);
 }
 std::optional<JavaText> ttoc_decimals(Run&, const OptType& f) {
-  return jnum(f && f->type == "dtime" ? f->decimals : 8);
+  return jnum(f && f->type == "dtime"sv ? f->decimals : 8);
 }
 std::optional<JavaText> dtocl_code(Run& run, const OptType& f) {
-  return date_code_default(run, f && f->type == "date" ? f : OptType{});
+  return date_code_default(run, f && f->type == "date"sv ? f : OptType{});
 }
 const JavaText kContext{{"context"}, type_desc("int", 9)};
 const JavaText kRemote{{"remoteHandle"}, type_desc("int", 9)};
@@ -233,12 +236,12 @@ std::optional<JavaText> function_default_arg(Run& run, std::string_view fn, int 
 }
 
 std::string java_operator(int64_t kind, std::string_view op) {
-  if (kind == kTokNot && (op == ".NOT." || op == "NOT")) return "!";
-  if (kind == kTokLogical && (op == ".AND." || op == "AND")) return "&&";
-  if (kind == kTokLogical && (op == ".OR." || op == "OR")) return "||";
-  if (kind == kTokCompare && op == "=") return "==";
-  if (kind == kTokCompare && op == "<>") return "!=";
-  if (kind == kTokCompare && op == ".LIKE.") return "like";
+  if (kind == kTokNot && (op == ".NOT."sv || op == "NOT"sv)) return "!";
+  if (kind == kTokLogical && (op == ".AND."sv || op == "AND"sv)) return "&&";
+  if (kind == kTokLogical && (op == ".OR."sv || op == "OR"sv)) return "||";
+  if (kind == kTokCompare && op == "="sv) return "==";
+  if (kind == kTokCompare && op == "<>"sv) return "!=";
+  if (kind == kTokCompare && op == ".LIKE."sv) return "like";
   return std::string(op);
 }
 
@@ -516,7 +519,7 @@ class Parser {
         break;
       }
       JavaText l = single(std::move(*left)), r = single(std::move(*right));
-      if (op == "like" && !is_string(l.type)) {
+      if (op == "like"sv && !is_string(l.type)) {
         // A number on the left of .LIKE. is compared as its text.
         const int64_t len = l.type ? l.type->length : 10, dec = l.type ? l.type->decimals : 0;
         auto s = call_with("str(", {l, jnum(len), jnum(dec)});
@@ -589,7 +592,7 @@ class Parser {
     ++pos_;
     auto x = unary();
     if (!x || is_date(x->type) || is_string(x->type)) return std::nullopt;
-    if (sign == "+") return x;
+    if (sign == "+"sv) return x;
     const std::string inner = join_pieces(x->pieces);
     return JavaText{{x->pieces.size() == 1 ? "-" + inner : "-(" + inner + ")"}, x->type};
   }
@@ -780,7 +783,7 @@ std::string convert_arg(Run& run, const FnParm& parm, const JavaText& arg) {
     auto s = call_translated(run, "str(", {arg, jnum(at->length), jnum(at->decimals)});
     if (s) return join_pieces(s->pieces);
   }
-  if (pt && pt->type == "vchar" && is_fixed_string(at)) {
+  if (pt && pt->type == "vchar"sv && is_fixed_string(at)) {
     if (auto tmp = typed::temp_var(run, type_desc("vchar", at->length))) {
       Out(run).pieces({*tmp, "=", text, ";"});
       return *tmp;
@@ -792,13 +795,13 @@ std::string convert_arg(Run& run, const FnParm& parm, const JavaText& arg) {
       return *tmp;
     }
   }
-  if (pt && at && pt->type == "dtime" && at->type == "date") {
+  if (pt && at && pt->type == "dtime"sv && at->type == "date"sv) {
     if (auto tmp = typed::temp_var(run, *pt)) {
       Out(run).pieces({*tmp, "=", text, ";"});
       return *tmp;
     }
   }
-  if (pt && at && pt->type == "date" && at->type == "dtime")
+  if (pt && at && pt->type == "date"sv && at->type == "dtime"sv)
     return "QNutil.resetTime(" + text + ")";
   // A number is cast to its parameter's Java type whenever the two differ,
   // widening too: the runtime's overloads are chosen by it. A by-reference
@@ -849,9 +852,9 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
     written.push_back(convert_arg(run, parm, *value));
   }
   OptType result = row->result;
-  static const char* char_result[] = {"trim(",  "ltrim(",   "rtrim(", "upper(",
-                                      "lower(", "packstr(", "substr("};
-  for (const char* k : char_result) {
+  static constexpr std::string_view char_result[] = {"trim(",  "ltrim(",   "rtrim(", "upper(",
+                                                     "lower(", "packstr(", "substr("};
+  for (std::string_view k : char_result) {
     if (fn == k && first && is_string(first)) result = type_desc("char", first->length);
   }
   return JavaText{{written_call(row->java, written)}, result};
@@ -888,8 +891,8 @@ std::optional<JavaText> arg(Run& run, const Args& a, size_t k, const ExprCtx& ct
 
 std::optional<JavaText> special_function(Run& run, const std::string& fn,
                                          const Args& a, const ExprCtx& ctx) {
-  if (fn == "ask(" && a.size() == 2) return JavaText{{""}, std::nullopt};
-  if (fn == "qnmsg(" && !a.empty() && a[0].size() == 1) {
+  if (fn == "ask("sv && a.size() == 2) return JavaText{{""}, std::nullopt};
+  if (fn == "qnmsg("sv && !a.empty() && a[0].size() == 1) {
     std::string id = text_tok(a[0][0]);
     if (id.size() >= 2 && (id.front() == '\'' || id.front() == '"'))
       id = id.substr(1, id.size() - 2);
@@ -905,12 +908,12 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
     }
     return JavaText{{s + ")"}, type_desc("char", 80)};
   }
-  if (fn == "cursor(" && a.size() == 1 && a[0].size() == 1) {
+  if (fn == "cursor("sv && a.size() == 1 && a[0].size() == 1) {
     if (auto aux = auxname(run, a[0][0].arg(1))) {
       return JavaText{{"QNCursor(" + java_quoted(*aux) + ")"}, type_desc("boolean", 1)};
     }
   }
-  if (fn == "link(" && !a.empty() && (web_object(run) || pgm_kind(run) == "mbr")) {
+  if (fn == "link("sv && !a.empty() && (web_object(run) || pgm_kind(run) == "mbr")) {
     auto target = arg(run, a, 0, ctx);
     if (!target) return std::nullopt;
     std::string s =
@@ -921,10 +924,10 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
       if (!x) return std::nullopt;
       const std::string v = join_pieces(x->pieces);
       const std::string t = x->type ? x->type->type : "";
-      const std::string enc = t == "bits"          ? v
+      const std::string enc = t == "bits"sv        ? v
                               : is_string(x->type) ? "QNutil.rtrim(" + v + ")"
-                              : t == "date"        ? "formatDateParm(" + v + ")"
-                              : t == "dtime"       ? "formatDateTimeParm(" + v + ")"
+                              : t == "date"sv      ? "formatDateParm(" + v + ")"
+                              : t == "dtime"sv     ? "formatDateTimeParm(" + v + ")"
                                                    : "\"\" +" + v;
       s += (k == 1 ? "+ \"?\" + " : " + \",\" + ") + std::string("java.net.URLEncoder.encode(") +
            enc + ")";
@@ -940,7 +943,7 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
 bool translated_later(std::string_view fn, size_t args) {
   static const std::unordered_set<std::string_view> one = {
       "len(", "null(", "null1(", "loadbitmap(", "qnvlen(", "qnvdata(", "qnnullterm("};
-  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif(";
+  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif("sv;
 }
 
 const std::vector<Rule>& fn_rules() {
@@ -949,7 +952,7 @@ const std::vector<Rule>& fn_rules() {
       // page's file, the page written first when it is missing.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "link(" || a.empty() || !web_object(run)) return std::nullopt;
+        if (fn != "link("sv || a.empty() || !web_object(run)) return std::nullopt;
         std::vector<Term> args;
         for (TokSpan x : a) args.push_back(Term::list(std::vector<Term>(x.begin(), x.end())));
         auto toks = static_link_tokens(run, args);
@@ -962,7 +965,7 @@ const std::vector<Rule>& fn_rules() {
       // through its edit picture.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "toformattedstring(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
+        if (fn != "toformattedstring("sv || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& t = a[0][0];
         if (!t.is_compound() || t.arity() < 2 ||
             !(t.arg(2) == num(kTokAttribute) || t.arg(2) == num(kTokVariable))) {
@@ -976,8 +979,8 @@ const std::vector<Rule>& fn_rules() {
       // 4. Functions without arguments.
       [](Run& run, const std::string& fn, const Args&,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn == "true" || fn == "false") return JavaText{{fn}, type_desc("boolean", 1, 0, 1)};
-        if (fn == "trn" || fn == "confirm") {
+        if (fn == "true"sv || fn == "false"sv) return JavaText{{fn}, type_desc("boolean", 1, 0, 1)};
+        if (fn == "trn"sv || fn == "confirm"sv) {
           return JavaText{{"true /* " + fn + " function */"}, type_desc("boolean", 1, 0, 1)};
         }
         // Mode = "INS" and the like, built once.
@@ -987,10 +990,10 @@ const std::vector<Rule>& fn_rules() {
                       fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})};
         };
         static const Toks ins = test("INS"), upd = test("UPD"), dlt = test("DLT");
-        const Toks* mode = fn == "insert"   ? &ins
-                           : fn == "update" ? &upd
-                           : fn == "delete" ? &dlt
-                                            : nullptr;
+        const Toks* mode = fn == "insert"sv   ? &ins
+                           : fn == "update"sv ? &upd
+                           : fn == "delete"sv ? &dlt
+                                              : nullptr;
         if (!mode) return std::nullopt;
         auto x = translate_toks(run, *mode, ctx);
         if (x) x->type = type_desc("boolean", 1, 0, 1);
@@ -999,7 +1002,7 @@ const std::vector<Rule>& fn_rules() {
       // 5. mod(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "mod(" || a.size() != 2) return std::nullopt;
+        if (fn != "mod("sv || a.size() != 2) return std::nullopt;
         auto x = arg(run, a, 0, ctx), y = arg(run, a, 1, ctx);
         if (!x || !y) return std::nullopt;
         return JavaText{{"((" + join_pieces(x->pieces) + ") % (" + join_pieces(y->pieces) + "))"},
@@ -1012,7 +1015,7 @@ const std::vector<Rule>& fn_rules() {
       // aggregate in.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "ex(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
+        if (fn != "ex("sv || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& n = a[0][0].is_compound() ? a[0][0].arg(1) : a[0][0];
         const Term number = n.is_int() ? n : all_digits(text_of(n)) ? num(std::stoll(text_of(n))) : n;
         auto f = run.facts().first(fact("function_i", {var(), number, atom("yes"), atom("select"),
@@ -1043,7 +1046,7 @@ const std::vector<Rule>& fn_rules() {
       // 7. link( in a web panel or an HTTP main program.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "link(" || !web_object(run)) return std::nullopt;
+        if (fn != "link("sv || !web_object(run)) return std::nullopt;
         std::string s = "Qn_link(";
         for (size_t k = 0; k < a.size(); ++k) {
           auto x = arg(run, a, k, ctx);
@@ -1060,11 +1063,11 @@ const std::vector<Rule>& fn_rules() {
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (a.size() != 1 || a[0].size() != 1) return std::nullopt;
-        if (fn == "ByRef(") return arg(run, a, 0, ctx);
+        if (fn == "ByRef("sv) return arg(run, a, 0, ctx);
         int64_t type = 0;
-        if (fn == "old(") type = kAuxOld;
-        if (fn == "seudo(") type = kAuxPseudo;
-        if (fn == "previous(") type = kAuxPrevious;
+        if (fn == "old("sv) type = kAuxOld;
+        if (fn == "seudo("sv) type = kAuxPseudo;
+        if (fn == "previous("sv) type = kAuxPrevious;
         if (!type) return std::nullopt;
         const Term att = a[0][0].is_compound() ? a[0][0].arg(1) : a[0][0];
         const OptType att_type = var_type(run, att);
@@ -1113,7 +1116,7 @@ const std::vector<Rule>& fn_rules() {
       // 11. len(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "len(") return std::nullopt;
+        if (fn != "len("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
         if (!x) return std::nullopt;
         return JavaText{{join_pieces(x->pieces) + ".length( )"}, len_function().result};
@@ -1121,7 +1124,7 @@ const std::vector<Rule>& fn_rules() {
       // 12. null( null1(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "null(" && fn != "null1(") return std::nullopt;
+        if (fn != "null("sv && fn != "null1("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
         if (!x) return std::nullopt;
         JavaText v = *x;
@@ -1135,8 +1138,8 @@ const std::vector<Rule>& fn_rules() {
       // 13. loadbitmap( NEW( nullvalue( cursor(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn == "loadbitmap(") return arg(run, a, 0, ctx);
-        if (fn == "NEW(" && !a.empty() && !a[0].empty()) {
+        if (fn == "loadbitmap("sv) return arg(run, a, 0, ctx);
+        if (fn == "NEW("sv && !a.empty() && !a[0].empty()) {
           const std::string cls = text_tok(a[0][0]);
           std::string s = "new " + cls + "(";
           for (size_t k = 1; k < a.size(); ++k) {
@@ -1146,11 +1149,11 @@ const std::vector<Rule>& fn_rules() {
           }
           return JavaText{{s + ")"}, obj_type(cls)};
         }
-        if (fn == "nullvalue(" && a.size() == 1 && a[0].size() == 1) {
+        if (fn == "nullvalue("sv && a.size() == 1 && a[0].size() == 1) {
           OptType t = var_type(run, a[0][0].arg(1));
           return JavaText{{empty_value(t)}, t};
         }
-        if (fn == "cursor(") {
+        if (fn == "cursor("sv) {
           return JavaText{{"false /* cursor function */"}, type_desc("boolean", 1)};
         }
         return std::nullopt;
@@ -1161,7 +1164,8 @@ const std::vector<Rule>& fn_rules() {
       // given, else int(9) signed), and the expression is that temporary.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if ((fn != "udp(" && fn != "call(") || a.empty() || a[0].size() != 1) return std::nullopt;
+        if ((fn != "udp("sv && fn != "call("sv) || a.empty() || a[0].size() != 1)
+          return std::nullopt;
         const Term& target = a[0][0];
         if (!target.is_compound() || target.arity() < 2 || !target.arg(2).is_int()) {
           return std::nullopt;
@@ -1196,7 +1200,7 @@ const std::vector<Rule>& fn_rules() {
       // 15. iif(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "iif(" || a.size() != 3) return std::nullopt;
+        if (fn != "iif("sv || a.size() != 3) return std::nullopt;
         auto c = arg(run, a, 0, ctx), x = arg(run, a, 1, ctx), y = arg(run, a, 2, ctx);
         if (!c || !x || !y) return std::nullopt;
         return JavaText{{"(" + join_pieces(c->pieces) + " ? " + join_pieces(x->pieces) + " : " +
@@ -1205,31 +1209,31 @@ const std::vector<Rule>& fn_rules() {
       },
       // 16. usercls(
       [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "usercls(") return std::nullopt;
+        if (fn != "usercls("sv) return std::nullopt;
         return JavaText{{"\"\""}, type_desc("char", 1)};
       },
       // 17. qnvlen( qnvdata( qnnullterm(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "qnvlen(" && fn != "qnvdata(" && fn != "qnnullterm(") return std::nullopt;
+        if (fn != "qnvlen("sv && fn != "qnvdata("sv && fn != "qnnullterm("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
-        if (x && fn == "qnvlen(") x->type = type_desc("int", 15);
+        if (x && fn == "qnvlen("sv) x->type = type_desc("int", 15);
         return x;
       },
       // 18. eof( noteof( of a table: its end-of-data and row-found tests.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if ((fn != "eof(" && fn != "noteof(") || a.size() != 1 || a[0].size() != 1)
+        if ((fn != "eof("sv && fn != "noteof("sv) || a.size() != 1 || a[0].size() != 1)
           return std::nullopt;
         const Term table = a[0][0].arity() >= 1 ? a[0][0].arg(1) : a[0][0];
-        const std::string cond = fn == "eof(" ? eof_cond(run, table, Term::nil())
-                                              : found_cond(run, table, Term::nil());
+        const std::string cond = fn == "eof("sv ? eof_cond(run, table, Term::nil())
+                                                : found_cond(run, table, Term::nil());
         return JavaText{{cond}, type_desc("boolean", 1)};
       },
       // 19. t_a( table, attribute: the attribute's column reference.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "t_a(" || a.size() != 2 || a[0].size() != 1 || a[1].size() != 1)
+        if (fn != "t_a("sv || a.size() != 2 || a[0].size() != 1 || a[1].size() != 1)
           return std::nullopt;
         auto ref = att_ref_name(run, a[1][0].arg(1), a[0][0].arg(1), "->");
         if (!ref) return std::nullopt;
@@ -1418,16 +1422,17 @@ bool plain_assignment(Run& run, const OptType& target_type, const Term& target,
   static const engine::PredKey kLoad{engine::Atom("in_event_load"), 0},
       kInit{engine::Atom("initializing_i"), 0};
   if (target_kind == kTokNested || names_ctl_var(target)) return false;
-  if (target_type && (target_type->type == "obj" ||
-                      (target_type->type == "date" && value_type && value_type->type == "dtime")))
+  if (target_type &&
+      (target_type->type == "obj"sv ||
+       (target_type->type == "date"sv && value_type && value_type->type == "dtime"sv)))
     return false;
   // Asked first: most variables are started so, and the program's kind is
   // not needed then.
-  if ((!target_type || target_type->type != "bits") &&
+  if ((!target_type || target_type->type != "bits"sv) &&
       (run.facts().count(kInit) > 0 || run.facts().count(kLoad) > 0))
     return true;
   const std::string kind = pgm_kind(run);
-  return kind != "scr" && kind != "trn";
+  return kind != "scr"sv && kind != "trn"sv;
 }
 
 // The assignment of a translated value.
