@@ -42,7 +42,8 @@ OptType merge_types(const OptType& a, const OptType& b) {
 
 Term type_term(const OptType& t) {
   if (!t) return Term::nil();
-  Term type = t->type == "obj" ? Term::compound("obj", {Term::atom(t->cls)}) : Term::atom(t->type);
+  Term type =
+      t->type == "obj"sv ? Term::compound("obj", {Term::atom(t->cls)}) : Term::atom(t->type);
   return Term::list(
       {type, Term::integer(t->length), Term::integer(t->decimals), Term::integer(t->flag)});
 }
