@@ -1,5 +1,6 @@
 #include "logic/program/expressions.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -41,6 +42,9 @@
 namespace qn::logic {
 
 using engine::Term;
+// Texts are compared with literals as views of known length: a comparison
+// with a C string measures it first, out of line.
+using namespace std::string_view_literals;
 using Toks = std::vector<Term>;
 // A run of tokens inside a list the caller keeps: the parser reads a nested
 // level or an argument in place, without copying its tokens.
@@ -107,7 +111,7 @@ DefaultFn fixed(JavaText t) {
 }
 
 std::optional<JavaText> date_code_default(Run& run, const OptType& first) {
-  auto code = typed::date_format_code(run, first && first->type == "date" ? first->length : 8);
+  auto code = typed::date_format_code(run, first && first->type == "date"sv ? first->length : 8);
   if (!code) return std::nullopt;
   return jnum(*code);
 }
@@ -142,13 +146,13 @@ std::optional<JavaText> ttocl_order_default(Run& run, const OptType&) {
   return jnum(code && (*code == 5 || *code == 6) ? 1 : code && (*code == 2 || *code == 4) ? 3 : 2);
 }
 std::optional<JavaText> ttoc_length(Run&, const OptType& f) {
-  return jnum(f && f->type == "dtime" ? f->length : 10);
+  return jnum(f && f->type == "dtime"sv ? f->length : 10);
 }
 std::optional<JavaText> ttoc_decimals(Run&, const OptType& f) {
-  return jnum(f && f->type == "dtime" ? f->decimals : 8);
+  return jnum(f && f->type == "dtime"sv ? f->decimals : 8);
 }
 std::optional<JavaText> dtocl_code(Run& run, const OptType& f) {
-  return date_code_default(run, f && f->type == "date" ? f : OptType{});
+  return date_code_default(run, f && f->type == "date"sv ? f : OptType{});
 }
 const JavaText kContext{{"context"}, type_desc("int", 9)};
 const JavaText kRemote{{"remoteHandle"}, type_desc("int", 9)};
@@ -232,12 +236,12 @@ std::optional<JavaText> function_default_arg(Run& run, std::string_view fn, int 
 }
 
 std::string java_operator(int64_t kind, std::string_view op) {
-  if (kind == kTokNot && (op == ".NOT." || op == "NOT")) return "!";
-  if (kind == kTokLogical && (op == ".AND." || op == "AND")) return "&&";
-  if (kind == kTokLogical && (op == ".OR." || op == "OR")) return "||";
-  if (kind == kTokCompare && op == "=") return "==";
-  if (kind == kTokCompare && op == "<>") return "!=";
-  if (kind == kTokCompare && op == ".LIKE.") return "like";
+  if (kind == kTokNot && (op == ".NOT."sv || op == "NOT"sv)) return "!";
+  if (kind == kTokLogical && (op == ".AND."sv || op == "AND"sv)) return "&&";
+  if (kind == kTokLogical && (op == ".OR."sv || op == "OR"sv)) return "||";
+  if (kind == kTokCompare && op == "="sv) return "==";
+  if (kind == kTokCompare && op == "<>"sv) return "!=";
+  if (kind == kTokCompare && op == ".LIKE."sv) return "like";
   return std::string(op);
 }
 
@@ -261,20 +265,26 @@ JavaText literal_to_java(Run&, const Term& constant) {
     std::string s = engine::write(constant);
     return {{s}, type_desc("int", 19, 2)};
   }
-  const std::string text = text_of(constant);
-  if (text.rfind("0b", 0) == 0) return {{"'" + text.substr(2) + "'"}, type_desc("byte", 1)};
-  if (text.rfind("0x", 0) == 0) {
+  // An atom's or a string's text is read in place.
+  std::string written;
+  const std::string_view text = constant.is_atom() || constant.is_string()
+                                    ? std::string_view(constant.text())
+                                    : std::string_view(written = text_of(constant));
+  if (text.starts_with("0b")) {
+    return {{"'" + std::string(text.substr(2)) + "'"}, type_desc("byte", 1)};
+  }
+  if (text.starts_with("0x")) {
     auto cast = typed::cast_expr(type_desc("int", 9, 0, 1), text);
-    return {{cast ? *cast : text}, type_desc("int", 10, 0, 1)};
+    return {{cast ? *cast : std::string(text)}, type_desc("int", 10, 0, 1)};
   }
   if (all_digits(text)) {
-    std::string d = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    std::string d(text.substr(std::min(text.find_first_not_of('0'), text.size())));
     if (d.empty()) d = "0";
     if (d.size() > 9) return {{d + "L"}, type_desc("int", int64_t(d.size()))};
     return {{d}, type_desc("int", 9)};
   }
   const size_t dot = text.find('.');
-  if (dot != std::string::npos && text.find('.', dot + 1) == std::string::npos &&
+  if (dot != std::string_view::npos && text.find('.', dot + 1) == std::string_view::npos &&
       (dot == 0 || all_digits(text.substr(0, dot))) && all_digits(text.substr(dot + 1))) {
     return {{number_literal_text(text, type_desc("int", 19, 2))}, type_desc("int", 19, 2)};
   }
@@ -283,7 +293,7 @@ JavaText literal_to_java(Run&, const Term& constant) {
             type_desc("char", int64_t(text.size() >= 2 ? text.size() - 2 : 0))};
   }
   if (auto std_const = typed::std_null_var(text)) return {{std_const->java}, std_const->type};
-  return {{text}, std::nullopt};
+  return {{std::string(text)}, std::nullopt};
 }
 
 std::optional<std::string> control_type_prefix(std::string_view t) {
@@ -414,9 +424,20 @@ std::optional<JavaText> call_to_java(Run& run, const std::string& fn, TokSpan ar
 std::optional<JavaText> call_split(Run& run, const std::string& fn, TokSpan args,
                                    const Args& split, const ExprCtx& ctx);
 
+// An assignment's target as its caller has just read it, where reading its
+// reference again now would record nothing more: an expression that begins
+// with it (nothing read before it) takes that reference and type, not asked
+// again.
+struct KnownOperand {
+  const Term& name;
+  const std::string& ref;
+  const OptType& type;
+};
+
 class Parser {
  public:
-  Parser(Run& run, TokSpan toks, const ExprCtx& ctx) : run_(run), t_(toks), ctx_(ctx) {}
+  Parser(Run& run, TokSpan toks, const ExprCtx& ctx, const KnownOperand* first = nullptr)
+      : run_(run), t_(toks), ctx_(ctx), first_(first) {}
 
   std::optional<JavaText> whole() {
     // One token is an operand alone: no operator's level needs to see it.
@@ -498,7 +519,7 @@ class Parser {
         break;
       }
       JavaText l = single(std::move(*left)), r = single(std::move(*right));
-      if (op == "like" && !is_string(l.type)) {
+      if (op == "like"sv && !is_string(l.type)) {
         // A number on the left of .LIKE. is compared as its text.
         const int64_t len = l.type ? l.type->length : 10, dec = l.type ? l.type->decimals : 0;
         auto s = call_with("str(", {l, jnum(len), jnum(dec)});
@@ -571,7 +592,7 @@ class Parser {
     ++pos_;
     auto x = unary();
     if (!x || is_date(x->type) || is_string(x->type)) return std::nullopt;
-    if (sign == "+") return x;
+    if (sign == "+"sv) return x;
     const std::string inner = join_pieces(x->pieces);
     return JavaText{{x->pieces.size() == 1 ? "-" + inner : "-(" + inner + ")"}, x->type};
   }
@@ -673,6 +694,8 @@ class Parser {
   std::optional<JavaText> token_to_java(const Term& tok) {
     const int64_t k = kind_of(tok);
     if (k == kTokAttribute || k == kTokVariable) {
+      if (first_ && &tok == t_.data() && tok.arg(1) == first_->name)
+        return JavaText{{first_->ref}, first_->type};
       if (auto ref = typed::var_target_ref(run_, tok.arg(1)))
         return JavaText{{std::move(*ref)}, var_type(run_, tok.arg(1))};
       return JavaText{{text_tok(tok)}, std::nullopt};
@@ -719,6 +742,7 @@ class Parser {
   Run& run_;
   TokSpan t_;
   const ExprCtx& ctx_;
+  const KnownOperand* first_;
   size_t pos_ = 0;
 };
 
@@ -730,8 +754,9 @@ std::optional<JavaText> Parser::call_with(const char* fn, const std::vector<Java
   return call_translated(run_, fn, args);
 }
 
-std::optional<JavaText> translate_toks(Run& run, TokSpan toks, const ExprCtx& ctx) {
-  return Parser(run, toks, ctx).whole();
+std::optional<JavaText> translate_toks(Run& run, TokSpan toks, const ExprCtx& ctx,
+                                       const KnownOperand* first = nullptr) {
+  return Parser(run, toks, ctx, first).whole();
 }
 
 std::vector<Toks> split(Run& run, const Term& args) {
@@ -758,7 +783,7 @@ std::string convert_arg(Run& run, const FnParm& parm, const JavaText& arg) {
     auto s = call_translated(run, "str(", {arg, jnum(at->length), jnum(at->decimals)});
     if (s) return join_pieces(s->pieces);
   }
-  if (pt && pt->type == "vchar" && is_fixed_string(at)) {
+  if (pt && pt->type == "vchar"sv && is_fixed_string(at)) {
     if (auto tmp = typed::temp_var(run, type_desc("vchar", at->length))) {
       Out(run).pieces({*tmp, "=", text, ";"});
       return *tmp;
@@ -770,13 +795,13 @@ std::string convert_arg(Run& run, const FnParm& parm, const JavaText& arg) {
       return *tmp;
     }
   }
-  if (pt && at && pt->type == "dtime" && at->type == "date") {
+  if (pt && at && pt->type == "dtime"sv && at->type == "date"sv) {
     if (auto tmp = typed::temp_var(run, *pt)) {
       Out(run).pieces({*tmp, "=", text, ";"});
       return *tmp;
     }
   }
-  if (pt && at && pt->type == "date" && at->type == "dtime")
+  if (pt && at && pt->type == "date"sv && at->type == "dtime"sv)
     return "QNutil.resetTime(" + text + ")";
   // A number is cast to its parameter's Java type whenever the two differ,
   // widening too: the runtime's overloads are chosen by it. A by-reference
@@ -827,9 +852,9 @@ std::optional<JavaText> table_call(Run& run, std::string_view fn,
     written.push_back(convert_arg(run, parm, *value));
   }
   OptType result = row->result;
-  static const char* char_result[] = {"trim(",  "ltrim(",   "rtrim(", "upper(",
-                                      "lower(", "packstr(", "substr("};
-  for (const char* k : char_result) {
+  static constexpr std::string_view char_result[] = {"trim(",  "ltrim(",   "rtrim(", "upper(",
+                                                     "lower(", "packstr(", "substr("};
+  for (std::string_view k : char_result) {
     if (fn == k && first && is_string(first)) result = type_desc("char", first->length);
   }
   return JavaText{{written_call(row->java, written)}, result};
@@ -866,8 +891,8 @@ std::optional<JavaText> arg(Run& run, const Args& a, size_t k, const ExprCtx& ct
 
 std::optional<JavaText> special_function(Run& run, const std::string& fn,
                                          const Args& a, const ExprCtx& ctx) {
-  if (fn == "ask(" && a.size() == 2) return JavaText{{""}, std::nullopt};
-  if (fn == "qnmsg(" && !a.empty() && a[0].size() == 1) {
+  if (fn == "ask("sv && a.size() == 2) return JavaText{{""}, std::nullopt};
+  if (fn == "qnmsg("sv && !a.empty() && a[0].size() == 1) {
     std::string id = text_tok(a[0][0]);
     if (id.size() >= 2 && (id.front() == '\'' || id.front() == '"'))
       id = id.substr(1, id.size() - 2);
@@ -883,12 +908,12 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
     }
     return JavaText{{s + ")"}, type_desc("char", 80)};
   }
-  if (fn == "cursor(" && a.size() == 1 && a[0].size() == 1) {
+  if (fn == "cursor("sv && a.size() == 1 && a[0].size() == 1) {
     if (auto aux = auxname(run, a[0][0].arg(1))) {
       return JavaText{{"QNCursor(" + java_quoted(*aux) + ")"}, type_desc("boolean", 1)};
     }
   }
-  if (fn == "link(" && !a.empty() && (web_object(run) || pgm_kind(run) == "mbr")) {
+  if (fn == "link("sv && !a.empty() && (web_object(run) || pgm_kind(run) == "mbr")) {
     auto target = arg(run, a, 0, ctx);
     if (!target) return std::nullopt;
     std::string s =
@@ -899,10 +924,10 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
       if (!x) return std::nullopt;
       const std::string v = join_pieces(x->pieces);
       const std::string t = x->type ? x->type->type : "";
-      const std::string enc = t == "bits"          ? v
+      const std::string enc = t == "bits"sv        ? v
                               : is_string(x->type) ? "QNutil.rtrim(" + v + ")"
-                              : t == "date"        ? "formatDateParm(" + v + ")"
-                              : t == "dtime"       ? "formatDateTimeParm(" + v + ")"
+                              : t == "date"sv      ? "formatDateParm(" + v + ")"
+                              : t == "dtime"sv     ? "formatDateTimeParm(" + v + ")"
                                                    : "\"\" +" + v;
       s += (k == 1 ? "+ \"?\" + " : " + \",\" + ") + std::string("java.net.URLEncoder.encode(") +
            enc + ")";
@@ -918,7 +943,7 @@ std::optional<JavaText> special_function(Run& run, const std::string& fn,
 bool translated_later(std::string_view fn, size_t args) {
   static const std::unordered_set<std::string_view> one = {
       "len(", "null(", "null1(", "loadbitmap(", "qnvlen(", "qnvdata(", "qnnullterm("};
-  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif(";
+  return args <= 1 ? one.contains(fn) : args == 3 && fn == "iif("sv;
 }
 
 const std::vector<Rule>& fn_rules() {
@@ -927,7 +952,7 @@ const std::vector<Rule>& fn_rules() {
       // page's file, the page written first when it is missing.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "link(" || a.empty() || !web_object(run)) return std::nullopt;
+        if (fn != "link("sv || a.empty() || !web_object(run)) return std::nullopt;
         std::vector<Term> args;
         for (TokSpan x : a) args.push_back(Term::list(std::vector<Term>(x.begin(), x.end())));
         auto toks = static_link_tokens(run, args);
@@ -940,7 +965,7 @@ const std::vector<Rule>& fn_rules() {
       // through its edit picture.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "toformattedstring(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
+        if (fn != "toformattedstring("sv || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& t = a[0][0];
         if (!t.is_compound() || t.arity() < 2 ||
             !(t.arg(2) == num(kTokAttribute) || t.arg(2) == num(kTokVariable))) {
@@ -954,8 +979,8 @@ const std::vector<Rule>& fn_rules() {
       // 4. Functions without arguments.
       [](Run& run, const std::string& fn, const Args&,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn == "true" || fn == "false") return JavaText{{fn}, type_desc("boolean", 1, 0, 1)};
-        if (fn == "trn" || fn == "confirm") {
+        if (fn == "true"sv || fn == "false"sv) return JavaText{{fn}, type_desc("boolean", 1, 0, 1)};
+        if (fn == "trn"sv || fn == "confirm"sv) {
           return JavaText{{"true /* " + fn + " function */"}, type_desc("boolean", 1, 0, 1)};
         }
         // Mode = "INS" and the like, built once.
@@ -965,10 +990,10 @@ const std::vector<Rule>& fn_rules() {
                       fact("t", {str(std::string("\"") + mode + "\""), num(kTokConstant)})};
         };
         static const Toks ins = test("INS"), upd = test("UPD"), dlt = test("DLT");
-        const Toks* mode = fn == "insert"   ? &ins
-                           : fn == "update" ? &upd
-                           : fn == "delete" ? &dlt
-                                            : nullptr;
+        const Toks* mode = fn == "insert"sv   ? &ins
+                           : fn == "update"sv ? &upd
+                           : fn == "delete"sv ? &dlt
+                                              : nullptr;
         if (!mode) return std::nullopt;
         auto x = translate_toks(run, *mode, ctx);
         if (x) x->type = type_desc("boolean", 1, 0, 1);
@@ -977,7 +1002,7 @@ const std::vector<Rule>& fn_rules() {
       // 5. mod(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "mod(" || a.size() != 2) return std::nullopt;
+        if (fn != "mod("sv || a.size() != 2) return std::nullopt;
         auto x = arg(run, a, 0, ctx), y = arg(run, a, 1, ctx);
         if (!x || !y) return std::nullopt;
         return JavaText{{"((" + join_pieces(x->pieces) + ") % (" + join_pieces(y->pieces) + "))"},
@@ -990,7 +1015,7 @@ const std::vector<Rule>& fn_rules() {
       // aggregate in.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "ex(" || a.size() != 1 || a[0].size() != 1) return std::nullopt;
+        if (fn != "ex("sv || a.size() != 1 || a[0].size() != 1) return std::nullopt;
         const Term& n = a[0][0].is_compound() ? a[0][0].arg(1) : a[0][0];
         const Term number = n.is_int() ? n : all_digits(text_of(n)) ? num(std::stoll(text_of(n))) : n;
         auto f = run.facts().first(fact("function_i", {var(), number, atom("yes"), atom("select"),
@@ -1021,7 +1046,7 @@ const std::vector<Rule>& fn_rules() {
       // 7. link( in a web panel or an HTTP main program.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "link(" || !web_object(run)) return std::nullopt;
+        if (fn != "link("sv || !web_object(run)) return std::nullopt;
         std::string s = "Qn_link(";
         for (size_t k = 0; k < a.size(); ++k) {
           auto x = arg(run, a, k, ctx);
@@ -1038,11 +1063,11 @@ const std::vector<Rule>& fn_rules() {
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
         if (a.size() != 1 || a[0].size() != 1) return std::nullopt;
-        if (fn == "ByRef(") return arg(run, a, 0, ctx);
+        if (fn == "ByRef("sv) return arg(run, a, 0, ctx);
         int64_t type = 0;
-        if (fn == "old(") type = kAuxOld;
-        if (fn == "seudo(") type = kAuxPseudo;
-        if (fn == "previous(") type = kAuxPrevious;
+        if (fn == "old("sv) type = kAuxOld;
+        if (fn == "seudo("sv) type = kAuxPseudo;
+        if (fn == "previous("sv) type = kAuxPrevious;
         if (!type) return std::nullopt;
         const Term att = a[0][0].is_compound() ? a[0][0].arg(1) : a[0][0];
         const OptType att_type = var_type(run, att);
@@ -1053,8 +1078,16 @@ const std::vector<Rule>& fn_rules() {
         return JavaText{{*aux}, att_type};
       },
       // 9. Transaction functions.
-      [](Run&, const std::string& fn, const Args&,
-         const ExprCtx&) -> std::optional<JavaText> {
+      [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
+        // Asked for nearly every call: its few keys are compared first, as
+        // views of known length.
+        static const std::vector<std::string_view> keys = [] {
+          std::vector<std::string_view> k;
+          for (const FixedValue& f : fixed_value_rows()) k.push_back(f.key);
+          return k;
+        }();
+        if (std::find(keys.begin(), keys.end(), std::string_view(fn)) == keys.end())
+          return std::nullopt;
         auto f = fixed_value_function(fn);
         if (!f) return std::nullopt;
         return JavaText{{f->java}, f->result};
@@ -1083,7 +1116,7 @@ const std::vector<Rule>& fn_rules() {
       // 11. len(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "len(") return std::nullopt;
+        if (fn != "len("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
         if (!x) return std::nullopt;
         return JavaText{{join_pieces(x->pieces) + ".length( )"}, len_function().result};
@@ -1091,7 +1124,7 @@ const std::vector<Rule>& fn_rules() {
       // 12. null( null1(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "null(" && fn != "null1(") return std::nullopt;
+        if (fn != "null("sv && fn != "null1("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
         if (!x) return std::nullopt;
         JavaText v = *x;
@@ -1105,8 +1138,8 @@ const std::vector<Rule>& fn_rules() {
       // 13. loadbitmap( NEW( nullvalue( cursor(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn == "loadbitmap(") return arg(run, a, 0, ctx);
-        if (fn == "NEW(" && !a.empty() && !a[0].empty()) {
+        if (fn == "loadbitmap("sv) return arg(run, a, 0, ctx);
+        if (fn == "NEW("sv && !a.empty() && !a[0].empty()) {
           const std::string cls = text_tok(a[0][0]);
           std::string s = "new " + cls + "(";
           for (size_t k = 1; k < a.size(); ++k) {
@@ -1116,11 +1149,11 @@ const std::vector<Rule>& fn_rules() {
           }
           return JavaText{{s + ")"}, obj_type(cls)};
         }
-        if (fn == "nullvalue(" && a.size() == 1 && a[0].size() == 1) {
+        if (fn == "nullvalue("sv && a.size() == 1 && a[0].size() == 1) {
           OptType t = var_type(run, a[0][0].arg(1));
           return JavaText{{empty_value(t)}, t};
         }
-        if (fn == "cursor(") {
+        if (fn == "cursor("sv) {
           return JavaText{{"false /* cursor function */"}, type_desc("boolean", 1)};
         }
         return std::nullopt;
@@ -1131,7 +1164,8 @@ const std::vector<Rule>& fn_rules() {
       // given, else int(9) signed), and the expression is that temporary.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if ((fn != "udp(" && fn != "call(") || a.empty() || a[0].size() != 1) return std::nullopt;
+        if ((fn != "udp("sv && fn != "call("sv) || a.empty() || a[0].size() != 1)
+          return std::nullopt;
         const Term& target = a[0][0];
         if (!target.is_compound() || target.arity() < 2 || !target.arg(2).is_int()) {
           return std::nullopt;
@@ -1166,7 +1200,7 @@ const std::vector<Rule>& fn_rules() {
       // 15. iif(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "iif(" || a.size() != 3) return std::nullopt;
+        if (fn != "iif("sv || a.size() != 3) return std::nullopt;
         auto c = arg(run, a, 0, ctx), x = arg(run, a, 1, ctx), y = arg(run, a, 2, ctx);
         if (!c || !x || !y) return std::nullopt;
         return JavaText{{"(" + join_pieces(c->pieces) + " ? " + join_pieces(x->pieces) + " : " +
@@ -1174,33 +1208,32 @@ const std::vector<Rule>& fn_rules() {
                         merge_types(x->type, y->type)};
       },
       // 16. usercls(
-      [](Run&, const std::string& fn, const Args&,
-         const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "usercls(") return std::nullopt;
+      [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
+        if (fn != "usercls("sv) return std::nullopt;
         return JavaText{{"\"\""}, type_desc("char", 1)};
       },
       // 17. qnvlen( qnvdata( qnnullterm(
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx& ctx) -> std::optional<JavaText> {
-        if (fn != "qnvlen(" && fn != "qnvdata(" && fn != "qnnullterm(") return std::nullopt;
+        if (fn != "qnvlen("sv && fn != "qnvdata("sv && fn != "qnnullterm("sv) return std::nullopt;
         auto x = arg(run, a, 0, ctx);
-        if (x && fn == "qnvlen(") x->type = type_desc("int", 15);
+        if (x && fn == "qnvlen("sv) x->type = type_desc("int", 15);
         return x;
       },
       // 18. eof( noteof( of a table: its end-of-data and row-found tests.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if ((fn != "eof(" && fn != "noteof(") || a.size() != 1 || a[0].size() != 1)
+        if ((fn != "eof("sv && fn != "noteof("sv) || a.size() != 1 || a[0].size() != 1)
           return std::nullopt;
         const Term table = a[0][0].arity() >= 1 ? a[0][0].arg(1) : a[0][0];
-        const std::string cond = fn == "eof(" ? eof_cond(run, table, Term::nil())
-                                              : found_cond(run, table, Term::nil());
+        const std::string cond = fn == "eof("sv ? eof_cond(run, table, Term::nil())
+                                                : found_cond(run, table, Term::nil());
         return JavaText{{cond}, type_desc("boolean", 1)};
       },
       // 19. t_a( table, attribute: the attribute's column reference.
       [](Run& run, const std::string& fn, const Args& a,
          const ExprCtx&) -> std::optional<JavaText> {
-        if (fn != "t_a(" || a.size() != 2 || a[0].size() != 1 || a[1].size() != 1)
+        if (fn != "t_a("sv || a.size() != 2 || a[0].size() != 1 || a[1].size() != 1)
           return std::nullopt;
         auto ref = att_ref_name(run, a[1][0].arg(1), a[0][0].arg(1), "->");
         if (!ref) return std::nullopt;
@@ -1353,16 +1386,21 @@ std::optional<JavaText> plain_value(Run& run, const Term& tokens, const Term& ta
 bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
                  const JavaText& x, int64_t target_kind);
 
-// gen_assign_value/7, with the target's own type where it is known.
+// gen_assign_value/7, with the target's own type where it is known; Settled
+// where Ref was just read and reading it again would record nothing more.
 bool assign_value(Run& run, const OptType& target_type, const Term& tokens, const Term& target,
                   const std::string& ref, const ExprCtx& ctx, int64_t target_kind,
-                  const OptType* own) {
+                  const OptType* own, bool settled = false) {
   if (tokens.is_nil()) {
     return gen_control_set(run, target_type, target, ref,
                            JavaText{{empty_value(target_type)}, target_type}, target_kind);
   }
   auto x = plain_value(run, tokens, target, own);
-  if (!x) x = translate_toks(run, tokens.list_items(), ctx);
+  if (!x) {
+    const std::optional<KnownOperand> first =
+        settled && own ? std::optional<KnownOperand>({target, ref, *own}) : std::nullopt;
+    x = translate_toks(run, tokens.list_items(), ctx, first ? &*first : nullptr);
+  }
   if (!x) {
     emit_flush_comment_block(run, {{"Generation error:"},
                                    {"================"},
@@ -1384,23 +1422,24 @@ bool plain_assignment(Run& run, const OptType& target_type, const Term& target,
   static const engine::PredKey kLoad{engine::Atom("in_event_load"), 0},
       kInit{engine::Atom("initializing_i"), 0};
   if (target_kind == kTokNested || names_ctl_var(target)) return false;
-  if (target_type && (target_type->type == "obj" ||
-                      (target_type->type == "date" && value_type && value_type->type == "dtime")))
+  if (target_type &&
+      (target_type->type == "obj"sv ||
+       (target_type->type == "date"sv && value_type && value_type->type == "dtime"sv)))
     return false;
   // Asked first: most variables are started so, and the program's kind is
   // not needed then.
-  if ((!target_type || target_type->type != "bits") &&
+  if ((!target_type || target_type->type != "bits"sv) &&
       (run.facts().count(kInit) > 0 || run.facts().count(kLoad) > 0))
     return true;
   const std::string kind = pgm_kind(run);
-  return kind != "scr" && kind != "trn";
+  return kind != "scr"sv && kind != "trn"sv;
 }
 
 // The assignment of a translated value.
 bool assign_text(Run& run, const OptType& target_type, const Term& target, const std::string& ref,
                  const JavaText& x, int64_t target_kind) {
-  // A variable assigned to itself writes nothing (one piece is its own join).
-  if (x.pieces.size() == 1 ? x.pieces.front() == ref : join_pieces(x.pieces) == ref) return true;
+  // A variable assigned to itself writes nothing.
+  if (x.pieces.size() == 1 ? x.pieces.front() == ref : joins_to(x.pieces, ref)) return true;
   if (plain_assignment(run, target_type, target, x.type, target_kind)) {
     if (!Out(run).pieces({ref, "=", assigned_value_text(target_type, x), ";"}).ok()) return false;
   } else if (!gen_control_set(run, target_type, target, ref, x, target_kind)) {
@@ -1417,13 +1456,24 @@ bool gen_assign_value(Run& run, const OptType& target_type, const Term& tokens, 
   return assign_value(run, target_type, tokens, target, ref, ctx, target_kind, nullptr);
 }
 
-bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
-                    const ExprCtx& ctx) {
+namespace {
+
+// assign_var_ref/5; Settled where Ref was just read and reading it again
+// would record nothing more.
+bool assign_read_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
+                     const ExprCtx& ctx, bool settled) {
   reset_exp_state(run);
   const OptType own = var_type(run, target);
   OptType t = own;
   if (t) t->flag = 1;
-  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own);
+  return assign_value(run, t, tokens, target, ref, ctx, kTokVariable, &own, settled);
+}
+
+}  // namespace
+
+bool assign_var_ref(Run& run, const Term& target, const std::string& ref, const Term& tokens,
+                    const ExprCtx& ctx) {
+  return assign_read_ref(run, target, ref, tokens, ctx, false);
 }
 
 namespace {
@@ -1452,11 +1502,12 @@ bool assign_constant(Run& run, const Term& name, const std::string& ref, const T
 }  // namespace
 
 bool assign_var(Run& run, const Term& name, const Term& value) {
-  auto ref = typed::var_target_ref(run, name);
+  bool settled = false;
+  auto ref = typed::var_target_ref(run, name, &settled);
   if (!ref) return false;
   if (!value.is_list()) return assign_constant(run, name, *ref, value);
   if (const Term* c = one_constant(value)) return assign_constant(run, name, *ref, *c);
-  return assign_var_ref(run, name, *ref, value, {});
+  return assign_read_ref(run, name, *ref, value, {}, settled);
 }
 
 Term nullvalue_tokens(const Term& att) {

@@ -68,6 +68,29 @@ TEST(Expressions, Constants) {
   EXPECT_EQ(escape_quotes("plain"), "plain");
 }
 
+// Pieces compared with a text answer as their join compared with it: the
+// blank the join puts between two signs is matched too.
+TEST(Expressions, PiecesJoinToATextAsJoinPiecesJoinsThem) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"A"}, "A"},
+      {{"A"}, "AB"},
+      {{}, ""},
+      {{}, "A"},
+      {{"(", "A", ")"}, "(A)"},
+      {{"(", "A", ")"}, "(A"},
+      {{"(", "A", ")"}, "(A))"},
+      {{"A", "+", "+1"}, "A+ +1"},
+      {{"A", "+", "+1"}, "A++1"},
+      {{"-", "-1"}, "- -1"},
+      {{"", "+", "B"}, "+B"},
+      {{"A", "-", "B"}, "A-B"},
+  };
+  for (const auto& [pieces, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(joins_to(pieces, text), join_pieces(pieces) == text);
+  }
+}
+
 TEST(Expressions, ControlTypePrefixes) {
   const std::pair<const char*, const char*> rows[] = {
       {"listbx", "lst"},       {"dynlistbx", "dlt"}, {"rect", "rct"},   {"label", "lbl"},
@@ -748,6 +771,51 @@ TEST(Expressions, OneConstantIsAssignedAsTheGeneralStepsAssignIt) {
     }
     EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
     EXPECT_EQ(direct.facts_of("attri_i", 2), general.facts_of("attri_i", 2));
+  }
+}
+
+// An expression that begins with its own target is translated as the
+// general steps translate it, and leaves the same declarations: the target
+// read again, or another name read in its place.
+TEST(Expressions, AnExpressionBeginningWithItsTargetIsTranslatedAsAnyOther) {
+  struct Case {
+    const char* name;
+    std::string facts;
+    const char* var;
+    std::vector<Tk> value;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"the target first",
+       "",
+       "&A",
+       {{"&A", kTokVariable}, {"+", kTokAddOp}, {"1", kTokConstant}},
+       {"A = A+1 ;"}},
+      {"another name first",
+       "",
+       "&A",
+       {{"&B", kTokVariable}, {"+", kTokAddOp}, {"1", kTokConstant}},
+       {"A = B+1 ;"}},
+      {"the target with an auxiliary name",
+       "p_auxname('&A', 'Ax'). ",
+       "&A",
+       {{"&A", kTokVariable}, {"*", kTokMulOp}, {"&B", kTokVariable}},
+       {"Ax = Ax*B ;"}},
+      {"the target its caller declares",
+       "fld_to_dcl_i('A', u, ['&A', int, 5, 0, 0]). ",
+       "&A",
+       {{"&A", kTokVariable}, {"-", kTokAddOp}, {"1", kTokConstant}},
+       {"A = A-1 ;"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExprRun general(kVars + c.facts), direct(kVars + c.facts);
+    auto ref = typed::var_target_ref(general.run, atom(c.var));
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(assign_var_ref(general.run, atom(c.var), *ref, toks(c.value), {}));
+    EXPECT_TRUE(assign_var(direct.run, atom(c.var), toks(c.value)));
+    EXPECT_EQ(direct.lines(), general.lines());
+    EXPECT_EQ(direct.lines(), c.lines);
+    EXPECT_EQ(direct.facts_of("fld_to_dcl_i", 3), general.facts_of("fld_to_dcl_i", 3));
   }
 }
 

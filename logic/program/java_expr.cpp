@@ -42,7 +42,8 @@ OptType merge_types(const OptType& a, const OptType& b) {
 
 Term type_term(const OptType& t) {
   if (!t) return Term::nil();
-  Term type = t->type == "obj" ? Term::compound("obj", {Term::atom(t->cls)}) : Term::atom(t->type);
+  Term type =
+      t->type == "obj"sv ? Term::compound("obj", {Term::atom(t->cls)}) : Term::atom(t->type);
   return Term::list(
       {type, Term::integer(t->length), Term::integer(t->decimals), Term::integer(t->flag)});
 }
@@ -84,6 +85,22 @@ std::string join_pieces(const std::vector<std::string>& pieces) {
     out += p;
   }
   return out;
+}
+
+bool joins_to(const std::vector<std::string>& pieces, std::string_view text) {
+  if (pieces.size() == 1) return pieces.front() == text;
+  // Text is matched piece by piece, where join_pieces would put a blank too.
+  size_t at = 0;
+  for (const std::string& p : pieces) {
+    if (at > 0 && !p.empty() && p.front() == text[at - 1] &&
+        (p.front() == '+' || p.front() == '-')) {
+      if (at == text.size() || text[at] != ' ') return false;
+      ++at;
+    }
+    if (text.substr(at, p.size()) != p) return false;
+    at += p.size();
+  }
+  return at == text.size();
 }
 
 }  // namespace qn::logic

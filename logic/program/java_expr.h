@@ -70,5 +70,7 @@ struct ExprCtx {
 // Pieces joined without blanks. A blank still goes where the join would glue
 // "+" to "+" or "-" to "-", which Java would read as ++ or --.
 std::string join_pieces(const std::vector<std::string>& pieces);
+// join_pieces(Pieces) == Text, without the joined text made.
+bool joins_to(const std::vector<std::string>& pieces, std::string_view text);
 
 }  // namespace qn::logic

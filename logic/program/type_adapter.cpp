@@ -10,6 +10,7 @@
 namespace qn::logic::typed {
 
 using engine::Term;
+using namespace std::string_view_literals;
 
 // A reference inside an expression: no levels, the variable recorded.
 std::optional<std::string> var_target_ref(Run& run, const Term& name) {
@@ -42,9 +43,9 @@ std::optional<StdConst> std_null_var(std::string_view name) {
 }
 
 std::optional<std::string> java_var_type(const TypeDesc& type) {
-  const Term t = type.type == "obj" ? fact("obj", {atom(type.cls)}) : atom(type.type);
+  const Term t = type.type == "obj"sv ? fact("obj", {atom(type.cls)}) : atom(type.type);
   std::string j = get_c_type(t, type.length, type.decimals);
-  if (j == "Undefined") return std::nullopt;
+  if (j == "Undefined"sv) return std::nullopt;
   return j;
 }
 
