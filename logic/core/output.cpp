@@ -260,8 +260,7 @@ bool Output::close() {
     buffer_.cut(line_end_);
     return false;
   }
-  buffer_.cut(line_end_ + size);
-  buffer_ += '\n';
+  buffer_.cut_and_end(line_end_ + size, '\n');
   line_end_ = buffer_.size();
   ++block_lines_;
   if (line_end_ < block_size_ || hand_over()) return true;
@@ -291,13 +290,7 @@ bool Output::put(std::string_view finished) {
   return put(std::string_view(buffer_.data(), size), blank_head_);
 }
 
-[[gnu::always_inline]] inline void Output::start_buffer(size_t blanks) {
-  if (blocks_) {
-    // Behind the block's lines; a line given up before goes.
-    buffer_.cut(line_end_);
-    buffer_.append(blanks, ' ');
-    return;
-  }
+void Output::start_line_buffer(size_t blanks) {
   // The blanks the last line started with are still there: most lines
   // stand at the margin of the line before, so only a deeper margin writes
   // blanks.
@@ -328,14 +321,6 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
   margin = add_margin(margin, after);
   buffer_.append(text);
   return put_buffer(blanks);
-}
-
-LineBuffer& Output::begin_line() {
-  const int margin = running_margin();
-  begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
-  start_buffer(begun_blanks_);
-  begun_margin_ = -1;
-  return buffer_;
 }
 
 LineBuffer& Output::begin_line(int64_t before) {
