@@ -133,10 +133,12 @@ bool append_piece(LineBuffer& line, const Piece& p) { return append_piece(line, 
 
 // A text piece is appended as a text term's would be.
 bool append_piece(LineBuffer& line, const PieceRef& p) {
-  if (p.term() != nullptr) return append_piece(line, *p.term());
+  if (p.is_text()) [[likely]] {
+    line.append(p.text(), ' ');
+    return true;
+  }
   if (p.is_number()) return append_number(line, p.number());
-  line.append(p.text(), ' ');
-  return true;
+  return append_piece(line, *p.term());
 }
 
 }  // namespace
