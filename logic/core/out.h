@@ -62,13 +62,13 @@ struct Piece {
 // (the braced list of pieces(...)), so no text is copied into a term.
 class PieceRef {
  public:
-  PieceRef(const engine::Term& t) : term_(&t), kind_(Kind::kTerm) {}       // NOLINT
-  PieceRef(const Piece& p) : term_(&p.term), kind_(Kind::kTerm) {}         // NOLINT
-  PieceRef(std::string_view s) : text_(s) {}                             // NOLINT
-  PieceRef(const std::string& s) : text_(s) {}                           // NOLINT
-  PieceRef(const char* s) : text_(s) {}                                  // NOLINT
-  PieceRef(int64_t n) : number_(n), kind_(Kind::kNumber) {}               // NOLINT
-  PieceRef(int n) : number_(n), kind_(Kind::kNumber) {}                   // NOLINT
+  PieceRef(const engine::Term& t) : term_(&t), kind_(Kind::kTerm) {}  // NOLINT
+  PieceRef(const Piece& p) : term_(&p.term), kind_(Kind::kTerm) {}    // NOLINT
+  PieceRef(std::string_view s) : text_(s) {}                          // NOLINT
+  PieceRef(const std::string& s) : text_(s) {}                        // NOLINT
+  PieceRef(const char* s) : text_(s) {}                               // NOLINT
+  PieceRef(int64_t n) : number_(n), kind_(Kind::kNumber) {}           // NOLINT
+  PieceRef(int n) : number_(n), kind_(Kind::kNumber) {}               // NOLINT
 
   // A text, the most of what a line is made of, is told by one test.
   bool is_text() const { return kind_ == Kind::kText; }

@@ -1,6 +1,7 @@
 #include "logic/core/output.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -38,7 +39,7 @@ constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "/* Unhandl
 
 // The blanks, comment marks and separators around a line's words. Every
 // line goes through here: a test of the character, not a search of a set.
-bool around(char c) {
+constexpr bool around(char c) {
   switch (c) {
     case ' ':
     case '\t':
@@ -54,6 +55,17 @@ bool around(char c) {
       return false;
   }
 }
+
+// Whether a line whose words begin with the character may be the line of
+// a generation error's mark: 'G' heads the mark, and a comment mark or
+// separator may stand before it. One look in a table for every line.
+constexpr auto kMayHeadMark = [] {
+  std::array<bool, 256> at{};
+  for (int c = 0; c < 256; ++c) {
+    at[static_cast<size_t>(c)] = c == 'G' || around(static_cast<char>(c));
+  }
+  return at;
+}();
 
 // A line's text from its first word on; the first `blanks` characters are
 // known blanks (the margin the line was built behind).
@@ -241,7 +253,7 @@ bool Output::close() {
   // mark or separator where its words begin, a stand-in's a "No" or "Un".
   // A line of blanks only is nothing either way.
   if (blanks < finished.size() &&
-      (error_heading_ || finished[blanks] == 'G' || around(finished[blanks]) ||
+      (error_heading_ || kMayHeadMark[static_cast<unsigned char>(finished[blanks])] ||
        may_hold_stand_in(finished, blanks))) {
     note_generation_error(finished, blanks);
   }
