@@ -188,8 +188,8 @@ class Output {
   }
 
   // The running margin of the current file (the term crossing formats
-  // against it).
-  virtual int& running_margin() = 0;
+  // against it). Every line reads it: the output keeps it itself.
+  int& running_margin() { return margin_; }
   // Where a template of that name is found; empty when it is not.
   virtual std::string locate_template(std::string_view file) const = 0;
 
@@ -256,6 +256,7 @@ class Output {
   size_t block_lines_ = 0;
 
   bool failed_ = false;
+  int margin_ = 0;
   LineBuffer buffer_;
   // How many of the buffer's first characters are blanks: a line's margin
   // as it went out, kept for the next line (a line at a time only).
