@@ -63,7 +63,7 @@ TEST_F(EmitTest, LineFormat) {
     SCOPED_TRACE(c.name);
     EmitCapture& cap = run_.capture_output();
     cap.files.clear();
-    cap.margin = 0;
+    cap.running_margin() = 0;
     EXPECT_EQ(emit_text(run_, T(c.lines)), c.ok);
     EXPECT_EQ(cap.all_lines(), c.out);
   }

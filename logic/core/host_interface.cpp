@@ -214,7 +214,6 @@ class WriterOutput final : public Output {
   // A file's lines go to the writer in blocks of its buffer's size.
   WriterOutput() : Output(host::SourceWriter::kBufferSize) {}
   void set_file_path(std::string_view name) override { host::set_output_path(name); }
-  int& running_margin() override { return margin_; }
   std::string locate_template(std::string_view file) const override {
     return host::source_writer().locate_template(file);
   }
@@ -233,7 +232,6 @@ class WriterOutput final : public Output {
   }
 
  private:
-  int margin_ = 0;
   // Every line goes to it: asked for once.
   host::SourceWriter& writer_ = host::source_writer();
 };

@@ -112,18 +112,20 @@ std::vector<Line> template_text(std::string_view tmpl, const OutVars& vars, int 
 // does not write (only texts and 32-bit integers are written).
 bool append_number(LineBuffer& line, int64_t v) {
   if (v < INT32_MIN || v > INT32_MAX) return false;
-  char buf[24];
+  char buf[16];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  line.append(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
-  line += ' ';
+  const size_t n = static_cast<size_t>(r.ptr - buf);
+  // A 32-bit integer takes eleven characters at most: the copy of a short
+  // text is all the append needs.
+  if (n > 11) __builtin_unreachable();
+  line.append(std::string_view(buf, n), ' ');
   return true;
 }
 
 bool append_piece(LineBuffer& line, const Term& t) {
   if (t.is_int()) return append_number(line, t.as_int());
   if (!t.is_atom() && !t.is_string()) return false;
-  line.append(t.text());
-  line += ' ';
+  line.append(t.text(), ' ');
   return true;
 }
 
@@ -131,11 +133,12 @@ bool append_piece(LineBuffer& line, const Piece& p) { return append_piece(line, 
 
 // A text piece is appended as a text term's would be.
 bool append_piece(LineBuffer& line, const PieceRef& p) {
-  if (p.term() != nullptr) return append_piece(line, *p.term());
+  if (p.is_text()) [[likely]] {
+    line.append(p.text(), ' ');
+    return true;
+  }
   if (p.is_number()) return append_number(line, p.number());
-  line.append(p.text());
-  line += ' ';
-  return true;
+  return append_piece(line, *p.term());
 }
 
 }  // namespace
@@ -214,6 +217,9 @@ Out& Out::write_pieces(std::span<const P> items) {
       return *this;
     }
   }
+  // The blank after the last piece is a trailing blank: it goes here, and
+  // the line's end is found at its last piece.
+  if (!items.empty()) line.cut(line.size() - 1);
   run_.engine().check_interrupt();
   ok_ = out.end_line();
   pending_ = 0;

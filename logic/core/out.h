@@ -62,25 +62,30 @@ struct Piece {
 // (the braced list of pieces(...)), so no text is copied into a term.
 class PieceRef {
  public:
-  PieceRef(const engine::Term& t) : term_(&t) {}         // NOLINT
-  PieceRef(const Piece& p) : term_(&p.term) {}           // NOLINT
-  PieceRef(std::string_view s) : text_(s) {}             // NOLINT
-  PieceRef(const std::string& s) : text_(s) {}           // NOLINT
-  PieceRef(const char* s) : text_(s) {}                  // NOLINT
-  PieceRef(int64_t n) : number_(n), is_number_(true) {}  // NOLINT
-  PieceRef(int n) : number_(n), is_number_(true) {}      // NOLINT
+  PieceRef(const engine::Term& t) : term_(&t), kind_(Kind::kTerm) {}  // NOLINT
+  PieceRef(const Piece& p) : term_(&p.term), kind_(Kind::kTerm) {}    // NOLINT
+  PieceRef(std::string_view s) : text_(s) {}                          // NOLINT
+  PieceRef(const std::string& s) : text_(s) {}                        // NOLINT
+  PieceRef(const char* s) : text_(s) {}                               // NOLINT
+  PieceRef(int64_t n) : number_(n), kind_(Kind::kNumber) {}           // NOLINT
+  PieceRef(int n) : number_(n), kind_(Kind::kNumber) {}               // NOLINT
 
+  // A text, the most of what a line is made of, is told by one test.
+  bool is_text() const { return kind_ == Kind::kText; }
   // The term it refers to; null for a text or a number.
-  const engine::Term* term() const { return term_; }
-  bool is_number() const { return is_number_; }
-  int64_t number() const { return number_; }
-  std::string_view text() const { return text_; }
+  const engine::Term* term() const { return kind_ == Kind::kTerm ? term_ : nullptr; }
+  bool is_number() const { return kind_ == Kind::kNumber; }
+  int64_t number() const { return kind_ == Kind::kNumber ? number_ : 0; }
+  std::string_view text() const { return kind_ == Kind::kText ? text_ : std::string_view(); }
 
  private:
-  const engine::Term* term_ = nullptr;
-  std::string_view text_;
-  int64_t number_ = 0;
-  bool is_number_ = false;
+  enum class Kind : uint8_t { kText, kTerm, kNumber };
+  union {
+    std::string_view text_;
+    const engine::Term* term_;
+    int64_t number_;
+  };
+  Kind kind_ = Kind::kText;
 };
 
 using OutVars = std::vector<std::pair<std::string, std::string>>;

@@ -210,9 +210,10 @@ TEST(LogicCoreOut, OpenAndCloseWriteTheirTextAsGiven) {
             (std::vector<std::string>{"if (sflMes$20commandes.isEventSource(e))", "} // $cls$"}));
 }
 
-// A line buffer moves a short text in a few overlapping moves and blanks
-// eight at a time into spare room behind its end: whatever the length and
-// wherever it grows, it holds what a string given the same appends holds.
+// A line buffer moves a short text in a few overlapping moves (a piece and
+// its blank together) and blanks eight at a time into spare room behind its
+// end: whatever the length and wherever it grows, it holds what a string
+// given the same appends holds.
 TEST(LogicCoreOut, ALineBufferHoldsWhatWasAppended) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += static_cast<char>('a' + i % 26);
@@ -226,6 +227,9 @@ TEST(LogicCoreOut, ALineBufferHoldsWhatWasAppended) {
       want.append(n % 11, ' ');
       line += '|';
       want += '|';
+      // A text and the character after it, with one look at the room.
+      line.append(std::string_view(text).substr(n % 5, n - std::min(n, n % 5)), '#');
+      want.append(std::string_view(text).substr(n % 5, n - std::min(n, n % 5))) += '#';
       ASSERT_EQ(line.view(), want) << "round " << round << ", length " << n;
     }
     // Cut back, the next round is built over what was there.

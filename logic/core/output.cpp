@@ -1,6 +1,7 @@
 #include "logic/core/output.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)
@@ -38,7 +39,7 @@ constexpr std::string_view kStandIns[] = {"NoTblObjErr", "getNoAtt", "/* Unhandl
 
 // The blanks, comment marks and separators around a line's words. Every
 // line goes through here: a test of the character, not a search of a set.
-bool around(char c) {
+constexpr bool around(char c) {
   switch (c) {
     case ' ':
     case '\t':
@@ -54,6 +55,17 @@ bool around(char c) {
       return false;
   }
 }
+
+// Whether a line whose words begin with the character may be the line of
+// a generation error's mark: 'G' heads the mark, and a comment mark or
+// separator may stand before it. One look in a table for every line.
+constexpr auto kMayHeadMark = [] {
+  std::array<bool, 256> at{};
+  for (int c = 0; c < 256; ++c) {
+    at[static_cast<size_t>(c)] = c == 'G' || around(static_cast<char>(c));
+  }
+  return at;
+}();
 
 // A line's text from its first word on; the first `blanks` characters are
 // known blanks (the margin the line was built behind).
@@ -241,7 +253,7 @@ bool Output::close() {
   // mark or separator where its words begin, a stand-in's a "No" or "Un".
   // A line of blanks only is nothing either way.
   if (blanks < finished.size() &&
-      (error_heading_ || finished[blanks] == 'G' || around(finished[blanks]) ||
+      (error_heading_ || kMayHeadMark[static_cast<unsigned char>(finished[blanks])] ||
        may_hold_stand_in(finished, blanks))) {
     note_generation_error(finished, blanks);
   }
@@ -260,8 +272,7 @@ bool Output::close() {
     buffer_.cut(line_end_);
     return false;
   }
-  buffer_.cut(line_end_ + size);
-  buffer_ += '\n';
+  buffer_.cut_and_end(line_end_ + size, '\n');
   line_end_ = buffer_.size();
   ++block_lines_;
   if (line_end_ < block_size_ || hand_over()) return true;
@@ -291,13 +302,7 @@ bool Output::put(std::string_view finished) {
   return put(std::string_view(buffer_.data(), size), blank_head_);
 }
 
-[[gnu::always_inline]] inline void Output::start_buffer(size_t blanks) {
-  if (blocks_) {
-    // Behind the block's lines; a line given up before goes.
-    buffer_.cut(line_end_);
-    buffer_.append(blanks, ' ');
-    return;
-  }
+void Output::start_line_buffer(size_t blanks) {
   // The blanks the last line started with are still there: most lines
   // stand at the margin of the line before, so only a deeper margin writes
   // blanks.
@@ -328,14 +333,6 @@ bool Output::line(int64_t before, int64_t after, std::string_view text) {
   margin = add_margin(margin, after);
   buffer_.append(text);
   return put_buffer(blanks);
-}
-
-LineBuffer& Output::begin_line() {
-  const int margin = running_margin();
-  begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
-  start_buffer(begun_blanks_);
-  begun_margin_ = -1;
-  return buffer_;
 }
 
 LineBuffer& Output::begin_line(int64_t before) {

@@ -20,6 +20,7 @@
 // count it, and the driver keeps the object's specification file.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,21 +52,19 @@ class LineBuffer {
   LineBuffer& append(std::string_view text) {
     const size_t n = text.size();
     if (cap_ - size_ < n + kSpare) grow(n);
-    char* at = data_.get() + size_;
-    const char* from = text.data();
-    // Two moves that may overlap cover a text of up to twice their width.
-    if (n >= 8 && n <= 16) {
-      copy_two_moves<uint64_t>(at, from, n);
-    } else if (n >= 4 && n < 8) {
-      copy_two_moves<uint32_t>(at, from, n);
-    } else if (n > 0 && n < 4) {
-      at[0] = from[0];
-      at[n / 2] = from[n / 2];
-      at[n - 1] = from[n - 1];
-    } else if (n > 16) {
-      std::memcpy(at, from, n);
-    }
+    copy(data_.get() + size_, text.data(), n);
     size_ += n;
+    return *this;
+  }
+  // A text and one character after it (a piece of a line and its blank),
+  // with one look at the room left.
+  LineBuffer& append(std::string_view text, char after) {
+    const size_t n = text.size();
+    if (cap_ - size_ < n + 1 + kSpare) grow(n + 1);
+    char* at = data_.get() + size_;
+    copy(at, text.data(), n);
+    at[n] = after;
+    size_ += n + 1;
     return *this;
   }
   LineBuffer& append(const char* text) { return append(std::string_view(text)); }
@@ -86,6 +85,14 @@ class LineBuffer {
   }
   // Keeps the first n characters (n not above the size).
   void cut(size_t n) { size_ = n; }
+  // Keeps the first n characters (n not above the size) and puts c after
+  // them: the room that every append leaves behind the end holds it, so no
+  // room is looked for.
+  void cut_and_end(size_t n, char c) {
+    assert(n + 1 <= cap_);
+    data_[n] = c;
+    size_ = n + 1;
+  }
   void clear() { size_ = 0; }
 
  private:
@@ -101,6 +108,27 @@ class LineBuffer {
     std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
     std::memcpy(at, &head, sizeof(Word));
     std::memcpy(at + n - sizeof(Word), &tail, sizeof(Word));
+  }
+  struct Word16 {
+    char bytes[16];
+  };
+  // Two moves that may overlap cover a text of up to twice their width.
+  static void copy(char* at, const char* from, size_t n) {
+    if (n <= 16) {
+      if (n >= 8) {
+        copy_two_moves<uint64_t>(at, from, n);
+      } else if (n >= 4) {
+        copy_two_moves<uint32_t>(at, from, n);
+      } else if (n > 0) {
+        at[0] = from[0];
+        at[n / 2] = from[n / 2];
+        at[n - 1] = from[n - 1];
+      }
+    } else if (n <= 32) {
+      copy_two_moves<Word16>(at, from, n);
+    } else {
+      std::memcpy(at, from, n);
+    }
   }
   // Makes room for `more` characters and the spare room after them.
   void grow(size_t more);
@@ -131,7 +159,13 @@ class Output {
   // line's margin, the caller appends the text, and end_line writes it. A
   // line given up in between (never ended) writes nothing and moves no
   // margin.
-  LineBuffer& begin_line();
+  LineBuffer& begin_line() {
+    const int margin = running_margin();
+    begun_blanks_ = margin > 0 ? static_cast<size_t>(margin) : 0;
+    begun_margin_ = -1;
+    start_buffer(begun_blanks_);
+    return buffer_;
+  }
   LineBuffer& begin_line(int64_t before);
   bool end_line();
   // A line formatted elsewhere (the term crossing), as it goes to the file.
@@ -154,8 +188,8 @@ class Output {
   }
 
   // The running margin of the current file (the term crossing formats
-  // against it).
-  virtual int& running_margin() = 0;
+  // against it). Every line reads it: the output keeps it itself.
+  int& running_margin() { return margin_; }
   // Where a template of that name is found; empty when it is not.
   virtual std::string locate_template(std::string_view file) const = 0;
 
@@ -200,7 +234,17 @@ class Output {
   // The buffer's line, built behind `margin` blanks, as it goes out.
   bool put_buffer(size_t margin);
   // Empties the buffer to `blanks` blanks, the margin of a line to build.
-  void start_buffer(size_t blanks);
+  void start_buffer(size_t blanks) {
+    if (blocks_) {
+      // Behind the block's lines; a line given up before goes.
+      buffer_.cut(line_end_);
+      buffer_.append(blanks, ' ');
+      return;
+    }
+    start_line_buffer(blanks);
+  }
+  // The same when a line at a time goes out.
+  void start_line_buffer(size_t blanks);
 
   const size_t block_size_;
   // A file opened with blocks is being written.
@@ -212,6 +256,7 @@ class Output {
   size_t block_lines_ = 0;
 
   bool failed_ = false;
+  int margin_ = 0;
   LineBuffer buffer_;
   // How many of the buffer's first characters are blanks: a line's margin
   // as it went out, kept for the next line (a line at a time only).

@@ -30,7 +30,6 @@ struct CapturedFile {
 struct EmitCapture final : Output {
   std::vector<CapturedFile> files;
   std::string next_path;     // set by set_path (i_defoutfile/1)
-  int margin = 0;            // running left margin of the current file
   bool fail_writes = false;  // every write fails (as after a write error)
   bool close_failed = false;  // the last close failed, no file opened since
 
@@ -50,7 +49,6 @@ struct EmitCapture final : Output {
   void set_file_path(std::string_view name) override {
     next_path.assign(name.substr(0, kMaxOutputPath));
   }
-  int& running_margin() override { return margin; }
   std::string locate_template(std::string_view file) const override;
 
  protected:
