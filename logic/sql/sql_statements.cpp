@@ -484,12 +484,14 @@ bool gen_trn_stmt(Run& run, int64_t kind) {
 }
 
 void free_cursor(Run& run, std::string_view cursor) {
+  // Every statement frees its cursor: the names of its facts are interned once.
+  static const engine::Atom kNum("c_num_i"), kSel("c_sel_i"), kWhere("c_where_i"), kOpen("open_i");
   auto& facts = run.facts();
   const Term c = str(cursor);
-  facts.retract_all(fact("c_num_i", {var(), var(), Term::cons(c, var())}));
-  facts.retract_all(fact("c_sel_i", {c, var()}));
-  facts.retract_all(fact("c_where_i", {c, var()}));
-  facts.retract_all(fact("open_i", {c}));
+  facts.retract_all(Term::compound(kNum, {var(), var(), Term::cons(c, var())}));
+  facts.retract_all(Term::compound(kSel, {c, var()}));
+  facts.retract_all(Term::compound(kWhere, {c, var()}));
+  facts.retract_all(Term::compound(kOpen, {c}));
 }
 
 bool end_cursor(Run& run, const Term& level, std::string_view cursor) {
