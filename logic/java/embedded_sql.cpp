@@ -50,7 +50,7 @@ const engine::Atom& obj_initialize_with() {
 void declare_obj_terms(Run& run, const Term& var_name, const Term& type, std::string_view init) {
   declare_var(run, var_name, type, "s", Term());
   auto& facts = run.facts();
-  if (!facts.exists(Term::compound(obj_initialize_with(), {var_name, var()}))) {
+  if (!facts.first_with(engine::PredKey{obj_initialize_with(), 2}, var_name)) {
     facts.assertz(Term::compound(obj_initialize_with(), {var_name, str(init)}));
   }
 }
