@@ -35,7 +35,9 @@ int64_t model_num(Run& run) {
 }
 
 Term obj_type(std::string_view cls) {
-  return Term::list({fact("obj", {atom(cls)}), num(0), num(0), num(0)});
+  // Every statement declares its cursor's object: "obj" is interned once.
+  static const engine::Atom kObj("obj");
+  return Term::list({Term::compound(kObj, {atom(cls)}), num(0), num(0), num(0)});
 }
 
 // Every statement declares its table's object and its cursor's: the name of
