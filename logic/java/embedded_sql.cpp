@@ -35,7 +35,9 @@ int64_t model_num(Run& run) {
 }
 
 Term obj_type(std::string_view cls) {
-  return Term::list({fact("obj", {atom(cls)}), num(0), num(0), num(0)});
+  // Every statement declares its cursor's object: "obj" is interned once.
+  static const engine::Atom kObj("obj");
+  return Term::list({Term::compound(kObj, {atom(cls)}), num(0), num(0), num(0)});
 }
 
 // Every statement declares its table's object and its cursor's: the name of
@@ -50,7 +52,7 @@ const engine::Atom& obj_initialize_with() {
 void declare_obj_terms(Run& run, const Term& var_name, const Term& type, std::string_view init) {
   declare_var(run, var_name, type, "s", Term());
   auto& facts = run.facts();
-  if (!facts.exists(Term::compound(obj_initialize_with(), {var_name, var()}))) {
+  if (!facts.first_with(engine::PredKey{obj_initialize_with(), 2}, var_name)) {
     facts.assertz(Term::compound(obj_initialize_with(), {var_name, str(init)}));
   }
 }

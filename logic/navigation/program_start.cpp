@@ -43,9 +43,10 @@ bool same_text_nocase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// A rule prop(Name, Value) of the object, names and values in any case.
-bool has_prop_rule(const Run& run, std::string_view name, std::string_view value) {
-  for (const Term& r : run.facts().clauses("rule_i", 2)) {
+// A rule prop(Name, Value) among the object's rules, names and values in
+// any case.
+bool has_prop_rule(const std::vector<Term>& rules, std::string_view name, std::string_view value) {
+  for (const Term& r : rules) {
     const Term& p = r.arg(2);
     if (p.is_compound() && p.functor() == "prop" && p.arity() == 2 &&
         same_text_nocase(text_of(p.arg(1)), name) && same_text_nocase(text_of(p.arg(2)), value)) {
@@ -55,9 +56,9 @@ bool has_prop_rule(const Run& run, std::string_view name, std::string_view value
   return false;
 }
 
-// A command line msg('main').
-bool has_main_msg_cmd(const Run& run) {
-  for (const Term& l : run.facts().clauses("b_line_i", 6)) {
+// A command line msg('main') among the object's lines.
+bool has_main_msg_cmd(const std::vector<Term>& lines) {
+  for (const Term& l : lines) {
     if (l.arg(4) != "cmd" || first_token_type(l.arg(6)) != kMsgCmd) continue;
     const auto toks = l.arg(6).list_items();
     if (toks.size() > 1 && toks[1].is_compound() && toks[1].arity() >= 1 &&
@@ -114,9 +115,28 @@ bool reset_pgm_facts(Run& run, int64_t model, const Term& name) {
   return true;
 }
 
+namespace {
+
+// The rules that make an object a main program, read from its rules.
+struct MainRules {
+  bool cline = false;    // prop('CALL_PROTOCOL', 'CLINE')
+  bool pgmtype = false;  // prop('PGMTYPE', main)
+};
+
+}  // namespace
+
 bool is_main_object(Run& run) {
-  return has_main_msg_cmd(run) || has_prop_rule(run, "CALL_PROTOCOL", "CLINE") ||
-         web_or_http_main(run) || has_prop_rule(run, "PGMTYPE", "main");
+  // Asked by many writers of every program: the object's lines and rules
+  // are read once while they stand, not at each question.
+  static const engine::PredKey kLines{engine::Atom("b_line_i"), 6};
+  static const engine::PredKey kRules{engine::Atom("rule_i"), 2};
+  static const engine::Atom kTag("is_main_object");
+  const auto& facts = run.facts();
+  if (*facts.derived<bool>(kLines, kTag, has_main_msg_cmd)) return true;
+  const auto rules = facts.derived<MainRules>(kRules, kTag, [](const std::vector<Term>& r) {
+    return MainRules{has_prop_rule(r, "CALL_PROTOCOL", "CLINE"), has_prop_rule(r, "PGMTYPE", "main")};
+  });
+  return rules->cline || web_or_http_main(run) || rules->pgmtype;
 }
 
 bool gen_pgm_entry(Run& run, const Term& name) {

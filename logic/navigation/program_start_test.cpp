@@ -34,6 +34,19 @@ TEST(Navigation, MainObject) {
   }
 }
 
+// A line or rule added after the first question makes the object a main
+// program from then on: the answer follows the facts it was read from.
+TEST(Navigation, MainObjectFollowsNewLinesAndRules) {
+  for (const char* added : {"b_line_i(1, 1, 1, cmd, 0, [t(msg, 141), t('''main''', 3), t(')', 4)])",
+                            "rule_i(0, prop('PGMTYPE', main))"}) {
+    SCOPED_TRACE(added);
+    Fixture f(kProc);
+    ASSERT_FALSE(is_main_object(f.run));
+    f.run.facts().assertz(t(added));
+    EXPECT_TRUE(is_main_object(f.run));
+  }
+}
+
 TEST(Navigation, ProgramEntry) {
   struct Case {
     std::string facts;

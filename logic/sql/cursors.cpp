@@ -25,23 +25,25 @@ const engine::PredKey kLevelFacts{engine::Atom("level_i"), 2};
 const engine::PredKey kDoubleSelectFacts{engine::Atom("sql_double_select"), 3};
 const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
 const engine::PredKey kTwFacts{engine::Atom("tw_i"), 2};
+const engine::Atom kCursorNumbers("c_num_i");
 
 int64_t model_number(const Run& run) {
   auto m = get_model_num(run);
   return m && m->is_int() ? m->as_int() : 0;
 }
 
+// The list of tables names the table (walked in place: no copy of its items).
 bool names_table(const Term& tables, const Term& table) {
   if (!tables.is_list()) return false;
-  for (const Term& t : tables.list_items()) {
-    if (t == table) return true;
+  for (const Term* t = &tables; t->is_cons(); t = &t->tail()) {
+    if (t->head() == table) return true;
   }
   return false;
 }
 
 // The cursor of a c_num_i/3 entry of the level reading the table.
 std::optional<std::string> level_cursor(Run& run, const Term& level, const Term& table) {
-  for (const Term& f : run.facts().findall(fact("c_num_i", {level, var(), var()}))) {
+  for (const Term& f : run.facts().findall(Term::compound(kCursorNumbers, {level, var(), var()}))) {
     if (names_table(f.arg(2), table) && f.arg(3).is_cons()) return text_of(f.arg(3).head());
   }
   return std::nullopt;
@@ -74,7 +76,7 @@ std::string cursor_info(Run& run, const Term& table, const Term& level) {
     if (auto c = level_cursor(run, l.arg(1), table)) return *c;
   }
   std::optional<std::string> newest;
-  for (const Term& f : facts.findall(fact("c_num_i", {var(), var(), var()}))) {
+  for (const Term& f : facts.findall(Term::compound(kCursorNumbers, {var(), var(), var()}))) {
     if (names_table(f.arg(2), table) && f.arg(3).is_cons()) newest = text_of(f.arg(3).head());
   }
   return newest.value_or("NoCurVarErr");

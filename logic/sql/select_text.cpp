@@ -287,6 +287,9 @@ std::string TableList::column_of(Run& run, const Term& table, const Term& att) c
   }
   // sql_attname, with the table's DBMS asked once a statement.
   std::string sql = sql_ident(dbms_of(run, table), att_column_name(run, table, att));
+  // A statement names a few columns: room for them is made once, not at
+  // every doubling.
+  if (columns_seen.empty()) columns_seen.reserve(8);
   columns_seen.push_back({table, att, sql});
   return sql;
 }

@@ -28,6 +28,7 @@ namespace {
 // keys are made once.
 const engine::PredKey kLevelFacts{engine::Atom("level_i"), 2};
 const engine::PredKey kStructFacts{engine::Atom("struct_i"), 4};
+const engine::Atom kCursorNumbers("c_num_i");
 
 bool object_kind_is(Run& run, std::string_view kind) {
   // Asked twice for every SELECT: the predicate is named once.
@@ -114,11 +115,11 @@ bool fetch_first(Run& run, const std::string& cursor, const Term& table,
 
 // The cursor of the level's read of a table.
 std::optional<std::string> level_cursor(Run& run, const Term& level, const Term& table) {
-  for (const Term& f : run.facts().findall(fact("c_num_i", {level, var(), var()}))) {
+  for (const Term& f : run.facts().findall(Term::compound(kCursorNumbers, {level, var(), var()}))) {
     const Term& tables = f.arg(2);
     if (!tables.is_list() || !f.arg(3).is_cons()) continue;
-    for (const Term& t : tables.list_items()) {
-      if (t == table) return text_of(f.arg(3).head());
+    for (const Term* t = &tables; t->is_cons(); t = &t->tail()) {
+      if (t->head() == table) return text_of(f.arg(3).head());
     }
   }
   return std::nullopt;
@@ -484,12 +485,14 @@ bool gen_trn_stmt(Run& run, int64_t kind) {
 }
 
 void free_cursor(Run& run, std::string_view cursor) {
+  // Every statement frees its cursor: the names of its facts are interned once.
+  static const engine::Atom kSel("c_sel_i"), kWhere("c_where_i"), kOpen("open_i");
   auto& facts = run.facts();
   const Term c = str(cursor);
-  facts.retract_all(fact("c_num_i", {var(), var(), Term::cons(c, var())}));
-  facts.retract_all(fact("c_sel_i", {c, var()}));
-  facts.retract_all(fact("c_where_i", {c, var()}));
-  facts.retract_all(fact("open_i", {c}));
+  facts.retract_all(Term::compound(kCursorNumbers, {var(), var(), Term::cons(c, var())}));
+  facts.retract_all(Term::compound(kSel, {c, var()}));
+  facts.retract_all(Term::compound(kWhere, {c, var()}));
+  facts.retract_all(Term::compound(kOpen, {c}));
 }
 
 bool end_cursor(Run& run, const Term& level, std::string_view cursor) {
@@ -512,7 +515,7 @@ bool level_sql_end(Run& run, const Term& level, const Term& table) {
     }
   }
   std::vector<std::string> done;
-  for (const Term& f : facts.findall(fact("c_num_i", {level, var(), var()}))) {
+  for (const Term& f : facts.findall(Term::compound(kCursorNumbers, {level, var(), var()}))) {
     if (!f.arg(3).is_cons()) continue;
     const std::string c = text_of(f.arg(3).head());
     if (std::find(done.begin(), done.end(), c) != done.end()) continue;
