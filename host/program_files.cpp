@@ -291,6 +291,27 @@ platform::SharedFile OpenSharedWait(std::string_view path, std::string_view mode
   return f;
 }
 
+namespace {
+
+// Replaces a program file whole. Within a run it goes through the
+// committer, which keeps the order of the run's files: its bytes are
+// durable before its rename, and its folder is synced with theirs before
+// the state file or a removal, instead of the folders being synced for each
+// program file on its own. The answer still waits for the file to be in
+// place, so the file read next is the new one and a failure is told here.
+bool replace_program_file(const std::string& fs_path, std::string_view content) {
+  if (!platform::folder_index_active()) return platform::write_file_atomically(fs_path, content);
+  platform::AtomicFileWriter file;
+  file.defer_folder_sync();
+  if (!file.create(fs_path)) return false;
+  file.write(content);
+  if (!file.commit()) return false;
+  const uint64_t ticket = file.ticket();
+  return ticket == 0 || !platform::deferred_commits_failed(ticket, ticket + 1);
+}
+
+}  // namespace
+
 // Closes the accessor's open of a file about to be emptied or replaced (its
 // lock would keep the change waiting for ever) and forgets its count.
 void release_for_change(int model, int type, int g) {
@@ -320,8 +341,7 @@ short prg_file_rewrite(int model, int type, int generation, std::vector<PrgRecor
   // Replaced under the lock of the former file, so another program that
   // holds it is waited for; a missing file has no lock to take.
   platform::SharedFile former = OpenSharedWait(path, "r+b", 1);
-  return platform::write_file_atomically(platform::map_path(path), content) ? kPrgDone
-                                                                            : kPrgNotFound;
+  return replace_program_file(platform::map_path(path), content) ? kPrgDone : kPrgNotFound;
 }
 
 int prg_file_create(int model, int type, int generation) {

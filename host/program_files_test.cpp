@@ -348,6 +348,26 @@ TEST_F(ProgramFiles, RestartReadsTheFileAsItIsNow) {
   }
 }
 
+// Within a run a rewrite answers for the file in place: a folder gone since
+// the run first wrote there fails the rewrite, as it fails outside a run.
+TEST_F(ProgramFiles, RewriteInARunToldWhenNotInPlace) {
+  const fs::path gone = dir_ / "gone";
+  set_program_file_env({[gone](int, std::string_view name) { return (gone / name).string(); },
+                        [] { return 0; }});
+  fs::create_directories(gone);
+  std::vector<PrgRecord> records{rec(1, "PA")};
+  for (const bool in_run : {false, true}) {
+    SCOPED_TRACE(in_run ? "in a run" : "outside a run");
+    std::optional<platform::FolderIndexScope> run;
+    if (in_run) run.emplace();
+    fs::create_directories(gone);
+    ASSERT_EQ(prg_file_rewrite(5, 1, 0, records), kPrgDone);
+    EXPECT_EQ(bytes("gone/QNPPRGS.005"), format_prg_record(rec(1, "PA")));
+    fs::remove_all(gone);
+    EXPECT_EQ(prg_file_rewrite(5, 1, 0, records), kPrgNotFound);
+  }
+}
+
 // --- the shared open ------------------------------------------------------------
 
 TEST_F(ProgramFiles, SharedOpenInUse) {
