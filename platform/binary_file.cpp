@@ -510,20 +510,24 @@ class Committer {
   // writes it too. Threads make files durable side by side; without any
   // the committer makes each durable itself before its rename. Those that
   // cannot be made are no longer counted, and their jobs go to the others.
+  // A thread that makes files durable comes first: it writes a file the
+  // writing thread has not taken yet, so the first files wait for no other.
   void start_helpers() {
-    bool writer = true;
-    try {
-      std::thread([this] { run_writer(); }).detach();
-    } catch (const std::system_error&) {
-      writer = false;
-    }
     int syncers = 0;
+    bool writer = false;
     for (int i = 0; i < kSyncThreads; ++i) {
       try {
         std::thread([this] { run_syncer(); }).detach();
         ++syncers;
       } catch (const std::system_error&) {
         break;
+      }
+      if (i == 0) {
+        try {
+          std::thread([this] { run_writer(); }).detach();
+          writer = true;
+        } catch (const std::system_error&) {
+        }
       }
     }
     if (writer && syncers == kSyncThreads) return;
