@@ -1,5 +1,6 @@
 #include "host/program_files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -167,9 +168,17 @@ void check_position(int n) {
   if (n < 1) internal_error(kErrIsam, "pos_at");
 }
 
-std::string empty_slot() {
-  std::string s(kPrgRecordSize - 2, ' ');
-  return s + "\r\n";
+const std::string& empty_slot() {
+  static const std::string slot = std::string(kPrgRecordSize - 2, ' ') + "\r\n";
+  return slot;
+}
+
+// A text field as "%-W.Ws" writes it: cut at a NUL and at its width, then
+// padded with blanks.
+void put_field(std::string& out, std::string_view text, size_t width) {
+  text = text.substr(0, std::min(text.find('\0'), width));
+  out.append(text);
+  out.append(width - text.size(), ' ');
 }
 
 short write_record(Accessor& a, PrgRecord& record) {
@@ -265,6 +274,24 @@ std::string program_file_name(int model, int type, int generation) {
 }
 
 std::string format_prg_record(const PrgRecord& r) {
+  // Every record written: its flag and number fit their fields, which are
+  // filled in place.
+  if (r.flag1 >= 0 && r.flag1 <= 9 && r.number >= 0 && r.number <= kPrgMaxRecord) {
+    std::string out;
+    out.reserve(kPrgRecordSize);
+    put_field(out, prg_record_code(r.type), 3);
+    put_field(out, r.name, 10);
+    put_field(out, r.description, 30);
+    put_field(out, r.text1, 10);
+    out += static_cast<char>('0' + r.flag1);
+    out += r.flag2 ? 'Y' : 'N';
+    out.append(4, ' ');
+    put_field(out, r.text2, 10);
+    for (int unit = 1000; unit > 0; unit /= 10) out += static_cast<char>('0' + r.number / unit % 10);
+    out += kInUse;
+    out += "\r\n";
+    return out;
+  }
   // A text holding a NUL ends there, as the fixed-width format reads it.
   auto c = [](const std::string& s) { return std::string(s.c_str()); };
   char buf[kPrgRecordSize + 64];
