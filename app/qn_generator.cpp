@@ -65,13 +65,9 @@ void CQnGenerator::add_methods(platform::AutomationServer& server) {
   server.add_method("Generate", 3, [this, &server](const json& p) {
     const int16_t first = short_param(p, 0);
     const int16_t model = short_param(p, 1);
-    bool answer;
-    {
-      // A client whose end of our input closes during the run has gone:
-      // the run is cancelled, and the session then ends with the input.
-      platform::HangupWatch watch(server.input_fd(), [this] { generation_.RequestCancel(); });
-      answer = Generate(first, model);
-    }
+    // A client that goes away during the run cancels it: the application
+    // watches our input for the whole session.
+    const bool answer = Generate(first, model);
     // The client learns of a cancel before the answer.
     if (generation_.cancelled()) server.notify("RunCancelled", json::array());
     server.notify("RunSummary",

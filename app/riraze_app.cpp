@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/generator_descriptor.h"
 #include "app/qn_generator.h"
@@ -118,7 +119,16 @@ int CRirazeApp::RunAutomation() {
   host::source_writer().set_host(program_writer_host());
 
   auto thread = std::make_unique<CGenThread>(*generation_, channel);
-  host::CRirazeDlg dialog([&thread] { thread->Resume(); });
+  // A client whose end of our input closes during a run has gone: the run
+  // is cancelled, and the session then ends with the input (outside a run
+  // there is nothing to cancel). One watch serves the whole session; this
+  // thread starts it once the generator thread runs, so no run waits for a
+  // watch of its own to start.
+  std::optional<platform::HangupWatch> hangup;
+  host::CRirazeDlg dialog([this, &thread, &hangup, &channel] {
+    thread->Resume();
+    hangup.emplace(channel.in_fd, [this] { generation_->RequestCancel(); });
+  });
   dialog.set_cancel_handler([this] { return generation_->RequestCancel(); });
   dialog.set_pause_handler([this](bool paused) { generation_->Pause(paused); });
   thread->set_exit_hook([&dialog] {

@@ -1,5 +1,6 @@
 #include "host/program_files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -167,9 +168,17 @@ void check_position(int n) {
   if (n < 1) internal_error(kErrIsam, "pos_at");
 }
 
-std::string empty_slot() {
-  std::string s(kPrgRecordSize - 2, ' ');
-  return s + "\r\n";
+const std::string& empty_slot() {
+  static const std::string slot = std::string(kPrgRecordSize - 2, ' ') + "\r\n";
+  return slot;
+}
+
+// A text field as "%-W.Ws" writes it: cut at a NUL and at its width, then
+// padded with blanks.
+void put_field(std::string& out, std::string_view text, size_t width) {
+  text = text.substr(0, std::min(text.find('\0'), width));
+  out.append(text);
+  out.append(width - text.size(), ' ');
 }
 
 short write_record(Accessor& a, PrgRecord& record) {
@@ -265,6 +274,24 @@ std::string program_file_name(int model, int type, int generation) {
 }
 
 std::string format_prg_record(const PrgRecord& r) {
+  // Every record written: its flag and number fit their fields, which are
+  // filled in place.
+  if (r.flag1 >= 0 && r.flag1 <= 9 && r.number >= 0 && r.number <= kPrgMaxRecord) {
+    std::string out;
+    out.reserve(kPrgRecordSize);
+    put_field(out, prg_record_code(r.type), 3);
+    put_field(out, r.name, 10);
+    put_field(out, r.description, 30);
+    put_field(out, r.text1, 10);
+    out += static_cast<char>('0' + r.flag1);
+    out += r.flag2 ? 'Y' : 'N';
+    out.append(4, ' ');
+    put_field(out, r.text2, 10);
+    for (int unit = 1000; unit > 0; unit /= 10) out += static_cast<char>('0' + r.number / unit % 10);
+    out += kInUse;
+    out += "\r\n";
+    return out;
+  }
   // A text holding a NUL ends there, as the fixed-width format reads it.
   auto c = [](const std::string& s) { return std::string(s.c_str()); };
   char buf[kPrgRecordSize + 64];
@@ -290,6 +317,27 @@ platform::SharedFile OpenSharedWait(std::string_view path, std::string_view mode
   if (shown) clear_status();
   return f;
 }
+
+namespace {
+
+// Replaces a program file whole. Within a run it goes through the
+// committer, which keeps the order of the run's files: its bytes are
+// durable before its rename, and its folder is synced with theirs before
+// the state file or a removal, instead of the folders being synced for each
+// program file on its own. The answer still waits for the file to be in
+// place, so the file read next is the new one and a failure is told here.
+bool replace_program_file(const std::string& fs_path, std::string_view content) {
+  if (!platform::folder_index_active()) return platform::write_file_atomically(fs_path, content);
+  platform::AtomicFileWriter file;
+  file.defer_folder_sync();
+  if (!file.create(fs_path)) return false;
+  file.write(content);
+  if (!file.commit()) return false;
+  const uint64_t ticket = file.ticket();
+  return ticket == 0 || !platform::deferred_commits_failed(ticket, ticket + 1);
+}
+
+}  // namespace
 
 // Closes the accessor's open of a file about to be emptied or replaced (its
 // lock would keep the change waiting for ever) and forgets its count.
@@ -320,8 +368,7 @@ short prg_file_rewrite(int model, int type, int generation, std::vector<PrgRecor
   // Replaced under the lock of the former file, so another program that
   // holds it is waited for; a missing file has no lock to take.
   platform::SharedFile former = OpenSharedWait(path, "r+b", 1);
-  return platform::write_file_atomically(platform::map_path(path), content) ? kPrgDone
-                                                                            : kPrgNotFound;
+  return replace_program_file(platform::map_path(path), content) ? kPrgDone : kPrgNotFound;
 }
 
 int prg_file_create(int model, int type, int generation) {

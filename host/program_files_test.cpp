@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -139,6 +140,51 @@ TEST_F(ProgramFiles, WrittenBytes) {
             "                                                                          \r\n"
             "QNUPORDERS_LOAbout PORDERS_LONGNAME        PORDERS_LO0N    FPORDERS_L00031\r\n"
             "PROPDROPPED  About PDROPPED                PDROPPED  0N    FPDROPPED 0004*\r\n");
+}
+
+// Each field is cut at a NUL and at its width and padded with blanks, as
+// the fixed-width format "%-3.3s%-10.10s%-30.30s%-10.10s%01d%c%-4s%-10.10s%04d%c\r\n"
+// writes the record.
+TEST_F(ProgramFiles, RecordFieldsAsTheFixedFormatWritesThem) {
+  using namespace std::string_literals;
+  const auto reference = [](const PrgRecord& r) {
+    auto c = [](const std::string& s) { return std::string(s.c_str()); };
+    char buf[kPrgRecordSize + 64];
+    std::snprintf(buf, sizeof buf, "%-3.3s%-10.10s%-30.30s%-10.10s%01d%c%-4s%-10.10s%04d%c\r\n",
+                  std::string(prg_record_code(r.type)).c_str(), c(r.name).c_str(),
+                  c(r.description).c_str(), c(r.text1).c_str(), r.flag1, r.flag2 ? 'Y' : 'N',
+                  "", c(r.text2).c_str(), r.number, '1');
+    return std::string(buf);
+  };
+  struct Case {
+    const char* what;
+    int type, flag1, flag2, number;
+    std::string name, description, text1, text2;
+  } cases[] = {
+      {"short texts", 1, 0, 0, 1, "PA", "About", "PA", "FPA"},
+      {"texts of their widths", 2, 9, 1, 9999, "RABCDEFGHI", std::string(30, 'd'), "RABCDEFGHI",
+       "FABCDEFGHI"},
+      {"texts too long", 17, 3, 5, 42, "PNAMETOOLONG", std::string(40, 'x'), "P0TOO0LONG0",
+       "FNAMETOOLONG"},
+      {"empty texts", 101, 0, 0, 0, "", "", "", ""},
+      {"texts cut at a NUL", 3, 1, 0, 70, "MA\0B"s, "Des\0cription"s, "\0X"s, "FA\0"s},
+      {"a type without a code", 99, 4, 0, 123, "XQ", "Odd type", "XQ", "?XQ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrgRecord r;
+    r.type = c.type;
+    r.flag1 = c.flag1;
+    r.flag2 = c.flag2;
+    r.number = c.number;
+    r.name = c.name;
+    r.description = c.description;
+    r.text1 = c.text1;
+    r.text2 = c.text2;
+    const std::string written = format_prg_record(r);
+    EXPECT_EQ(written.size(), static_cast<size_t>(kPrgRecordSize));
+    EXPECT_EQ(written, reference(r));
+  }
 }
 
 TEST_F(ProgramFiles, WritingNumbersAndSlots) {
@@ -345,6 +391,26 @@ TEST_F(ProgramFiles, RestartReadsTheFileAsItIsNow) {
     c.between();
     if (c.runs == kTwoRuns) run.emplace();
     EXPECT_EQ(read(), c.read);
+  }
+}
+
+// Within a run a rewrite answers for the file in place: a folder gone since
+// the run first wrote there fails the rewrite, as it fails outside a run.
+TEST_F(ProgramFiles, RewriteInARunToldWhenNotInPlace) {
+  const fs::path gone = dir_ / "gone";
+  set_program_file_env({[gone](int, std::string_view name) { return (gone / name).string(); },
+                        [] { return 0; }});
+  fs::create_directories(gone);
+  std::vector<PrgRecord> records{rec(1, "PA")};
+  for (const bool in_run : {false, true}) {
+    SCOPED_TRACE(in_run ? "in a run" : "outside a run");
+    std::optional<platform::FolderIndexScope> run;
+    if (in_run) run.emplace();
+    fs::create_directories(gone);
+    ASSERT_EQ(prg_file_rewrite(5, 1, 0, records), kPrgDone);
+    EXPECT_EQ(bytes("gone/QNPPRGS.005"), format_prg_record(rec(1, "PA")));
+    fs::remove_all(gone);
+    EXPECT_EQ(prg_file_rewrite(5, 1, 0, records), kPrgNotFound);
   }
 }
 

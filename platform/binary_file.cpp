@@ -483,34 +483,59 @@ class Committer {
     return key;
   }
 
+  // Called with the lock held. Only the committer's own thread is made
+  // here: it makes its helpers itself, so that the thread handing over the
+  // first file does not wait for each one's making (every thread's start
+  // fills its own block of thread-local storage).
   bool start() {
+    // Counted before they run: the jobs handed over meanwhile wait for them.
+    writer_started_ = true;
+    syncers_ = kSyncThreads;
     try {
       std::thread([this] { run(); }).detach();
     } catch (const std::system_error&) {
+      writer_started_ = false;
+      syncers_ = 0;
       return false;
     }
     started_ = true;
     owner_.store(process_id(), std::memory_order_release);
     sync_at_exit();
-    // A second thread creates and writes the files ahead of the committer,
-    // so that the making of a file's inode overlaps the wait for the disk
-    // of the ones before it. Without it the committer does both.
-    try {
-      std::thread([this] { run_writer(); }).detach();
-      writer_started_ = true;
-    } catch (const std::system_error&) {
-    }
-    // Threads that make files durable side by side; without any the
-    // committer makes each durable itself before its rename.
+    return true;
+  }
+
+  // A second thread creates and writes the files ahead of the committer,
+  // so that the making of a file's inode overlaps the wait for the disk of
+  // the ones before it; without it the thread that makes a file durable
+  // writes it too. Threads make files durable side by side; without any
+  // the committer makes each durable itself before its rename. Those that
+  // cannot be made are no longer counted, and their jobs go to the others.
+  // A thread that makes files durable comes first: it writes a file the
+  // writing thread has not taken yet, so the first files wait for no other.
+  void start_helpers() {
+    int syncers = 0;
+    bool writer = false;
     for (int i = 0; i < kSyncThreads; ++i) {
       try {
         std::thread([this] { run_syncer(); }).detach();
-        ++syncers_;
+        ++syncers;
       } catch (const std::system_error&) {
         break;
       }
+      if (i == 0) {
+        try {
+          std::thread([this] { run_writer(); }).detach();
+          writer = true;
+        } catch (const std::system_error&) {
+        }
+      }
     }
-    return true;
+    if (writer && syncers == kSyncThreads) return;
+    std::lock_guard lock(mutex_);
+    writer_started_ = writer;
+    syncers_ = syncers;
+    sync_cv_.notify_all();
+    work_.notify_all();
   }
 
   // The next job to write, the one after the last taken (each taken once,
@@ -572,6 +597,7 @@ class Committer {
   }
 
   void run() {
+    start_helpers();
     std::unique_lock lock(mutex_);
     for (;;) {
       // Without threads of its own to make files durable the committer

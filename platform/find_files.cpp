@@ -168,10 +168,15 @@ std::vector<int> remove_files(const std::vector<std::string>& paths) {
     }
   };
   // A few dozen files a helper; this thread takes its share too, and alone
-  // when no helper can be started.
+  // when no helper can be started. Starting a thread costs this thread
+  // about as much as removing dozens of files, and the helpers started
+  // first are at work meanwhile: another one is started only while enough
+  // files are left for it.
   constexpr size_t kFilesEach = 32, kMostHelpers = 7;
+  const auto left = [&] { return paths.size() - std::min(paths.size(), next.load()); };
   std::vector<std::thread> helpers;
   for (size_t n = std::min(kMostHelpers, paths.size() / kFilesEach); helpers.size() < n;) {
+    if (!helpers.empty() && left() < 2 * kFilesEach) break;
     try {
       helpers.emplace_back(work);
     } catch (const std::system_error&) {

@@ -79,15 +79,15 @@ int64_t SharedFile::read(void* data, size_t size) {
     if (pos_ >= buffer_start_ && pos_ < buffer_start_ + static_cast<int64_t>(buffer_used_)) {
       const size_t at = static_cast<size_t>(pos_ - buffer_start_);
       const size_t n = std::min(size - done, buffer_used_ - at);
-      std::memcpy(out + done, buffer_.data() + at, n);
+      std::memcpy(out + done, buffer_.get() + at, n);
       done += n;
       pos_ += static_cast<int64_t>(n);
       continue;
     }
-    buffer_.resize(kBufferSize);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
     ssize_t got;
     do {
-      got = ::pread(fd_, buffer_.data(), kBufferSize, pos_);
+      got = ::pread(fd_, buffer_.get(), kBufferSize, pos_);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
       buffer_used_ = 0;

@@ -10,8 +10,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace qn::platform {
 
@@ -56,7 +56,9 @@ class SharedFile {
   int fd_ = -1;
   State state_ = State::kClosed;
   int64_t pos_ = 0;
-  std::vector<char> buffer_;
+  // Made on the first read and never cleared: pread fills it, so only the
+  // pages a read reaches are ever touched.
+  std::unique_ptr<char[]> buffer_;
   int64_t buffer_start_ = 0;  // file offset of buffer_[0]
   size_t buffer_used_ = 0;
 };
