@@ -66,7 +66,7 @@ JavaFunction len_function();
 // fixed_value_function/4: the Java text and result of a function whose Java
 // is a constant ("count(" ... "dspmode(").
 struct FixedValue {
-  const char* key;
+  std::string_view key;  // asked of nearly every call: compared at its known length
   TypeDesc result;
   const char* java;
 };

@@ -1079,15 +1079,6 @@ const std::vector<Rule>& fn_rules() {
       },
       // 9. Transaction functions.
       [](Run&, const std::string& fn, const Args&, const ExprCtx&) -> std::optional<JavaText> {
-        // Asked for nearly every call: its few keys are compared first, as
-        // views of known length.
-        static const std::vector<std::string_view> keys = [] {
-          std::vector<std::string_view> k;
-          for (const FixedValue& f : fixed_value_rows()) k.push_back(f.key);
-          return k;
-        }();
-        if (std::find(keys.begin(), keys.end(), std::string_view(fn)) == keys.end())
-          return std::nullopt;
         auto f = fixed_value_function(fn);
         if (!f) return std::nullopt;
         return JavaText{{f->java}, f->result};
